@@ -1,0 +1,83 @@
+import { mkdtemp, readFile, rm, stat } from 'node:fs/promises';
+import { createServer, type Server } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium, type BrowserContext } from 'playwright-core';
+
+const distDir = fileURLToPath(new URL('../../dist/', import.meta.url));
+
+const contentTypes: Record<string, string> = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.woff2': 'font/woff2',
+  '.woff': 'font/woff',
+};
+
+export interface ServedPage {
+  readonly url: string;
+  close(): Promise<void>;
+}
+
+const startPage = join(distDir, 'index.html');
+
+/** The file a request names inside dist/, or the start page, as the desktop shell answers. */
+async function fileFor(url: string | undefined): Promise<string> {
+  const path = decodeURIComponent(new URL(url ?? '/', 'http://localhost').pathname);
+  const file = resolve(distDir, normalize(`.${path}`));
+  if (!file.startsWith(distDir.endsWith(sep) ? distDir : distDir + sep)) return startPage;
+  try {
+    return (await stat(file)).isFile() ? file : startPage;
+  } catch {
+    return startPage;
+  }
+}
+
+/** Serves the built page from dist/ on a free loopback port. */
+export async function servePage(): Promise<ServedPage> {
+  const server: Server = createServer(async (request, response) => {
+    const target = await fileFor(request.url);
+    const body = await readFile(target);
+    response.writeHead(200, { 'content-type': contentTypes[extname(target)] ?? 'application/octet-stream' });
+    response.end(body);
+  });
+  await new Promise<void>((done) => server.listen(0, '127.0.0.1', done));
+  const address = server.address();
+  if (address === null || typeof address === 'string') {
+    throw new Error('the page server has no port');
+  }
+  return {
+    url: `http://127.0.0.1:${address.port}/`,
+    close: () => new Promise<void>((done) => server.close(() => done())),
+  };
+}
+
+export interface Browser {
+  readonly context: BrowserContext;
+  close(): Promise<void>;
+}
+
+/** Starts Debian's Chromium headless with a fresh profile and no traffic of its own. */
+export async function launchBrowser(): Promise<Browser> {
+  const profile = await mkdtemp(join(tmpdir(), 'talewright-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  });
+  return {
+    context,
+    close: async () => {
+      await context.close();
+      await rm(profile, { recursive: true, force: true });
+    },
+  };
+}

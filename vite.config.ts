@@ -1,0 +1,26 @@
+import { svelte } from '@sveltejs/vite-plugin-svelte';
+import { fileURLToPath } from 'node:url';
+import { defineConfig } from 'vite';
+
+const root = fileURLToPath(new URL('./web', import.meta.url));
+
+export default defineConfig({
+  root,
+  base: '/',
+  plugins: [svelte()],
+  build: {
+    outDir: fileURLToPath(new URL('./dist', import.meta.url)),
+    emptyOutDir: true,
+    // The desktop shell serves these files from a fixed table, so the page is
+    // one script, one stylesheet and the font files, with nothing inlined.
+    assetsInlineLimit: 0,
+    modulePreload: false,
+  },
+  server: { host: '127.0.0.1' },
+  preview: { host: '127.0.0.1' },
+  test: {
+    root: fileURLToPath(new URL('.', import.meta.url)),
+    include: ['web/**/*.test.ts'],
+    environment: 'node',
+  },
+});
