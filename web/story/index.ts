@@ -46,6 +46,15 @@ export {
   type StoryEffectArguments,
   type StoryEffectKey,
 } from './effects';
+export {
+  expandUnionIssue,
+  formatIssuePath,
+  makeDiagnostic,
+  toDiagnostics,
+  type DiagnosticCode,
+  type StoryDiagnostic,
+  type ValidationFailure,
+} from './diagnostics';
 export { enemiesFileSchema, enemyPhaseSchema, enemySchema, type Enemy, type EnemyPhase } from './enemy';
 export {
   backgroundSchema,
@@ -69,6 +78,14 @@ export {
   type TitleForms,
 } from './header';
 export { kebabCaseId, snakeCaseId } from './ids';
+export {
+  chapterFilePattern,
+  groupStoryFiles,
+  loadStories,
+  loadStoryFolder,
+  readStoryFiles,
+  type StorySources,
+} from './loader';
 export {
   armourBlockSchema,
   consumableBlockSchema,
@@ -104,7 +121,20 @@ export {
   type Requirement,
   type RequirementKey,
 } from './requirements';
+export { storySources } from './sources';
 export { findScene, type SceneLocation, type Story } from './story';
+export {
+  assembleStory,
+  collectDiagnostics,
+  parseRosterFiles,
+  parseStoryFile,
+  validateStory,
+  type ChapterFile,
+  type FileResult,
+  type RosterResults,
+  type StoryFiles,
+  type ValidationResult,
+} from './validation';
 export { diceNotation, nonEmptyText, type DiceNotation } from './values';
 export {
   abilityTargetSchema,
