@@ -38,15 +38,6 @@ export {
 } from './chapter';
 export { companionSchema, companionsFileSchema, type Companion } from './companion';
 export {
-  itemGrantSchema,
-  storyEffectKeys,
-  storyEffectSchema,
-  type ItemGrant,
-  type StoryEffect,
-  type StoryEffectArguments,
-  type StoryEffectKey,
-} from './effects';
-export {
   expandUnionIssue,
   formatIssuePath,
   makeDiagnostic,
@@ -55,6 +46,15 @@ export {
   type StoryDiagnostic,
   type ValidationFailure,
 } from './diagnostics';
+export {
+  itemGrantSchema,
+  storyEffectKeys,
+  storyEffectSchema,
+  type ItemGrant,
+  type StoryEffect,
+  type StoryEffectArguments,
+  type StoryEffectKey,
+} from './effects';
 export { enemiesFileSchema, enemyPhaseSchema, enemySchema, type Enemy, type EnemyPhase } from './enemy';
 export {
   backgroundSchema,
@@ -78,14 +78,6 @@ export {
   type TitleForms,
 } from './header';
 export { kebabCaseId, snakeCaseId } from './ids';
-export {
-  chapterFilePattern,
-  groupStoryFiles,
-  loadStories,
-  loadStoryFolder,
-  readStoryFiles,
-  type StorySources,
-} from './loader';
 export {
   armourBlockSchema,
   consumableBlockSchema,
@@ -111,6 +103,14 @@ export {
   type WeaponBlock,
   type WeaponSkill,
 } from './item';
+export {
+  chapterFilePattern,
+  groupStoryFiles,
+  loadStories,
+  loadStoryFolder,
+  readStoryFiles,
+  type StorySources,
+} from './loader';
 export {
   companionTestSchema,
   companionTestWords,

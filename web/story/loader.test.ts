@@ -227,12 +227,15 @@ lexicon:
 });
 
 describe('the carried stories', () => {
-  it.each(groupStoryFiles(storySources).map((table) => [Object.keys(table)[0] ?? '', table] as const))(
-    'the folder of %s validates',
-    (_path, table) => {
-      expect(validateStory(readStoryFiles(table))).toMatchObject({ ok: true });
-    },
-  );
+  const folders = groupStoryFiles(storySources).map((table) => {
+    const [path = ''] = Object.keys(table);
+    return [path.slice(0, path.lastIndexOf('/')), table] as const;
+  });
+
+  it.each(folders)('%s validates without a diagnostic', (_folder, table) => {
+    const result = validateStory(readStoryFiles(table));
+    expect(result.ok ? [] : result.diagnostics).toEqual([]);
+  });
 
   it('keeps every carried file at stories/<world>/<story>/<file>.yaml', () => {
     for (const path of Object.keys(storySources)) {

@@ -39,12 +39,14 @@ export const parseStoryFile = <Value>(schema: z.ZodType<Value>, file: string, da
     : { ok: false, diagnostics: toDiagnostics(file, result.error.issues) };
 };
 
+/** An absent roster file has no result: the story simply has none of those records. */
+const parsePresentFile = <Value>(schema: z.ZodType<Value>, file: string, data: unknown) =>
+  data === undefined ? undefined : parseStoryFile(schema, file, data);
+
 export const parseRosterFiles = (files: StoryFiles): RosterResults => ({
-  ...(files.companions !== undefined && {
-    companions: parseStoryFile(companionsFileSchema, 'companions.yaml', files.companions),
-  }),
-  ...(files.enemies !== undefined && { enemies: parseStoryFile(enemiesFileSchema, 'enemies.yaml', files.enemies) }),
-  ...(files.items !== undefined && { items: parseStoryFile(itemsFileSchema, 'items.yaml', files.items) }),
+  companions: parsePresentFile(companionsFileSchema, 'companions.yaml', files.companions),
+  enemies: parsePresentFile(enemiesFileSchema, 'enemies.yaml', files.enemies),
+  items: parsePresentFile(itemsFileSchema, 'items.yaml', files.items),
 });
 
 const noChapters = () => makeDiagnostic('no-chapters', 'story', 'a story needs at least one chapter-*.yaml file');
