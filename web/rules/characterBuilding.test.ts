@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { type Attributes, backgroundSchema, originSchema, type Skills } from '../story';
+import { type Attributes, backgroundSchema, type ItemStack, originSchema, type Skill, type Skills } from '../story';
 import {
   attributeIssues,
   buildCharacter,
@@ -10,6 +10,7 @@ import {
   skillIssues,
 } from './characterBuilding';
 import { deepFreeze, testStory } from './testFixtures';
+import { humaniseId } from './words';
 
 /** The six values in canonical order, as the allocation screen lists them. */
 const attributes = (...values: [number, number, number, number, number, number]): Attributes => {
@@ -19,6 +20,17 @@ const attributes = (...values: [number, number, number, number, number, number])
 
 const validAttributes = attributes(8, 8, 5, 3, 3, 3);
 const validSkills: Skills = { melee: 4, lore: 3, stealth: 2, medicine: 1 };
+
+const background = (id: string, favouredSkills: readonly Skill[], startingItems: readonly ItemStack[] = []) =>
+  backgroundSchema.parse({
+    description: 'A past.',
+    favouredSkills,
+    id,
+    name: humaniseId(id),
+    recommendedBuild: { attributes: validAttributes, skills: validSkills },
+    signatureAbility: { description: 'A knack.', id: `${id}_knack`, name: 'Knack', target: 'self' },
+    startingItems,
+  });
 
 const story = deepFreeze(
   testStory({
@@ -32,23 +44,8 @@ const story = deepFreeze(
       }),
     ],
     backgrounds: [
-      backgroundSchema.parse({
-        description: 'Carries things.',
-        favouredSkills: ['lore', 'stealth'],
-        id: 'courier',
-        name: 'Courier',
-        recommendedBuild: { attributes: validAttributes, skills: validSkills },
-        signatureAbility: { description: 'Runs.', id: 'dash', name: 'Dash', target: 'self' },
-        startingItems: [{ item: 'satchel' }],
-      }),
-      backgroundSchema.parse({
-        description: 'Reads.',
-        favouredSkills: ['lore', 'lore'],
-        id: 'scholar',
-        name: 'Scholar',
-        recommendedBuild: { attributes: validAttributes, skills: validSkills },
-        signatureAbility: { description: 'Recalls.', id: 'recall', name: 'Recall', target: 'self' },
-      }),
+      background('courier', ['lore', 'stealth'], [{ item: 'satchel', quantity: 2 }]),
+      background('scholar', ['lore', 'lore']),
     ],
   }),
 );
@@ -159,7 +156,7 @@ describe('buildCharacter', () => {
         backgroundId: 'courier',
         experience: 0,
         gender: 'female',
-        inventory: [{ item: 'satchel', quantity: 1 }],
+        inventory: [{ item: 'satchel', quantity: 2 }],
         level: 1,
         name: 'Mara Vell',
         originId: 'harbour',

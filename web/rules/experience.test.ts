@@ -3,6 +3,7 @@ import { characterMaxima } from './derivedStats';
 import { spendExperience, type Upgrade, upgradeOptions } from './experience';
 import type { Character, GameState } from './gameState';
 import { deepFreeze, testAttributes, testCharacter, testState, testStory } from './testFixtures';
+import { attributeIds, skillIds } from './words';
 
 const story = deepFreeze(testStory());
 
@@ -25,23 +26,8 @@ describe('upgradeOptions', () => {
     );
     const options = upgradeOptions(state);
     expect(options.map(({ id }) => id)).toEqual([
-      'might',
-      'endurance',
-      'intellect',
-      'insight',
-      'presence',
-      'marksmanship',
-      'stealth',
-      'athletics',
-      'piloting',
-      'tinkering',
-      'lore',
-      'medicine',
-      'survival',
-      'persuasion',
-      'deception',
-      'intimidation',
-      'mysticism',
+      ...attributeIds.filter((id) => id !== 'agility'),
+      ...skillIds.filter((id) => id !== 'melee'),
     ]);
     expect(options[0]).toEqual({ cost: 12, current: 5, id: 'might', kind: 'attribute' });
     expect(options.find(({ id }) => id === 'lore')).toEqual({ cost: 4, current: 3, id: 'lore', kind: 'skill' });
