@@ -1,9 +1,11 @@
+import { svelte } from '@sveltejs/vite-plugin-svelte';
 import { mkdtemp, readFile, rm, stat } from 'node:fs/promises';
 import { createServer, type Server } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium, type BrowserContext } from 'playwright-core';
+import { build } from 'vite';
 
 const distDir = fileURLToPath(new URL('../../dist/', import.meta.url));
 
@@ -20,13 +22,12 @@ export interface ServedPage {
   close(): Promise<void>;
 }
 
-const startPage = join(distDir, 'index.html');
-
-/** The file a request names inside dist/, or the start page, as the desktop shell answers. */
-async function fileFor(url: string | undefined): Promise<string> {
+/** The file a request names inside the folder, or the start page, as the desktop shell answers. */
+async function fileFor(folder: string, url: string | undefined): Promise<string> {
+  const startPage = join(folder, 'index.html');
   const path = decodeURIComponent(new URL(url ?? '/', 'http://localhost').pathname);
-  const file = resolve(distDir, normalize(`.${path}`));
-  if (!file.startsWith(distDir.endsWith(sep) ? distDir : distDir + sep)) return startPage;
+  const file = resolve(folder, normalize(`.${path}`));
+  if (!file.startsWith(folder.endsWith(sep) ? folder : folder + sep)) return startPage;
   try {
     return (await stat(file)).isFile() ? file : startPage;
   } catch {
@@ -34,10 +35,10 @@ async function fileFor(url: string | undefined): Promise<string> {
   }
 }
 
-/** Serves the built page from dist/ on a free loopback port. */
-export async function servePage(): Promise<ServedPage> {
+/** Serves a built page, by default the one in dist/, on a free loopback port. */
+export async function servePage(folder: string = distDir): Promise<ServedPage> {
   const server: Server = createServer(async (request, response) => {
-    const target = await fileFor(request.url);
+    const target = await fileFor(folder, request.url);
     const body = await readFile(target);
     response.writeHead(200, { 'content-type': contentTypes[extname(target)] ?? 'application/octet-stream' });
     response.end(body);
@@ -51,6 +52,25 @@ export async function servePage(): Promise<ServedPage> {
     url: `http://127.0.0.1:${address.port}/`,
     close: () => new Promise<void>((done) => server.close(() => done())),
   };
+}
+
+export interface BuiltPage {
+  readonly folder: string;
+  remove(): Promise<void>;
+}
+
+/** Builds a test page from its own folder into a temporary one, bundled as the real page is. */
+export async function buildPage(root: string): Promise<BuiltPage> {
+  const folder = await mkdtemp(join(tmpdir(), 'talewright-page-'));
+  await build({
+    configFile: false,
+    root,
+    base: '/',
+    logLevel: 'warn',
+    plugins: [svelte()],
+    build: { outDir: folder, emptyOutDir: true, assetsInlineLimit: 0, modulePreload: false },
+  });
+  return { folder, remove: () => rm(folder, { recursive: true, force: true }) };
 }
 
 export interface Browser {

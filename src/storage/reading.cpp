@@ -1,0 +1,41 @@
+#include "storage/reading.h"
+
+#include "storage/backups.h"
+#include "storage/locations.h"
+#include "storage/lossy_utf8.h"
+
+namespace talewright::storage {
+
+Result<std::optional<std::string>, StorageError> read_optional_text(platform::FileSystem& files, const Path& path) {
+  auto bytes = files.read_file(path);
+  if (!bytes) {
+    if (bytes.error().is_not_found()) {
+      return std::optional<std::string>();
+    }
+    return failure(std::move(bytes).error());
+  }
+  return std::optional<std::string>(decode_utf8_lossy(bytes.value()));
+}
+
+Result<std::vector<SaveBackup>, StorageError> list_save_backups(platform::FileSystem& files, const Path& base,
+                                                                std::string_view story_id, std::string_view slot) {
+  auto folder = save_backup_dir(base, story_id, slot);
+  if (!folder) {
+    return failure(std::move(folder).error());
+  }
+  auto listed = list_backup_stamps(files, folder.value());
+  if (!listed) {
+    return failure(std::move(listed).error());
+  }
+  std::vector<SaveBackup> backups;
+  for (const auto& backup : listed.value()) {
+    auto text = read_optional_text(files, folder.value() / backup.file_name);
+    if (!text) {
+      return failure(std::move(text).error());
+    }
+    backups.push_back(SaveBackup{stamp_id(backup.stamp), std::move(text).value().value_or(std::string())});
+  }
+  return backups;
+}
+
+}  // namespace talewright::storage

@@ -1,0 +1,208 @@
+import { mkdir } from 'node:fs/promises';
+import { fileURLToPath } from 'node:url';
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { lineKinds, type LineKind } from '../../web/terminal/buffer';
+import type { Settings } from '../../web/terminal/settings';
+import type { FixtureWindow, WidgetKind } from './terminal-view/api';
+import { buildPage, launchBrowser, servePage, type Browser, type BuiltPage, type ServedPage } from './harness';
+
+const fixtureRoot = fileURLToPath(new URL('./terminal-view/', import.meta.url));
+const artifacts = fileURLToPath(new URL('../../test-artifacts/', import.meta.url));
+
+const themeColours = [
+  ['green', 'rgb(51, 255, 102)', 'rgb(31, 154, 67)'],
+  ['amber', 'rgb(255, 176, 0)', 'rgb(154, 106, 0)'],
+  ['white', 'rgb(232, 240, 255)', 'rgb(138, 147, 166)'],
+  ['cyan', 'rgb(51, 240, 255)', 'rgb(27, 143, 153)'],
+] as const;
+
+describe('the terminal view', () => {
+  let built: BuiltPage;
+  let served: ServedPage;
+  let browser: Browser;
+  let page: Page;
+  let requests: string[];
+
+  beforeAll(async () => {
+    built = await buildPage(fixtureRoot);
+    served = await servePage(built.folder);
+    browser = await launchBrowser();
+    await mkdir(artifacts, { recursive: true });
+  }, 60_000);
+
+  afterAll(async () => {
+    await browser?.close();
+    await served?.close();
+    await built?.remove();
+  });
+
+  beforeEach(async () => {
+    page = await browser.context.newPage();
+    await page.setViewportSize({ width: 1000, height: 700 });
+    requests = [];
+    page.on('request', (request) => requests.push(request.url()));
+    await page.goto(served.url, { waitUntil: 'load' });
+    await page.evaluate(() => document.fonts.ready);
+  });
+
+  const apply = (changes: Partial<Settings>) =>
+    page.evaluate((given) => (globalThis as FixtureWindow).terminalFixture.apply(given), changes);
+  const print = (kind: LineKind, texts: string[], instant: boolean) =>
+    page.evaluate((given) => (globalThis as FixtureWindow).terminalFixture.print(...given), [kind, texts, instant] as const);
+  const style = (selector: string, property: string) =>
+    page.locator(selector).first().evaluate((element, name) => getComputedStyle(element).getPropertyValue(name), property);
+  const texts = (selector: string) => page.locator(selector).allTextContents();
+  const logPosition = () =>
+    page.locator('.terminal__log').evaluate((log) => ({
+      top: log.scrollTop,
+      page: log.clientHeight,
+      bottom: log.scrollHeight - log.clientHeight,
+    }));
+
+  it('draws every line kind with its class and the menu below the log', async () => {
+    const classes = await page.locator('.terminal__log > p').evaluateAll((lines) => lines.map((line) => line.className));
+    expect(new Set(classes)).toEqual(new Set(lineKinds.map((kind) => `line line--${kind}`)));
+    expect(await texts('.terminal__input > p')).toEqual([
+      'Main menu:',
+      '> 1) New game',
+      '  2) Archive [2 endings]',
+      '  3) Continue',
+    ]);
+    expect(await page.locator('[role=status]').textContent()).toBe(
+      'Main menu:. > 1) New game.   2) Archive [2 endings].   3) Continue',
+    );
+    expect(await page.locator('section.terminal').getAttribute('aria-label')).toBe('Talewright');
+  });
+
+  it.each<[WidgetKind, string[]]>([
+    ['text', ['Name: Ada█']],
+    ['continue', ['> █']],
+    [
+      'allocation',
+      [
+        'Attributes: 1 point left',
+        '> 1) Might            [#####-----] 5  +1 bonus = 6',
+        '  2) Agility          [##--------] 2',
+        'Left and Right change a value. Enter when you are done.',
+      ],
+    ],
+  ])('shows the %s widget in the input area', async (widget, lines) => {
+    await page.evaluate((kind) => (globalThis as FixtureWindow).terminalFixture.show(kind), widget);
+    expect(await texts('.terminal__input > p')).toEqual(lines);
+    await page.screenshot({ path: `${artifacts}terminal-${widget}.png` });
+  });
+
+  it('prefixes the player’s own lines in the screen-reader log', async () => {
+    await print('echo', ['> New game'], true);
+    await print('said', ['"Well met."'], true);
+    expect((await texts('[role=log] > p')).slice(-2)).toEqual(['You: > New game', 'You: "Well met."']);
+  });
+
+  it.each(themeColours)('colours the %s theme and its glow', async (theme, phosphor, dim) => {
+    await apply({ theme });
+    expect(await style('.line--narration', 'color')).toBe(phosphor);
+    expect(await style('.line--system', 'color')).toBe(dim);
+    expect(await style('.line--selected', 'background-color')).toBe(phosphor);
+    const glow = phosphor.replace('rgb(', 'rgba(').replace(')', ', 0.7)');
+    expect(await style('.crt__content', 'text-shadow')).toContain(glow);
+    await page.screenshot({ path: `${artifacts}terminal-${theme}.png` });
+  });
+
+  it.each(themeColours)('gives the %s theme black screens and no glow or flicker in high contrast', async (theme, phosphor) => {
+    await apply({ theme, highContrast: true, glow: true, flicker: true });
+    expect(await style('.crt', 'background-image')).toBe(
+      'radial-gradient(rgb(0, 0, 0) 0%, rgb(0, 0, 0) 80%)',
+    );
+    expect(await style('.line--system', 'color')).toBe(phosphor);
+    expect(await style('.line--selected', 'color')).toBe('rgb(0, 0, 0)');
+    expect(await style('.crt__content', 'text-shadow')).toBe('none');
+    expect(await style('.crt__content', 'animation-name')).toBe('none');
+    if (theme === 'green') await page.screenshot({ path: `${artifacts}terminal-high-contrast.png` });
+  });
+
+  it.each<[Partial<Settings>, string, string, RegExp]>([
+    [{}, 'block', 'flicker', /^rgba\(51, 255, 102, 0\.7\) 0px 0px 6px, rgba\(51, 255, 102, 0\.25\) 0px 0px 18px$/],
+    [{ scanlines: false, flicker: false, glow: false }, 'none', 'none', /^none$/],
+  ])('applies the screen effects of %j', async (changes, overlay, animation, shadow) => {
+    await apply(changes);
+    expect(await style('.crt__overlay', 'display')).toBe(overlay);
+    expect(await style('.crt__content', 'animation-name')).toBe(animation);
+    expect(await style('.crt__content', 'text-shadow')).toMatch(shadow);
+  });
+
+  it('never flickers when reduced motion is preferred', async () => {
+    await page.emulateMedia({ reducedMotion: 'reduce' });
+    await apply({ flicker: true });
+    expect(await style('.crt__content', 'animation-name')).toBe('none');
+  });
+
+  it.each([
+    ['small', '20.8px'],
+    ['medium', '25.6px'],
+    ['large', '32px'],
+  ] as const)('sets the %s text size', async (fontSize, size) => {
+    await apply({ fontSize });
+    expect(await style('.line--narration', 'font-size')).toBe(size);
+  });
+
+  it('draws the text in VT323 from the page’s own files', async () => {
+    const session = await browser.context.newCDPSession(page);
+    const { root } = await session.send('DOM.getDocument');
+    const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector: '.line--narration' });
+    await session.send('CSS.enable');
+    const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
+    expect(fonts.map((font) => font.familyName)).toEqual(['VT323']);
+    expect(requests.some((url) => /\.woff2$/.test(url))).toBe(true);
+    expect(requests.filter((url) => !url.startsWith(served.url))).toEqual([]);
+  });
+
+  it('holds a row for every typing line and shows the menu only when the typing ends', async () => {
+    const before = await page.locator('.terminal__log > p').count();
+    await print('narration', ['The gate is shut.', 'Rain.'], false);
+    await page.evaluate(() => (globalThis as FixtureWindow).terminalFixture.reveal(5));
+    expect((await texts('.terminal__log > p')).slice(before)).toEqual(['The g', '']);
+    expect(await page.locator('.terminal__input > p').count()).toBe(0);
+    expect(await page.locator('[role=status]').count()).toBe(0);
+    expect((await texts('[role=log] > p')).slice(-2)).toEqual(['The gate is shut.', 'Rain.']);
+    const { top, bottom } = await logPosition();
+    expect(top).toBeGreaterThanOrEqual(bottom - 1);
+
+    await page.keyboard.press('x');
+    expect((await texts('.terminal__log > p')).slice(before)).toEqual(['The gate is shut.', 'Rain.']);
+    expect(await page.locator('[role=status]').textContent()).toMatch(/^Main menu:\. > 1\) New game\./);
+  });
+
+  it('pages back through the log and returns to the newest line on the next key', async () => {
+    const pinned = await logPosition();
+    expect(pinned.top).toBeGreaterThan(0);
+    expect(pinned.top).toBeGreaterThanOrEqual(pinned.bottom - 1);
+
+    await page.keyboard.press('PageUp');
+    const paged = await logPosition();
+    expect(paged.top).toBeCloseTo(pinned.top - 0.8 * pinned.page, 0);
+
+    await print('event', ['a door opens', 'a door closes'], true);
+    expect((await logPosition()).top).toBe(paged.top);
+    await page.screenshot({ path: `${artifacts}terminal-paged-back.png` });
+
+    await page.keyboard.press('ArrowDown');
+    const back = await logPosition();
+    expect(back.top).toBeGreaterThanOrEqual(back.bottom - 1);
+    expect(await page.locator('.terminal__input > p.line--selected').textContent()).toBe('> 2) Archive [2 endings]');
+  });
+
+  it('takes hold of the bottom again on a page down near the end', async () => {
+    await page.keyboard.press('PageUp');
+    await page.keyboard.press('PageUp');
+    await page.keyboard.press('PageDown');
+    await print('event', ['far from the end'], true);
+    const away = await logPosition();
+    expect(away.top).toBeLessThan(away.bottom - 1);
+
+    await page.keyboard.press('PageDown');
+    await print('event', ['back at the end'], true);
+    const near = await logPosition();
+    expect(near.top).toBeGreaterThanOrEqual(near.bottom - 1);
+  });
+});

@@ -1,0 +1,107 @@
+import { mount } from 'svelte';
+import '../../../web/main.css';
+import TerminalView from '../../../web/terminal/TerminalView.svelte';
+import {
+  appendLines,
+  emptyTerminal,
+  isTyping,
+  lineKinds,
+  makeLine,
+  revealAll,
+  revealCharacters,
+  visibleLines,
+  type TerminalBuffer,
+} from '../../../web/terminal/buffer';
+import { mapKeyEvent } from '../../../web/terminal/keys';
+import { renderInput } from '../../../web/terminal/rendering';
+import { defaultSettings, displayAttributes } from '../../../web/terminal/settings';
+import { applyKey, menuInput, menuOption, type InputWidget } from '../../../web/terminal/widgets';
+import type { FixtureWindow, TerminalFixture, WidgetKind } from './api';
+
+const widgets: Record<WidgetKind, InputWidget> = {
+  menu: menuInput({
+    title: 'Main menu',
+    options: [
+      menuOption('New game', 'new'),
+      menuOption('Archive', 'archive', { hint: '2 endings' }),
+      menuOption('Continue', 'continue', { enabled: false }),
+    ],
+  }),
+  text: { kind: 'text', label: 'Name', maxLength: 24, value: 'Ada' },
+  allocation: {
+    kind: 'allocation',
+    points: 6,
+    rows: [
+      { id: 'might', label: 'Might', value: 5, minimum: 1, maximum: 10, bonus: 1, ceiling: 10 },
+      { id: 'agility', label: 'Agility', value: 2, minimum: 1, maximum: 10, bonus: 0, ceiling: 10 },
+    ],
+    selected: 0,
+    title: 'Attributes',
+  },
+  continue: { kind: 'continue' },
+};
+
+const screen = document.querySelector<HTMLElement>('main.crt');
+const content = document.querySelector<HTMLElement>('.crt__content');
+if (screen === null || content === null) throw new Error('the fixture page lost its screen');
+
+const everyKind = lineKinds.map((kind) => makeLine(kind, kind === 'blank' ? '' : `a ${kind} line`));
+const manyLines = Array.from({ length: 4 }, () => everyKind).flat();
+const state = $state<{ terminal: TerminalBuffer; input: InputWidget }>({
+  terminal: appendLines(emptyTerminal(), manyLines, true),
+  input: widgets.menu,
+});
+
+const view = mount(TerminalView, {
+  target: content,
+  props: {
+    get lines() {
+      return visibleLines(state.terminal);
+    },
+    get inputLines() {
+      return renderInput(state.input);
+    },
+    get fullText() {
+      return state.terminal.lines;
+    },
+    get typing() {
+      return isTyping(state.terminal);
+    },
+  },
+});
+
+const fixture: TerminalFixture = {
+  apply(changes) {
+    Object.assign(screen.dataset, displayAttributes({ ...defaultSettings(false), ...changes }));
+  },
+  print(kind, texts, instant) {
+    state.terminal = appendLines(state.terminal, texts.map((text) => makeLine(kind, text)), instant);
+  },
+  reveal(count) {
+    state.terminal = revealCharacters(state.terminal, count);
+  },
+  show(widget) {
+    state.input = widgets[widget];
+  },
+};
+
+fixture.apply({});
+(globalThis as FixtureWindow).terminalFixture = fixture;
+
+// As the root view does: a key first finishes the typing, and every key sent on pins the log.
+window.addEventListener('keydown', (event) => {
+  const action = mapKeyEvent(event);
+  if (action === null) return;
+  event.preventDefault();
+  if (action.type === 'scroll') {
+    view.scrollPage(action.direction);
+    return;
+  }
+  view.pinToBottom();
+  if (isTyping(state.terminal)) {
+    state.terminal = revealAll(state.terminal);
+    return;
+  }
+  state.input = applyKey(state.input, action.key).input;
+  fixture.print('echo', [`> ${action.key}`], true);
+});

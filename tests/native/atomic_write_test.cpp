@@ -1,0 +1,255 @@
+#include "storage/atomic_write.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "storage/backup_stamp.h"
+#include "support/storage_fixture.h"
+
+namespace {
+
+using namespace talewright::storage;
+using namespace talewright::testing;
+using Texts = std::vector<std::string>;
+
+class WriteSave : public StorageTest {
+ protected:
+  void save(const std::string& text) {
+    ASSERT_TRUE(write_save(files, clock, base, "charter", "slot-1", text));
+    tick();
+  }
+
+  Path save_file = base / "saves" / "charter" / "slot-1.json";
+  Path backups = base / "backups" / "charter" / "slot-1";
+};
+
+class WriteGameFile : public StorageTest {
+ protected:
+  void store(const std::string& text) {
+    ASSERT_TRUE(write_game_file(files, clock, base, "settings.json", text));
+    tick();
+  }
+
+  Path settings = base / "settings.json";
+  Path backups = base / "backups" / "_files" / "settings";
+};
+
+TEST_F(WriteSave, FirstWriteCreatesTheSaveAndNoBackupFolder) {
+  save("first");
+
+  EXPECT_EQ(read_text(save_file), "first");
+  EXPECT_FALSE(std::filesystem::exists(base / "backups"));
+  EXPECT_FALSE(std::filesystem::exists(save_file.string() + ".tmp"));
+
+  save("second");
+
+  EXPECT_EQ(read_text(save_file), "second");
+  EXPECT_EQ(texts_newest_first(backups), Texts{"first"});
+}
+
+TEST_F(WriteSave, KeepsTheThreeNewestEarlierTexts) {
+  for (const auto* text : {"one", "two", "three", "four", "five"}) {
+    save(text);
+  }
+  EXPECT_EQ(read_text(save_file), "five");
+  EXPECT_EQ(texts_newest_first(backups), (Texts{"four", "three", "two"}));
+}
+
+TEST_F(WriteSave, StoresTheBytesUnchangedAndEmptyTextAsAnEmptyFile) {
+  const std::string text = "\xEF\xBB\xBF{\"a\":\"line\r\nnext\"}";
+  save(text);
+  EXPECT_EQ(read_text(save_file), text);
+
+  save("");
+  save("");
+  EXPECT_EQ(read_text(save_file), "");
+  EXPECT_EQ(texts_newest_first(backups), (Texts{"", text}));
+}
+
+TEST_F(WriteSave, StampsRiseByOneWhenTheClockGoesBackADay) {
+  save("one");
+  save("two");
+  clock.set(clock.now() - std::chrono::hours(24));
+  save("three");
+
+  const auto names = names_newest_first(backups);
+  ASSERT_EQ(names.size(), 2u);
+  const auto earlier = parse_stamp_file_name(names[1]);
+  ASSERT_TRUE(earlier);
+  EXPECT_EQ(names[0], stamp_file_name(*earlier + 1));
+  EXPECT_EQ(names[1], stamp_file_name(stamp_from_time(std::chrono::system_clock::time_point(start_time) +
+                                                      std::chrono::seconds(1))));
+}
+
+TEST_F(WriteSave, StampsRiseWithinOneMicrosecond) {
+  for (const auto* text : {"one", "two", "three"}) {
+    ASSERT_TRUE(write_save(files, clock, base, "charter", "slot-1", text));
+  }
+  const auto names = names_newest_first(backups);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0], stamp_file_name(*parse_stamp_file_name(names[1]) + 1));
+}
+
+TEST_F(WriteSave, LeavesOtherFilesInTheBackupFolderAlone) {
+  save("one");
+  save("two");
+  for (const auto* name : {"notes.txt", "00000000000000000001.json.tmp", "00000000000000000002.JSON", ".json"}) {
+    write_text(backups / name, "foreign");
+  }
+  for (const auto* text : {"three", "four", "five", "six"}) {
+    save(text);
+  }
+  const auto names = names_newest_first(backups);
+  EXPECT_EQ(names.size(), 7u);
+  EXPECT_EQ(texts_newest_first(backups),
+            (Texts{"foreign", "five", "four", "three", "foreign", "foreign", "foreign"}));
+}
+
+TEST_F(WriteSave, PrunesAStrayStampByTheNameItWasFoundUnder) {
+  save("one");
+  write_text(backups / "5.json", "stray");
+  save("two");
+  save("three");
+  save("four");
+
+  EXPECT_FALSE(std::filesystem::exists(backups / "5.json"));
+  EXPECT_EQ(texts_newest_first(backups), (Texts{"three", "two", "one"}));
+}
+
+TEST_F(WriteSave, ReusesATemporaryFileLeftByACrash) {
+  save("one");
+  write_text(save_file.string() + ".tmp", std::string(1000, 'x'));
+
+  save("two");
+
+  EXPECT_EQ(read_text(save_file), "two");
+  EXPECT_FALSE(std::filesystem::exists(save_file.string() + ".tmp"));
+}
+
+TEST_F(WriteSave, RefusedArgumentsTouchNothing) {
+  save("one");
+  const auto before = snapshot(temp.path());
+
+  const auto story = write_save(files, clock, base, "Bad Id", "slot-0", "text");
+  const auto slot = write_save(files, clock, base, "charter", "slot-0", "text");
+
+  ASSERT_FALSE(story);
+  ASSERT_FALSE(slot);
+  EXPECT_EQ(story.error().display_text(), "Bad Id is not a valid story id");
+  EXPECT_EQ(slot.error().display_text(), "slot-0 is not a save slot");
+  EXPECT_EQ(snapshot(temp.path()), before);
+}
+
+TEST_F(WriteGameFile, FirstWriteMakesNoBackupAndTheNextBacksItUp) {
+  store("first");
+  EXPECT_EQ(read_text(settings), "first");
+  EXPECT_FALSE(std::filesystem::exists(base / "backups"));
+
+  store("second");
+  EXPECT_EQ(read_text(settings), "second");
+  EXPECT_EQ(texts_newest_first(backups), Texts{"first"});
+  EXPECT_FALSE(std::filesystem::exists(base / "backups" / "_files" / "archive"));
+}
+
+TEST_F(WriteGameFile, RefusesOtherNamesAndTouchesNothing) {
+  const auto written = write_game_file(files, clock, base, "../settings.json", "text");
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error().display_text(), "../settings.json is not a file the game keeps");
+  EXPECT_TRUE(snapshot(temp.path()).empty());
+}
+
+TEST_F(WriteGameFile, UnreadableMetadataMeansNothingToBackUp) {
+  store("one");
+  files.fail(FileOperation::ReadMetadata);
+  store("two");
+  EXPECT_EQ(read_text(settings), "two");
+  EXPECT_FALSE(std::filesystem::exists(backups));
+}
+
+// What each failing step leaves behind. Before the failing write the target
+// holds "text-4" and its backups "text-3", "text-2", "text-1".
+struct FailureCase {
+  std::string name;
+  FileOperation operation;
+  Texts save_backups;
+  Texts game_file_backups;
+};
+
+void PrintTo(const FailureCase& failing, std::ostream* out) { *out << failing.name; }
+
+const Texts unchanged{"text-3", "text-2", "text-1"};
+const Texts copied_and_pruned{"text-4", "text-3", "text-2"};
+const Texts copied_not_pruned{"text-4", "text-3", "text-2", "text-1"};
+
+class FailedWrite : public StorageTest, public ::testing::WithParamInterface<FailureCase> {
+ protected:
+  template <typename Write>
+  void check(Write write, const Path& target, const Path& backup_folder, const Texts& expected_backups) {
+    for (int version = 1; version <= 4; ++version) {
+      ASSERT_TRUE(write("text-" + std::to_string(version)));
+      tick();
+    }
+    files.fail(GetParam().operation);
+
+    const auto written = write("new text");
+
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().display_text(), "Input/output error (os error 5)");
+    EXPECT_EQ(read_text(target), "text-4");
+    EXPECT_FALSE(std::filesystem::exists(target.string() + ".tmp"));
+    EXPECT_EQ(texts_newest_first(backup_folder), expected_backups);
+  }
+};
+
+TEST_P(FailedWrite, OfASave) {
+  check([&](const std::string& text) { return write_save(files, clock, base, "charter", "slot-1", text); },
+        base / "saves" / "charter" / "slot-1.json", base / "backups" / "charter" / "slot-1",
+        GetParam().save_backups);
+}
+
+TEST_P(FailedWrite, OfAGameFile) {
+  check([&](const std::string& text) { return write_game_file(files, clock, base, "archive.json", text); },
+        base / "archive.json", base / "backups" / "_files" / "archive", GetParam().game_file_backups);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FailureTable, FailedWrite,
+    ::testing::Values(FailureCase{"CreatingTheFolders", FileOperation::CreateDirectories, unchanged, unchanged},
+                      FailureCase{"ListingTheBackups", FileOperation::ListDirectory, unchanged, unchanged},
+                      FailureCase{"CopyingTheBackup", FileOperation::CopyFile, unchanged, unchanged},
+                      FailureCase{"Pruning", FileOperation::RemoveFile, copied_not_pruned, copied_not_pruned},
+                      FailureCase{"OpeningTheTemporaryFile", FileOperation::CreateFile, unchanged, copied_and_pruned},
+                      FailureCase{"WritingTheTemporaryFile", FileOperation::WriteAll, unchanged, copied_and_pruned},
+                      FailureCase{"FlushingTheTemporaryFile", FileOperation::Sync, unchanged, copied_and_pruned},
+                      FailureCase{"ClosingTheTemporaryFile", FileOperation::Close, unchanged, copied_and_pruned},
+                      FailureCase{"Renaming", FileOperation::Rename, copied_and_pruned, copied_and_pruned}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(WriteSave, AFailedFolderFlushIsReportedAlthoughTheNewTextIsInPlace) {
+  save("one");
+  files.fail(FileOperation::SyncDirectory);
+
+  const auto written = write_save(files, clock, base, "charter", "slot-1", "two");
+
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error().display_text(), "Input/output error (os error 5)");
+  EXPECT_EQ(read_text(save_file), "two");
+  EXPECT_FALSE(std::filesystem::exists(save_file.string() + ".tmp"));
+}
+
+TEST_F(WriteSave, AFailedCleanUpKeepsTheFirstFailure) {
+  save("one");
+  files.fail(FileOperation::Rename);
+  files.fail(FileOperation::RemoveFile);
+
+  const auto written = write_save(files, clock, base, "charter", "slot-1", "two");
+
+  ASSERT_FALSE(written);
+  EXPECT_EQ(std::get<talewright::platform::IoError>(written.error().which()).call(), "rename");
+  EXPECT_EQ(read_text(save_file), "one");
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/detached_process.h"
+#include "platform/folder_viewer.h"
+#include "platform/io_error.h"
+#include "platform/posix_file_system.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace talewright::platform;
+using talewright::testing::read_text;
+using talewright::testing::TempFolder;
+using talewright::testing::write_text;
+
+TEST(IoErrorText, IsTheSystemDescriptionWithTheCode) {
+  EXPECT_EQ(IoError::from_errno(ENOENT, "open").text(), "No such file or directory (os error 2)");
+  EXPECT_EQ(IoError::from_errno(EIO, "fsync").text(), "Input/output error (os error 5)");
+  EXPECT_EQ(IoError::without_code("failed to write whole buffer", "write").text(), "failed to write whole buffer");
+}
+
+TEST(PosixFileSystem, TellsNotFoundFromOtherFailures) {
+  TempFolder folder;
+  PosixFileSystem files;
+  write_text(folder.path() / "file", "x");
+
+  const auto missing_file = files.read_file(folder.path() / "missing");
+  const auto missing_folder = files.read_file(folder.path() / "no" / "such" / "file");
+  const auto a_folder = files.read_file(folder.path());
+  ASSERT_FALSE(missing_file);
+  ASSERT_FALSE(missing_folder);
+  ASSERT_FALSE(a_folder);
+  EXPECT_TRUE(missing_file.error().is_not_found());
+  EXPECT_TRUE(missing_folder.error().is_not_found());
+  EXPECT_FALSE(a_folder.error().is_not_found());
+  EXPECT_EQ(a_folder.error().text(), "Is a directory (os error 21)");
+  EXPECT_TRUE(files.list_directory(folder.path() / "missing").error().is_not_found());
+  EXPECT_FALSE(files.list_directory(folder.path() / "file").error().is_not_found());
+}
+
+TEST(PosixFileSystem, CreateFileCutsAnExistingFile) {
+  TempFolder folder;
+  PosixFileSystem files;
+  const Path path = folder.path() / "file";
+  write_text(path, "a much longer old text");
+
+  auto file = files.create_file(path);
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(files.write_all(file.value(), "new"));
+  ASSERT_TRUE(files.sync(file.value()));
+  ASSERT_TRUE(files.close(std::move(file).value()));
+
+  EXPECT_EQ(read_text(path), "new");
+}
+
+bool has_unreaped_child() {
+  errno = 0;
+  return ::waitpid(-1, nullptr, WNOHANG) != -1 || errno != ECHILD;
+}
+
+TEST(DetachedProcess, ReturnsWithoutWaitingAndLeavesNoChild) {
+  const auto started_at = std::chrono::steady_clock::now();
+  // The program lets go of the test's output, which the test runner waits on.
+  ASSERT_TRUE(start_detached("sh", {"-c", "exec sleep 5 </dev/null >/dev/null 2>&1"}));
+  EXPECT_LT(std::chrono::steady_clock::now() - started_at, std::chrono::seconds(2));
+  EXPECT_FALSE(has_unreaped_child());
+}
+
+TEST(DetachedProcess, ReportsAProgramThatCannotStart) {
+  const auto started = start_detached("talewright-no-such-program", {});
+  ASSERT_FALSE(started);
+  EXPECT_EQ(started.error().text(), "No such file or directory (os error 2)");
+  EXPECT_FALSE(has_unreaped_child());
+}
+
+TEST(ProgramFolderViewer, StartsTheProgramWithTheFolderAsItsOnlyArgument) {
+  TempFolder folder;
+  const Path program = folder.path() / "viewer";
+  const Path marker = folder.path() / "arguments";
+  write_text(program, "#!/bin/sh\nprintf '%s|' \"$@\" > " + marker.string() + ".part && mv " + marker.string() +
+                          ".part " + marker.string() + "\n");
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  const Path shown = folder.path() / "a folder" / "saves";
+
+  ASSERT_TRUE(ProgramFolderViewer(program.string()).show(shown));
+
+  for (int attempt = 0; attempt < 500 && !std::filesystem::exists(marker); ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(read_text(marker), shown.string() + "|");
+}
+
+}  // namespace

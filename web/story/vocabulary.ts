@@ -1,0 +1,54 @@
+import { z } from 'zod';
+import { boundedWholeNumber } from './values';
+
+/** The six attributes, in the order used wherever all of them are listed or named in a message. */
+export const attributeWords = ['might', 'agility', 'endurance', 'intellect', 'insight', 'presence'] as const;
+
+/** The thirteen skills, in canonical order. */
+export const skillWords = [
+  'melee',
+  'marksmanship',
+  'stealth',
+  'athletics',
+  'piloting',
+  'tinkering',
+  'lore',
+  'medicine',
+  'survival',
+  'persuasion',
+  'deception',
+  'intimidation',
+  'mysticism',
+] as const;
+
+export const difficultyWords = ['gentle', 'standard', 'hard', 'brutal'] as const;
+
+export const abilityTargetWords = ['enemy', 'allEnemies', 'ally', 'self'] as const;
+
+export const attributeName = z.enum(attributeWords);
+export const skillName = z.enum(skillWords);
+export const difficultySchema = z.enum(difficultyWords);
+export const abilityTargetSchema = z.enum(abilityTargetWords);
+
+export type Attribute = z.infer<typeof attributeName>;
+export type Skill = z.infer<typeof skillName>;
+export type Difficulty = z.infer<typeof difficultySchema>;
+export type AbilityTarget = z.infer<typeof abilityTargetSchema>;
+
+const attributeScore = boundedWholeNumber(1, 10);
+
+/** All six attributes, each 1 to 10; checked in alphabetical order of their keys. */
+export const attributesSchema = z.strictObject({
+  agility: attributeScore,
+  endurance: attributeScore,
+  insight: attributeScore,
+  intellect: attributeScore,
+  might: attributeScore,
+  presence: attributeScore,
+});
+
+/** Any subset of the skills, each 0 to 10; an absent skill counts as 0 wherever a full set is needed. */
+export const skillsSchema = z.partialRecord(skillName, boundedWholeNumber(0, 10));
+
+export type Attributes = z.infer<typeof attributesSchema>;
+export type Skills = z.infer<typeof skillsSchema>;

@@ -1,0 +1,97 @@
+import { describe, expect, it } from 'vitest';
+import { makeLine } from './buffer';
+import { cursorGlyph, meterBar, renderInput } from './rendering';
+import { menuInput, menuOption, type AllocationRow, type AllocationWidget } from './widgets';
+
+describe('meterBar', () => {
+  it.each<[number, number, number | undefined, string]>([
+    [1, 100, undefined, '[#---------]'],
+    [0, 10, undefined, '[----------]'],
+    [5, 0, undefined, '[----------]'],
+    [-3, 10, undefined, '[----------]'],
+    [3, 4, 4, '[###-]'],
+    [5, 10, undefined, '[#####-----]'],
+    [15, 10, undefined, '[##########]'],
+    [1, 4, 2, '[#-]'],
+    [1, 5, 0, '[]'],
+  ])('meterBar(%i, %i, %s) is %j', (value, maximum, width, bar) => {
+    expect(meterBar(value, maximum, width)).toBe(bar);
+  });
+});
+
+describe('renderInput', () => {
+  it('draws a menu with its marks, keys, hints and kinds', () => {
+    const menu = menuInput({
+      title: 'Main menu',
+      options: [
+        menuOption('New game', 1),
+        menuOption('Archive', 2, { hint: 'hint' }),
+        menuOption('Locked', 3, { enabled: false }),
+      ],
+    });
+    expect(renderInput(menu)).toEqual([
+      makeLine('prompt', 'Main menu:'),
+      makeLine('selected', '> 1) New game'),
+      makeLine('option', '  2) Archive [hint]'),
+      makeLine('disabled', '  3) Locked'),
+    ]);
+  });
+
+  it('keeps the mark on a selected disabled option and draws a blank key past the 31st', () => {
+    const options = Array.from({ length: 32 }, (_, index) => menuOption(`o${index}`, index, { enabled: index > 0 }));
+    const lines = renderInput({ kind: 'menu', menu: { title: 'T', options }, selected: 0 });
+    expect(lines[1]).toEqual(makeLine('disabled', '> 1) o0'));
+    expect(lines[32]).toEqual(makeLine('option', '   ) o31'));
+  });
+
+  const row = (label: string, value: number, bonus: number, ceiling = 10): AllocationRow => ({
+    id: label.toLowerCase(),
+    label,
+    value,
+    minimum: 1,
+    maximum: 10,
+    bonus,
+    ceiling,
+  });
+  const allocation = (points: number, rows: AllocationRow[]): AllocationWidget => ({
+    kind: 'allocation',
+    points,
+    rows,
+    selected: 0,
+    title: 'Attributes',
+  });
+
+  it('draws an allocation with its meter rows, bonus and the points left', () => {
+    expect(renderInput(allocation(5, [row('Might', 5, 1), row('Intellect', 1, 0), row('Presence', 1, 3, 2)]))).toEqual([
+      makeLine('prompt', 'Attributes: 1 point left'),
+      makeLine('selected', '> 1) Might            [#####-----] 5  +1 bonus = 6'),
+      makeLine('option', '  2) Intellect        [#---------] 1'),
+      makeLine('option', '  3) Presence         [#---------] 1  +3 bonus = 2'),
+      makeLine('system', 'Left and Right change a value. Enter when you are done.'),
+    ]);
+  });
+
+  it.each([
+    [4, 'Attributes: all points spent. Press Enter to continue'],
+    [6, 'Attributes: 2 points left'],
+  ])('tells the points left when %i are given', (points, prompt) => {
+    expect(renderInput(allocation(points, [row('Might', 5, 0)]))[0]).toEqual(makeLine('prompt', prompt));
+  });
+
+  it('keeps a label longer than the column whole', () => {
+    const lines = renderInput(allocation(0, [row('Extraordinarily long', 1, 0)]));
+    expect(lines[1]?.text).toBe('> 1) Extraordinarily long [#---------] 1');
+  });
+
+  it.each([
+    [{ kind: 'text', label: 'Name', maxLength: 24, value: 'Ada' } as const, [makeLine('prompt', 'Name: Ada█')]],
+    [{ kind: 'continue' } as const, [makeLine('prompt', '> █')]],
+    [{ kind: 'none' } as const, []],
+  ])('draws %j', (widget, lines) => {
+    expect(renderInput(widget)).toEqual(lines);
+  });
+
+  it('draws the cursor as a full block', () => {
+    expect(cursorGlyph).toBe('\u2588');
+  });
+});

@@ -1,0 +1,84 @@
+import { makeLine, type TerminalLine } from './buffer';
+import {
+  menuKeyFor,
+  pointsLeft,
+  type AllocationRow,
+  type AllocationWidget,
+  type InputWidget,
+  type MenuOption,
+  type MenuWidget,
+} from './widgets';
+
+/** The full block drawn as the cursor of a text field and of the continue prompt. */
+export const cursorGlyph = '\u2588';
+
+/** Allocation labels are padded to this width so the bars line up. */
+const allocationLabelWidth = 16;
+
+/**
+ * A text bar such as "[###-------]". Anything above nothing shows at least one filled cell, so a
+ * sliver of health is never drawn as empty.
+ */
+export function meterBar(value: number, maximum: number, width = 10): string {
+  const cellCount = Math.max(0, width);
+  const ratio = maximum <= 0 ? 0 : Math.min(1, Math.max(0, value / maximum));
+  const cells = Math.floor(ratio * cellCount + 0.5);
+  const filled = value > 0 && maximum > 0 ? Math.min(cellCount, Math.max(1, cells)) : 0;
+  return `[${'#'.repeat(filled)}${'-'.repeat(cellCount - filled)}]`;
+}
+
+function mark(selected: boolean): string {
+  return selected ? '>' : ' ';
+}
+
+function optionLine(option: MenuOption, index: number, selected: boolean): TerminalLine {
+  const hint = option.hint === undefined ? '' : ` [${option.hint}]`;
+  const text = `${mark(selected)} ${menuKeyFor(index) || ' '}) ${option.label}${hint}`;
+  return makeLine(!option.enabled ? 'disabled' : selected ? 'selected' : 'option', text);
+}
+
+function menuLines(widget: MenuWidget): TerminalLine[] {
+  return [
+    makeLine('prompt', `${widget.menu.title}:`),
+    ...widget.menu.options.map((option, index) => optionLine(option, index, index === widget.selected)),
+  ];
+}
+
+function plural(count: number, word: string): string {
+  return count === 1 ? word : `${word}s`;
+}
+
+function allocationRowText(row: AllocationRow, index: number, selected: boolean): string {
+  const shown = `${mark(selected)} ${menuKeyFor(index)}) ${row.label.padEnd(allocationLabelWidth)} ${meterBar(row.value, row.maximum, row.maximum)} ${row.value}`;
+  if (row.bonus <= 0) return shown;
+  return `${shown}  +${row.bonus} bonus = ${Math.min(row.ceiling, row.value + row.bonus)}`;
+}
+
+function allocationLines(widget: AllocationWidget): TerminalLine[] {
+  const left = pointsLeft(widget);
+  const status = left === 0 ? 'all points spent. Press Enter to continue' : `${left} ${plural(left, 'point')} left`;
+  return [
+    makeLine('prompt', `${widget.title}: ${status}`),
+    ...widget.rows.map((row, index) => {
+      const selected = index === widget.selected;
+      return makeLine(selected ? 'selected' : 'option', allocationRowText(row, index, selected));
+    }),
+    makeLine('system', 'Left and Right change a value. Enter when you are done.'),
+  ];
+}
+
+/** The widget as lines shown below the log; they never count against the log's limit. */
+export function renderInput(widget: InputWidget): readonly TerminalLine[] {
+  switch (widget.kind) {
+    case 'none':
+      return [];
+    case 'menu':
+      return menuLines(widget);
+    case 'text':
+      return [makeLine('prompt', `${widget.label}: ${widget.value}${cursorGlyph}`)];
+    case 'allocation':
+      return allocationLines(widget);
+    case 'continue':
+      return [makeLine('prompt', `> ${cursorGlyph}`)];
+  }
+}
