@@ -18,46 +18,28 @@ const tactic = (id: string, skill: Tactic['skill'], dc: number, effect: Tactic['
   label: id,
   skill,
 });
-const boardingTactics = [
-  tactic('shout', 'intimidation', 13, 'lowerMorale'),
-  tactic('seal', 'tinkering', 12, 'disableEnemy'),
-  tactic('aim', 'marksmanship', 10, 'grantAdvantage'),
-  tactic('dress', 'medicine', 10, 'healAlly'),
-];
-const riot = [{ enemy: 'foundry_enforcer' }, { enemy: 'foundry_rioter', count: 2 }];
+const shout = (dc: number) => tactic('shout', 'intimidation', dc, 'lowerMorale');
+const call = (dc: number) => tactic('call', 'persuasion', dc, 'lowerMorale');
+const disable = (id: string) => tactic(id, 'tinkering', 12, 'disableEnemy');
+const aim = tactic('aim', 'marksmanship', 10, 'grantAdvantage');
+const dress = tactic('dress', 'medicine', 10, 'healAlly');
+
+const boarders = { enemies: [{ enemy: 'krass_armsman', count: 2 }], tactics: [shout(13), disable('seal'), aim, dress] };
+const riot = {
+  enemies: [{ enemy: 'foundry_enforcer' }, { enemy: 'foundry_rioter', count: 2 }],
+  tactics: [shout(13), call(13), disable('seal'), dress],
+};
 
 /** The story's eight fights: their enemies, whether flight is allowed, and their tactics. */
 const scenes = [
-  testScene({
-    enemies: [{ enemy: 'dock_thug', count: 2 }],
-    tactics: [
-      tactic('shout', 'intimidation', 12, 'lowerMorale'),
-      tactic('jam', 'tinkering', 12, 'disableEnemy'),
-      tactic('aim', 'marksmanship', 10, 'grantAdvantage'),
-    ],
-  }),
-  testScene({
-    enemies: [{ enemy: 'deck_striker', count: 3 }],
-    tactics: [
-      tactic('shout', 'intimidation', 12, 'lowerMorale'),
-      tactic('call', 'persuasion', 12, 'lowerMorale'),
-      tactic('aim', 'marksmanship', 10, 'grantAdvantage'),
-    ],
-  }),
-  testScene({ enemies: [{ enemy: 'krass_armsman', count: 2 }], tactics: boardingTactics }),
-  testScene({
-    enemies: [{ enemy: 'sump_ganger', count: 2 }],
-    tactics: [
-      tactic('shout', 'intimidation', 12, 'lowerMorale'),
-      tactic('dark', 'tinkering', 12, 'disableEnemy'),
-      tactic('aim', 'marksmanship', 10, 'grantAdvantage'),
-      tactic('dress', 'medicine', 10, 'healAlly'),
-    ],
-  }),
-  testScene({ enemies: riot, tactics: boardingTactics.filter(({ id }) => id !== 'aim') }),
-  testScene({ enemies: riot, tactics: boardingTactics.filter(({ id }) => id !== 'aim') }),
-  testScene({ enemies: [{ enemy: 'krass_armsman', count: 2 }], tactics: boardingTactics }),
-  testScene({ canFlee: false, enemies: [{ enemy: 'krass_armsman', count: 2 }], flee: undefined, tactics: boardingTactics }),
+  testScene({ enemies: [{ enemy: 'dock_thug', count: 2 }], tactics: [shout(12), disable('jam'), aim] }),
+  testScene({ enemies: [{ enemy: 'deck_striker', count: 3 }], tactics: [shout(12), call(12), aim] }),
+  testScene(boarders),
+  testScene({ enemies: [{ enemy: 'sump_ganger', count: 2 }], tactics: [shout(12), disable('dark'), aim, dress] }),
+  testScene(riot),
+  testScene(riot),
+  testScene(boarders),
+  testScene({ ...boarders, canFlee: false, flee: undefined }),
 ];
 
 /** A deck-soldier of the ship-born with her starting kit and two tonics. */

@@ -3,7 +3,6 @@
 import type { GameState } from '../rules/gameState';
 import { rollDie } from '../rules/randomDraws';
 import type { RngState } from '../rules/rng';
-import { findById } from '../rules/storyRecords';
 import { testCharacter, testCompanion, testCondition, testItem, testState, testStory } from '../rules/testFixtures';
 import {
   type Ability,
@@ -15,7 +14,7 @@ import {
   type Story,
 } from '../story';
 import type { CombatAlly, CombatState, EnemyInstance, FightState } from './combatState';
-import { createCombatAlly } from './setup';
+import { createCombatAlly, createEnemyInstances } from './setup';
 
 type Fields = Record<string, unknown>;
 
@@ -135,23 +134,9 @@ export const testScene = (fields: Fields = {}): CombatScene =>
 
 /** A fresh instance of one of the story's enemies; the fields given replace the instance's. */
 export const enemyIn = (story: Story, enemyId: string, fields: Partial<EnemyInstance> = {}): EnemyInstance => {
-  const definition = findById(story.enemies, enemyId);
-  if (definition === undefined) throw new Error(`the test story has no enemy ${enemyId}`);
-  return {
-    conditions: [],
-    defending: false,
-    definition,
-    disabledRounds: 0,
-    health: definition.health,
-    id: `${enemyId}_1`,
-    maxHealth: definition.health,
-    name: definition.name,
-    phasesTriggered: [],
-    scriptIndex: 0,
-    shaken: 0,
-    status: 'active',
-    ...fields,
-  };
+  const [instance] = createEnemyInstances(story, testScene({ enemies: [{ enemy: enemyId }] }));
+  if (instance === undefined) throw new Error(`the test story has no enemy ${enemyId}`);
+  return { ...instance, ...fields };
 };
 
 export const allyIn = (story: Story, state: GameState, fields: Partial<CombatAlly> = {}): CombatAlly => {

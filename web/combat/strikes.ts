@@ -1,5 +1,5 @@
 import type { DiceNotation, Skill, Story } from '../story';
-import { attackRoll } from './attacks';
+import { type AttackRoll, attackRoll } from './attacks';
 import { attackRolledEvent } from './combatEvents';
 import { type Combatant, conditionPenalty, enemyDefence } from './combatants';
 import {
@@ -30,6 +30,13 @@ export interface Landing {
 
 const unrolled = (state: FightState): Landing => ({ change: fightChange(state), critical: false, landed: true });
 
+/** A rolled blow is critical exactly when its tier is `critSuccess`. */
+const rolledLanding = (state: FightState, roll: AttackRoll, actor: string, target: string): Landing => ({
+  change: fightChange(state, [attackRolledEvent(actor, roll, target)]),
+  critical: roll.tier === 'critSuccess',
+  landed: roll.hit,
+});
+
 /** Blows never deal less than 1. */
 const blowDamage = (rolled: number, reduction: number): number => Math.max(1, rolled - reduction);
 
@@ -42,13 +49,8 @@ const playerSideRoll = (
 ): Landing => {
   if (skill === undefined) return unrolled(state);
   const roll = attackRoll(state.rng, attacker.skillBonus(skill) + state.combat.advantage, enemyDefence(target));
-  return {
-    change: fightChange(withFight({ ...state, rng: roll.state }, { advantage: 0 }), [
-      attackRolledEvent(attacker.name, roll.value, target.name),
-    ]),
-    critical: roll.value.tier === 'critSuccess',
-    landed: roll.value.hit,
-  };
+  const rolled = withFight({ ...state, rng: roll.state }, { advantage: 0 });
+  return rolledLanding(rolled, roll.value, attacker.name, target.name);
 };
 
 export interface StrikeAt {
@@ -86,13 +88,7 @@ export const weaponStrike = (
 export const enemyBlowRoll = (story: Story, state: FightState, enemy: EnemyInstance, victim: Victim): Landing => {
   const bonus = enemy.definition.attackBonus - conditionPenalty(story, enemy.conditions);
   const roll = attackRoll(state.rng, bonus, victimDefence(story, state, victim));
-  return {
-    change: fightChange({ ...state, rng: roll.state }, [
-      attackRolledEvent(enemy.name, roll.value, victimName(state, victim)),
-    ]),
-    critical: roll.value.tier === 'critSuccess',
-    landed: roll.value.hit,
-  };
+  return rolledLanding({ ...state, rng: roll.state }, roll.value, enemy.name, victimName(state, victim));
 };
 
 /** The enemy's roll, when its blow has a skill to roll with. */
