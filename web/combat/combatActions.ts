@@ -31,6 +31,15 @@ export interface CombatActionSuccess {
 /** A refusal changes nothing: no die is drawn and no turn passes. */
 export type CombatActionResult = CombatActionSuccess | RuleFailure;
 
+/** An order leaves the turn with the player. */
+export const freeAction = (change: FightChange): CombatActionSuccess => ({
+  ok: true,
+  endsTurn: false,
+  events: change.events,
+  result: null,
+  state: change.state,
+});
+
 export const turnTaken = (change: FightChange, result: CombatResult | null = null): CombatActionSuccess => ({
   ok: true,
   endsTurn: true,

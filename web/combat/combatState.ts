@@ -1,7 +1,7 @@
 import type { GameEvent } from '../rules/events';
 import type { ActiveCondition, CombatState, GameState } from '../rules/gameState';
-import { ownEntry } from '../rules/idMap';
 import { deriveStats } from '../rules/derivedStats';
+import { ownEntry } from '../rules/idMap';
 import { type StateChange, thenChange } from '../rules/ruleResult';
 import type { Companion, Enemy, Tactic } from '../story';
 
@@ -91,7 +91,10 @@ export interface FightChange extends StateChange {
 
 export const fightChange = (state: FightState, events: readonly GameEvent[] = []): FightChange => ({ state, events });
 
-/** `thenChange` hands on the state the step returned, so the fight that state holds is still there. */
+/**
+ * The rules' `thenChange` is typed for any game state; it hands on the state the step returned, so
+ * the fight that state holds is still there.
+ */
 export const thenFight = (first: FightChange, next: (state: FightState) => FightChange): FightChange =>
   thenChange(first, (state) => next(state as FightState)) as FightChange;
 

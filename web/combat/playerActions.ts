@@ -2,15 +2,16 @@ import { skillBonus } from '../rules/checks';
 import { ownEntry } from '../rules/idMap';
 import { rollDie } from '../rules/randomDraws';
 import { notCarriedRefusal, notUsableRefusal } from '../rules/refusals';
+import type { RuleFailure } from '../rules/ruleResult';
 import { combatRules } from '../rules/rulesConstants';
 import { findById } from '../rules/storyRecords';
 import type { Ability, Story } from '../story';
-import type { RuleFailure } from '../rules/ruleResult';
 import { abilityOnAlly, abilityOnPlayer, abilityStrikes } from './abilityEffects';
 import {
   type ActionFields,
   type CombatAction,
   type CombatActionResult,
+  freeAction,
   turnTaken,
 } from './combatActions';
 import { abilityUsedEvent, defendedEvent, fleeAttemptedEvent, stanceOrderedEvent } from './combatEvents';
@@ -129,12 +130,8 @@ const orderAction = (state: FightState, { stance, target }: ActionFields<'order'
   const targeted = stance === 'focusFire' ? targetEnemy(state, target) : undefined;
   if (targeted?.ok === false) return targeted;
   const focusTarget = targeted?.ok === true ? targeted.enemy.id : null;
-  return {
-    ...turnTaken(
-      fightChange(withFight(state, { focusTarget, orderGiven: true, stance }), [stanceOrderedEvent(ally.name, stance)]),
-    ),
-    endsTurn: false,
-  };
+  const ordered = withFight(state, { focusTarget, orderGiven: true, stance });
+  return freeAction(fightChange(ordered, [stanceOrderedEvent(ally.name, stance)]));
 };
 
 /** The raised guard lasts until the player's next turn begins; focus already full reports nothing. */

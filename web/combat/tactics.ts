@@ -1,5 +1,5 @@
-import { characterMaxima } from '../rules/derivedStats';
 import { skillBonus } from '../rules/checks';
+import { characterMaxima } from '../rules/derivedStats';
 import type { RuleFailure } from '../rules/ruleResult';
 import { combatRules } from '../rules/rulesConstants';
 import type { Story, Tactic } from '../story';

@@ -81,6 +81,7 @@ export const runTurns = (story: Story, state: FightState, events: readonly GameE
   const decided = combatResultOf(state);
   if (decided !== null) return endCombat(state, decided, events);
   const entry = state.combat.order[state.combat.turn];
+  // Nothing past the end of the order is ever played: the fight waits for the player instead.
   if (entry === undefined || entry.kind === 'player') {
     const begun = beginPlayerTurn(story, state);
     const result = combatResultOf(begun.state);
