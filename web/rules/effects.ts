@@ -102,26 +102,33 @@ const removeItem = (state: GameState, item: string, quantity: number): StateChan
   );
 };
 
+/** An id the story does not list gets its entry too, even when the change is 0. */
+const addStanding = (standings: IdMap<number>, id: string, amount: number) => {
+  const { applied, value } = standingAddition(ownEntry(standings, id) ?? 0, amount);
+  return { applied, standings: withEntry(standings, id, value), value };
+};
+
 const standingEffect: EffectHandler = (_story, state, effect) => {
   if ('addReputation' in effect) {
     const { amount, faction } = effect.addReputation;
-    const { applied, value } = standingAddition(ownEntry(state.reputation, faction) ?? 0, amount);
-    return stateChange(
-      { ...state, reputation: withEntry(state.reputation, faction, value) },
-      eventsIf(applied !== 0, reputationChangedEvent(applied, faction, value)),
-    );
+    const { applied, standings, value } = addStanding(state.reputation, faction, amount);
+    const events = eventsIf(applied !== 0, reputationChangedEvent(applied, faction, value));
+    return stateChange({ ...state, reputation: standings }, events);
   }
   if ('adjustRelationship' in effect) {
     const { amount, npc } = effect.adjustRelationship;
-    const { applied, value } = standingAddition(ownEntry(state.relationships, npc) ?? 0, amount);
-    return stateChange(
-      { ...state, relationships: withEntry(state.relationships, npc, value) },
-      eventsIf(applied !== 0, relationshipChangedEvent(applied, npc, value)),
-    );
+    const { applied, standings, value } = addStanding(state.relationships, npc, amount);
+    const events = eventsIf(applied !== 0, relationshipChangedEvent(applied, npc, value));
+    return stateChange({ ...state, relationships: standings }, events);
   }
   if ('adjustLoyalty' in effect) return adjustLoyalty(state, effect.adjustLoyalty);
   return undefined;
 };
+
+const withCompanion = (state: GameState, id: string, companion: CompanionState): GameState => ({
+  ...state,
+  companions: withEntry(state.companions, id, companion),
+});
 
 /** A dead companion's loyalty still moves; a companion the story does not have gets no entry. */
 const adjustLoyalty = (
@@ -132,15 +139,10 @@ const adjustLoyalty = (
   if (companion === undefined) return stateChange(state);
   const { applied, value } = standingAddition(companion.loyalty, amount);
   return stateChange(
-    { ...state, companions: withEntry(state.companions, id, { ...companion, loyalty: value }) },
+    withCompanion(state, id, { ...companion, loyalty: value }),
     eventsIf(applied !== 0, loyaltyChangedEvent(applied, id, value)),
   );
 };
-
-const withCompanion = (state: GameState, id: string, companion: CompanionState): GameState => ({
-  ...state,
-  companions: withEntry(state.companions, id, companion),
-});
 
 const partySize = (companions: IdMap<CompanionState>): number =>
   Object.values(companions).filter((companion) => companion.status === 'inParty').length;
