@@ -103,4 +103,7 @@ const growCompanion = (state: GameState, companion: Companion): StateChange => {
 export const growCompanions = (story: Story, state: GameState): StateChange =>
   story.companions
     .filter((companion) => findById(story.companions, companion.id) === companion)
-    .reduce((change, companion) => thenChange(change, (grownSoFar) => growCompanion(grownSoFar, companion)), stateChange(state));
+    .reduce(
+      (change, companion) => thenChange(change, (grownSoFar) => growCompanion(grownSoFar, companion)),
+      stateChange(state),
+    );

@@ -99,7 +99,7 @@ export const applyFlagBlocks = (text: string, flags: IdMap<true>): string => {
   return showing() ? output + text.slice(copiedTo) : output;
 };
 
-const placeholder = /\{([A-Za-z][\dA-Z_a-z]*)\}/g;
+const placeholderPattern = /\{([A-Za-z][\dA-Z_a-z]*)\}/g;
 
 /** Upper-cases the first character by code point, so a name that starts outside the BMP is capitalised too. */
 const capitalise = (text: string): string => {
@@ -120,7 +120,7 @@ const titleForm = (story: Story, key: string, gender: Gender): string | undefine
 export const renderText = (story: Story, state: GameState, text: string): string => {
   const values: IdMap<string> = placeholderValues(state);
   const { gender } = state.character;
-  return applyFlagBlocks(text, state.flags).replace(placeholder, (written, name: string) => {
+  return applyFlagBlocks(text, state.flags).replace(placeholderPattern, (written, name: string) => {
     const key = lowerFirst(name);
     const value = ownEntry(values, key) ?? titleForm(story, key, gender);
     if (value === undefined) return written;

@@ -8,6 +8,12 @@ export type Behaviour = z.infer<typeof behaviourSchema>;
 /** Steps taken in turn, one per action, starting again after the last; `attack` is a step like any other. */
 export const scriptSchema = z.array(snakeCaseId).min(1);
 
+/** The last keys of a companion or an enemy, in validation order. */
+export const behaviourFields = {
+  behaviour: behaviourSchema,
+  script: scriptSchema.optional(),
+};
+
 /** The one rule companions and enemies share: a scripted fighter must have its script. */
 export const requireScriptWhenScripted = (
   fighter: { behaviour: Behaviour; script?: string[] },

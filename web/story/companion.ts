@@ -1,6 +1,6 @@
 import { z } from 'zod';
 import { abilitySchema } from './ability';
-import { behaviourSchema, requireScriptWhenScripted, scriptSchema } from './behaviour';
+import { behaviourFields, requireScriptWhenScripted } from './behaviour';
 import { snakeCaseId } from './ids';
 import { itemStackSchema } from './item';
 import { attributesSchema, skillsSchema } from './vocabulary';
@@ -20,8 +20,7 @@ export const companionSchema = z
     startingLoyalty: boundedWholeNumber(-100, 100).default(0),
     startsInParty: yesNo.default(false),
     values: z.array(nonEmptyText).default([]),
-    behaviour: behaviourSchema,
-    script: scriptSchema.optional(),
+    ...behaviourFields,
   })
   .superRefine(requireScriptWhenScripted);
 

@@ -1,6 +1,6 @@
 import { z } from 'zod';
 import { abilitySchema } from './ability';
-import { behaviourSchema, requireScriptWhenScripted, scriptSchema } from './behaviour';
+import { behaviourFields, requireScriptWhenScripted } from './behaviour';
 import { storyEffectSchema } from './effects';
 import { snakeCaseId } from './ids';
 import { boundedWholeNumber, diceNotation, nonEmptyText, wholeNumber } from './values';
@@ -28,8 +28,7 @@ export const enemySchema = z
     moraleBelowPercent: boundedWholeNumber(1, 99).optional(),
     name: nonEmptyText,
     phases: z.array(enemyPhaseSchema).default([]),
-    behaviour: behaviourSchema,
-    script: scriptSchema.optional(),
+    ...behaviourFields,
   })
   .superRefine(requireScriptWhenScripted);
 

@@ -38,6 +38,15 @@ export {
 } from './chapter';
 export { companionSchema, companionsFileSchema, type Companion } from './companion';
 export {
+  expandUnionIssue,
+  formatIssuePath,
+  makeDiagnostic,
+  toDiagnostics,
+  type DiagnosticCode,
+  type StoryDiagnostic,
+  type ValidationFailure,
+} from './diagnostics';
+export {
   itemGrantSchema,
   storyEffectKeys,
   storyEffectSchema,
@@ -95,6 +104,14 @@ export {
   type WeaponSkill,
 } from './item';
 export {
+  chapterFilePattern,
+  groupStoryFiles,
+  loadStories,
+  loadStoryFolder,
+  readStoryFiles,
+  type StorySources,
+} from './loader';
+export {
   companionTestSchema,
   companionTestWords,
   requirementKeys,
@@ -104,7 +121,20 @@ export {
   type Requirement,
   type RequirementKey,
 } from './requirements';
+export { storySources } from './sources';
 export { findScene, type SceneLocation, type Story } from './story';
+export {
+  assembleStory,
+  collectDiagnostics,
+  parseRosterFiles,
+  parseStoryFile,
+  validateStory,
+  type ChapterFile,
+  type FileResult,
+  type RosterResults,
+  type StoryFiles,
+  type ValidationResult,
+} from './validation';
 export { diceNotation, nonEmptyText, type DiceNotation } from './values';
 export {
   abilityTargetSchema,

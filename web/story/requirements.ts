@@ -70,7 +70,10 @@ const companionForm = z
     is: companionTestSchema.optional(),
     loyaltyAtLeast: wholeNumber().optional(),
   })
-  .refine((value) => value.is !== undefined || value.loyaltyAtLeast !== undefined, 'needs at least one of is or loyaltyAtLeast');
+  .refine(
+    (value) => value.is !== undefined || value.loyaltyAtLeast !== undefined,
+    'needs at least one of is or loyaltyAtLeast',
+  );
 
 /** The forms in matching order, each named by its main key. */
 const requirementForms = {
