@@ -2,6 +2,7 @@ import type { RuleFailure } from './ruleResult';
 
 /** Why a rule outside a fight refused an action; the fight rules add codes of their own. */
 export type ResultCode =
+  | import('../combat/combatRefusals').CombatResultCode
   | 'unknown-scene'
   | 'automatic-loop'
   | 'no-such-choice'
