@@ -99,10 +99,10 @@ enemies:
   - id: wrecker
     name: Wrecker
     description: Carries a false lantern.
-    health: 9
-    attackBonus: 3
+    health: 12
+    attackBonus: 5
     defence: 11
-    damage: 1d4
+    damage: 2d6
     behaviour: defensive
     phases:
       - whenHealthBelowPercent: 50

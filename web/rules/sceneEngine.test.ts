@@ -1,4 +1,7 @@
 import { describe, expect, it } from 'vitest';
+import type { CombatAction } from '../combat/combatActions';
+import type { CombatResult } from '../combat/combatState';
+import { testEnemy } from '../combat/fightFixtures';
 import type { Story } from '../story';
 import * as events from './events';
 import type { GameState } from './gameState';
@@ -207,5 +210,134 @@ describe('the level-up pause', () => {
     const { events: entered, state } = accepted(act(story, paused, finish));
     expect(entered).toEqual([events.journalAddedEvent('The bell tolls.')]);
     expect(state).toMatchObject({ chapter: 2, levelUp: null, sceneId: 'hall', scheduled: [] });
+  });
+});
+
+describe('fights', () => {
+  const fights: Story = deepFreeze(
+    testStory({
+      chapters: [
+        sceneChapter(1, [
+          choiceScene('camp', 'brawl', 'ghost_fight', 'doomed'),
+          {
+            canFlee: false,
+            canSurrender: true,
+            enemies: [{ enemy: 'thug' }],
+            id: 'brawl',
+            lose: { next: 'camp' },
+            surrender: { effects: [{ setFlag: 'yielded' }], next: 'camp', text: '{Name} yields.' },
+            text: 'A thug squares up.',
+            type: 'combat',
+            win: { next: 'camp', text: 'Won.' },
+          },
+          {
+            enemies: [{ enemy: 'nobody' }],
+            flee: { next: 'camp' },
+            id: 'ghost_fight',
+            lose: { next: 'camp' },
+            text: 'Shadows move.',
+            type: 'combat',
+            win: {
+              effects: [{ setFlag: 'spooked' }],
+              next: 'camp',
+              text: 'Nothing there{{#if flag:spooked}} again{{/if}}.',
+            },
+          },
+          {
+            canFlee: false,
+            canSurrender: true,
+            enemies: [{ enemy: 'thug' }],
+            id: 'doomed',
+            lose: { next: 'camp' },
+            surrender: { next: 'nowhere' },
+            text: 'A trap.',
+            type: 'combat',
+            win: { next: 'camp' },
+          },
+        ]),
+      ],
+      enemies: [testEnemy({ id: 'thug', name: 'Thug' })],
+      startScene: 'camp',
+    }),
+  );
+  const inFight = (sceneId: string): GameState =>
+    accepted(act(fights, deepFreeze(testState(fights)), choose(['brawl', 'ghost_fight', 'doomed'].indexOf(sceneId))))
+      .state;
+  const fightAction = (action: CombatAction): GameAction => ({ type: 'combat', action });
+  const resolve = (result: CombatResult): GameAction => ({ type: 'resolve-combat', result });
+
+  it('starts the fight when the walk enters its scene and waits there', () => {
+    const result = accepted(act(fights, deepFreeze(testState(fights)), choose(0)));
+    expect(result.events.slice(0, 2)).toEqual([
+      { type: 'combat-started', enemies: ['Thug'] },
+      { type: 'round-started', round: 1 },
+    ]);
+    expect(result.state.sceneId).toBe('brawl');
+    expect(result.state.combat).toMatchObject({ sceneId: 'brawl' });
+  });
+
+  it('takes at once the outcome of a fight decided before the player acts', () => {
+    const result = accepted(act(fights, deepFreeze(testState(fights)), choose(1)));
+    expect(result.events).toEqual([
+      { type: 'combat-started', enemies: [] },
+      { type: 'round-started', round: 1 },
+      { type: 'combat-ended', result: 'win' },
+      events.narrationEvent('ghost_fight', 'Nothing there.'),
+    ]);
+    expect(result.state).toMatchObject({ combat: null, flags: { spooked: true }, sceneId: 'camp' });
+  });
+
+  it('loses at once a fight entered with no health left, and leaves a quarter of the maximum', () => {
+    const result = accepted(act(fights, deepFreeze(testState(fights, { health: 0 })), choose(0)));
+    expect(result.events.at(-1)).toEqual({ type: 'combat-ended', result: 'lose' });
+    expect(result.state).toMatchObject({ combat: null, health: 5, sceneId: 'camp' });
+  });
+
+  it('walks on from the outcome after the fight events when an action ends the fight', () => {
+    const result = accepted(act(fights, inFight('brawl'), fightAction({ type: 'surrender' })));
+    expect(result.events).toEqual([
+      { type: 'combat-ended', result: 'surrender' },
+      events.narrationEvent('brawl', 'Mara yields.'),
+    ]);
+    expect(result.state).toMatchObject({ combat: null, flags: { yielded: true }, sceneId: 'camp' });
+  });
+
+  it('keeps a fight that goes on waiting at its scene', () => {
+    const result = accepted(act(fights, inFight('brawl'), fightAction({ type: 'defend' })));
+    expect(result.events[0]).toEqual({ type: 'defended', actor: 'Mara' });
+    expect(result.state.sceneId).toBe('brawl');
+  });
+
+  it.each([
+    ['brawl', fightAction({ type: 'flee' }), 'cannot-flee', 'there is no way out of this fight'],
+    ['brawl', resolve('win'), 'fight-in-progress', 'the fight is still going on'],
+    ['doomed', fightAction({ type: 'surrender' }), 'unknown-scene', 'there is no scene nowhere'],
+  ])('at %s refuses %j with %s', (sceneId, action, code, message) => {
+    expect(act(fights, inFight(sceneId), action)).toEqual({ ok: false, code, message });
+  });
+
+  describe('at a fight scene without a fight', () => {
+    const idle = deepFreeze(testState(fights, { sceneId: 'brawl' }));
+
+    it('declares the result without any fight event or end-of-fight rule', () => {
+      const result = accepted(act(fights, deepFreeze({ ...idle, health: 0 }), resolve('win')));
+      expect(result.events).toEqual([events.narrationEvent('brawl', 'Won.')]);
+      expect(result.state).toMatchObject({ health: 0, sceneId: 'camp' });
+    });
+
+    it.each([
+      [resolve('flee'), 'outcome-unavailable', 'this fight has no flee outcome'],
+      [fightAction({ type: 'defend' }), 'not-in-combat', 'there is no fight'],
+    ])('refuses %j with %s', (action, code, message) => {
+      expect(act(fights, idle, action)).toEqual({ ok: false, code, message });
+    });
+  });
+
+  it.each([fightAction({ type: 'defend' }), resolve('win')])('refuses %j away from a fight scene', (action) => {
+    expect(act(fights, deepFreeze(testState(fights)), action)).toEqual({
+      ok: false,
+      code: 'not-a-combat',
+      message: 'this scene is not a fight',
+    });
   });
 });

@@ -1,4 +1,16 @@
-import { type CheckScene, type ChoiceScene, type Outcome, type Scene, type Story, findScene } from '../story';
+import type { CombatAction } from '../combat/combatActions';
+import type { CombatResult } from '../combat/combatState';
+import { combatOutcome, combatOutcomeOrLoss } from '../combat/setup';
+import { performCombatAction } from '../combat/turnLoop';
+import {
+  type CheckScene,
+  type ChoiceScene,
+  type CombatScene,
+  findScene,
+  type Outcome,
+  type Scene,
+  type Story,
+} from '../story';
 import { checkModifiers, rollCheck } from './checks';
 import { checkRolledEvent, type CheckTier } from './events';
 import { spendExperience, type Upgrade } from './experience';
@@ -6,22 +18,27 @@ import type { Character, GameState } from './gameState';
 import { createGameState } from './newGame';
 import {
   choiceLockedRefusal,
+  fightInProgressRefusal,
   levelUpPendingRefusal,
   noLevelUpRefusal,
   noSuchChoiceRefusal,
   notAChoiceRefusal,
   notACheckRefusal,
+  notACombatRefusal,
+  outcomeUnavailableRefusal,
   storyEndedRefusal,
   unknownSceneRefusal,
 } from './refusals';
 import { meetsRequirement } from './requirements';
 import { type RuleResult, ruleSuccess } from './ruleResult';
-import { takeOutcome, walkScenes } from './sceneWalk';
+import { afterEvents, takeOutcome, walkScenes } from './sceneWalk';
 
 /** One thing the player does; `choose` indexes the scene's full list of choices, hidden ones included. */
 export type GameAction =
   | { readonly type: 'choose'; readonly index: number }
   | { readonly type: 'roll' }
+  | { readonly type: 'combat'; readonly action: CombatAction }
+  | { readonly type: 'resolve-combat'; readonly result: CombatResult }
   | { readonly type: 'spend'; readonly spend: Upgrade }
   | { readonly type: 'finish-level-up' };
 
@@ -73,9 +90,27 @@ const rollCheckScene = (story: Story, state: GameState, scene: CheckScene): Rule
   const modifiers = checkModifiers(story, state, scene.skill);
   const roll = rollCheck(state.character, { dc: scene.dc, modifiers, skill: scene.skill }, state.rng);
   const { natural, tier, total } = roll.value;
-  const result = takeOutcome(story, { ...state, rng: roll.state }, tierOutcome(scene, tier));
-  if (!result.ok) return result;
-  return ruleSuccess(result.state, [checkRolledEvent(scene.dc, natural, scene.skill, tier, total), ...result.events]);
+  const rolled = checkRolledEvent(scene.dc, natural, scene.skill, tier, total);
+  return afterEvents([rolled], takeOutcome(story, { ...state, rng: roll.state }, tierOutcome(scene, tier)));
+};
+
+/** A fight that goes on waits for the next action; one that ended walks on from its outcome. */
+const fightAction = (story: Story, state: GameState, scene: CombatScene, action: CombatAction): RuleResult => {
+  const turn = performCombatAction(story, state, action);
+  if (!turn.ok) return turn;
+  if (turn.result === null) return ruleSuccess(turn.state, turn.events);
+  return afterEvents(turn.events, takeOutcome(story, turn.state, combatOutcomeOrLoss(scene, turn.result)));
+};
+
+/**
+ * Declares the result of a fight scene that has no fight running, such as one in a state given from
+ * outside. A running fight is refused: declaring its result would skip it and its end-of-fight rules.
+ */
+const resolveFight = (story: Story, state: GameState, scene: CombatScene, result: CombatResult): RuleResult => {
+  if (state.combat !== null) return fightInProgressRefusal();
+  const outcome = combatOutcome(scene, result);
+  if (outcome === undefined) return outcomeUnavailableRefusal(result);
+  return takeOutcome(story, state, outcome);
 };
 
 const sceneAction = (story: Story, state: GameState, scene: Scene, action: SceneAction): RuleResult => {
@@ -84,6 +119,10 @@ const sceneAction = (story: Story, state: GameState, scene: Scene, action: Scene
       return scene.type === 'scene' ? choose(story, state, scene, action.index) : notAChoiceRefusal();
     case 'roll':
       return scene.type === 'check' ? rollCheckScene(story, state, scene) : notACheckRefusal();
+    case 'combat':
+      return scene.type === 'combat' ? fightAction(story, state, scene, action.action) : notACombatRefusal();
+    case 'resolve-combat':
+      return scene.type === 'combat' ? resolveFight(story, state, scene, action.result) : notACombatRefusal();
   }
 };
 

@@ -1,5 +1,7 @@
+import { combatOutcomeOrLoss, startCombat } from '../combat/setup';
 import {
   type BranchScene,
+  type CombatScene,
   findScene,
   type Outcome,
   type Scene,
@@ -41,12 +43,27 @@ const narrateThenApply = (story: Story, state: GameState, sceneId: string, step:
   return thenChange(stateChange(state, narration), (current) => applyEffects(story, current, step.effects));
 };
 
-const stepTo = (change: StateChange, target: string | undefined): SceneStep => ({ ...change, target });
+const stepTo = ({ events, state }: StateChange, target: string | undefined): SceneStep => ({ events, state, target });
 
 const branchTarget = (state: GameState, scene: BranchScene): string =>
   scene.routes.find((route) => meetsRequirement(state, route.when))?.next ?? scene.otherwise;
 
-/** What a scene does by itself once entered. Scenes that wait for the player do nothing here. */
+/**
+ * Starts the fight. One decided before the player's first turn is over already, so its outcome is
+ * taken at once, narrated under the fight's scene with the state the fight left.
+ */
+const fightStep = (story: Story, state: GameState, scene: CombatScene): SceneStep => {
+  const fight = startCombat(story, state, scene);
+  const started = stateChange(fight.state, fight.events);
+  if (fight.result === null) return stepTo(started, undefined);
+  const outcome = combatOutcomeOrLoss(scene, fight.result);
+  return stepTo(
+    thenChange(started, (current) => narrateThenApply(story, current, scene.id, outcome)),
+    outcome.next,
+  );
+};
+
+/** What a scene does by itself once entered. Choice and check scenes wait for the player. */
 export const resolveSceneStep = (story: Story, state: GameState, scene: Scene): SceneStep => {
   switch (scene.type) {
     case 'event':
@@ -55,9 +72,10 @@ export const resolveSceneStep = (story: Story, state: GameState, scene: Scene): 
       return stepTo(stateChange(state), branchTarget(state, scene));
     case 'ending':
       return stepTo(stateChange(state, [storyEndedEvent(scene.endingId, scene.kind, scene.title)]), undefined);
+    case 'combat':
+      return fightStep(story, state, scene);
     case 'scene':
     case 'check':
-    case 'combat':
       return stepTo(stateChange(state), undefined);
   }
 };
@@ -92,9 +110,12 @@ export const walkScenes = (story: Story, state: GameState, sceneId: string): Rul
   return automaticLoopRefusal();
 };
 
+/** The events of an earlier step in front of an accepted result; a refusal discards them with the rest. */
+export const afterEvents = (events: readonly GameEvent[], result: RuleResult): RuleResult =>
+  result.ok ? ruleSuccess(result.state, [...events, ...result.events]) : result;
+
 /** Narrates the outcome's text under the scene the player is in, applies its effects and walks on. */
 export const takeOutcome = (story: Story, state: GameState, outcome: Outcome): RuleResult => {
   const applied = narrateThenApply(story, state, state.sceneId, outcome);
-  const walk = walkScenes(story, applied.state, outcome.next);
-  return walk.ok ? ruleSuccess(walk.state, [...applied.events, ...walk.events]) : walk;
+  return afterEvents(applied.events, walkScenes(story, applied.state, outcome.next));
 };
