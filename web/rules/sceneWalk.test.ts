@@ -132,7 +132,7 @@ describe('chapter advances in a walk', () => {
     testStory({
       chapters: [
         sceneChapter(1, [eventScene('start', 'two'), eventScene('leap', 'three')], { xpAward: 5 }),
-        sceneChapter(2, [eventScene('two', 'back', { onEnter: [{ addJournal: 'Two.' }] })]),
+        sceneChapter(2, [eventScene('two', 'back', { onEnter: [{ addJournal: 'Two.' }] })], { xpAward: 3 }),
         sceneChapter(3, [choiceScene('three', 'three')], { xpAward: 9 }),
         sceneChapter(1, [choiceScene('back', 'back')], { xpAward: 100 }),
       ],
@@ -183,10 +183,11 @@ describe('chapter advances in a walk', () => {
       events.experienceGainedEvent(5),
       grew('tamsin', 0),
       grew('wren', 0),
+      events.experienceGainedEvent(3),
       grew('tamsin', 1),
       grew('wren', 1),
     ]);
-    expect(state).toMatchObject({ chapter: 3, experience: 5, levelUp: { next: 'three' } });
+    expect(state).toMatchObject({ chapter: 3, experience: 8, levelUp: { next: 'three' } });
   });
 
   it('changes nothing when it goes back into an earlier chapter', () => {
