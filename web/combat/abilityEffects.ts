@@ -1,5 +1,5 @@
 import type { Ability, DiceNotation, Story } from '../story';
-import { conditionOnAlly, conditionOnEnemy } from './combatConditions';
+import { conditionOnAlly, conditionOnEnemy, conditionOnPlayer } from './combatConditions';
 import type { Combatant } from './combatants';
 import {
   type CombatAlly,
@@ -7,27 +7,15 @@ import {
   type FightChange,
   fightChange,
   type FightState,
+  type FightStep,
   fightSteps,
   findEnemy,
+  stepsFor,
   thenFight,
 } from './combatState';
 import { diceOf, rollDamage } from './dice';
-import { applyEffectsInFight } from './fightEffects';
 import { healAlly, healPlayer } from './healing';
 import { strike } from './strikes';
-
-type FightStep = (state: FightState) => FightChange;
-
-export interface HealingRoll {
-  readonly amount: number;
-  readonly state: FightState;
-}
-
-/** A healing roll is never critical. */
-export const rollHealing = (state: FightState, dice: DiceNotation): HealingRoll => {
-  const roll = rollDamage(state.rng, diceOf(dice), false);
-  return { amount: roll.value, state: { ...state, rng: roll.state } };
-};
 
 export interface AbilityStrikeAt {
   readonly ability: Ability;
@@ -82,26 +70,32 @@ export interface AbilityUse {
   readonly actor: string;
 }
 
-const healingSteps = (healing: DiceNotation | undefined, heal: (roll: HealingRoll) => FightChange): FightStep[] =>
-  healing === undefined ? [] : [(state) => heal(rollHealing(state, healing))];
-
-const conditionSteps = (condition: string | undefined, put: (condition: string) => FightStep): FightStep[] =>
-  condition === undefined ? [] : [put(condition)];
+/** Rolls the healing dice, when the record has any, and hands the amount on; healing is never critical. */
+export const healingSteps = (
+  healing: DiceNotation | undefined,
+  heal: (state: FightState, amount: number) => FightChange,
+): readonly FightStep[] =>
+  stepsFor(healing, (dice) => (state) => {
+    const roll = rollDamage(state.rng, diceOf(dice), false);
+    return heal({ ...state, rng: roll.state }, roll.value);
+  });
 
 /** The companion's conditions live only in the fight. */
-export const abilityOnAlly = (story: Story, state: FightState, ally: CombatAlly, { ability, actor }: AbilityUse) =>
+export const abilityOnAlly = (
+  story: Story,
+  state: FightState,
+  ally: CombatAlly,
+  { ability, actor }: AbilityUse,
+): FightChange =>
   fightSteps(state, [
-    ...healingSteps(ability.healing, ({ amount, state: rolled }) => healAlly(rolled, ally, { actor, amount })),
-    ...conditionSteps(ability.appliesCondition, (condition) => (current) =>
+    ...healingSteps(ability.healing, (rolled, amount) => healAlly(rolled, ally, { actor, amount })),
+    ...stepsFor(ability.appliesCondition, (condition) => (current) =>
       conditionOnAlly(story, current, { actor, condition }),
     ),
   ]);
 
-/** The player's conditions outlast the fight, so they go on as a story effect. */
 export const abilityOnPlayer = (story: Story, state: FightState, { ability, actor }: AbilityUse): FightChange =>
   fightSteps(state, [
-    ...healingSteps(ability.healing, ({ amount, state: rolled }) => healPlayer(rolled, { actor, amount })),
-    ...conditionSteps(ability.appliesCondition, (condition) => (current) =>
-      applyEffectsInFight(story, current, [{ applyCondition: condition }]),
-    ),
+    ...healingSteps(ability.healing, (rolled, amount) => healPlayer(rolled, { actor, amount })),
+    ...stepsFor(ability.appliesCondition, (condition) => (current) => conditionOnPlayer(story, current, condition)),
   ]);

@@ -76,7 +76,8 @@ const aggressiveIntent = (state: FightState, ally: CombatAlly): ChosenIntent => 
     .filter(affordable(ally))
     .filter((ability) => ability.target === 'enemy' || ability.target === 'allEnemies');
   const pick = aggressivePick(state.rng, offensive);
-  return { intent: pick.value === undefined ? attackWeakest(state) : abilityIntent(state, pick.value), rng: pick.state };
+  const intent = pick.value === undefined ? attackWeakest(state) : abilityIntent(state, pick.value);
+  return { intent, rng: pick.state };
 };
 
 const scriptedIntent = (state: FightState, ally: CombatAlly): CombatIntent => {
@@ -121,7 +122,8 @@ const startAllyTurn = (story: Story, state: FightState, ally: CombatAlly): Fight
   const cleared = { ...ally, defending: false };
   const damage = lingeringDamage(story, ally.conditions, state.rng);
   const rolled = withAlly({ ...state, rng: damage.state }, cleared);
-  return damage.value > 0 ? harmAlly(rolled, cleared, { actor: lingeringActor, amount: damage.value }) : fightChange(rolled);
+  if (damage.value <= 0) return fightChange(rolled);
+  return harmAlly(rolled, cleared, { actor: lingeringActor, amount: damage.value });
 };
 
 const allyDefends = (state: FightState, ally: CombatAlly): FightChange => {
@@ -129,7 +131,7 @@ const allyDefends = (state: FightState, ally: CombatAlly): FightChange => {
   return fightChange(withAlly(state, { ...ally, defending: true, focus }), [defendedEvent(ally.name)]);
 };
 
-/** A companion's ability for its own side works on itself (`self`) or on the player (`ally`). */
+/** For the companion, `self` means itself and `ally` the player. */
 const allyAbilityEffect = (
   story: Story,
   state: FightState,
@@ -152,9 +154,8 @@ const allyAbilityEffect = (
 /** The companion pays from its own focus, without an event; every ability it chooses is affordable. */
 const allyUsesAbility = (story: Story, state: FightState, ally: CombatAlly, intent: AbilityIntent): FightChange => {
   const paid = { ...ally, focus: ally.focus - intent.ability.focusCost };
-  return thenFight(fightChange(withAlly(state, paid), [abilityUsedEvent(intent.ability.name, ally.name)]), (current) =>
-    allyAbilityEffect(story, current, paid, intent),
-  );
+  const used = fightChange(withAlly(state, paid), [abilityUsedEvent(intent.ability.name, ally.name)]);
+  return thenFight(used, (current) => allyAbilityEffect(story, current, paid, intent));
 };
 
 /** A scripted companion's script moves on in every turn it acts, whatever it was told and chose. */
@@ -186,5 +187,7 @@ export const allyTurn = (story: Story, state: FightState): FightChange =>
   turnSteps(
     state,
     (current) => (current.health > 0 ? liveAlly(current) : undefined),
-    [startAllyTurn, allyActs, endAllyTurn].map((step) => (current: FightState, ally: CombatAlly) => step(story, current, ally)),
+    [startAllyTurn, allyActs, endAllyTurn].map(
+      (step) => (current: FightState, ally: CombatAlly) => step(story, current, ally),
+    ),
   );

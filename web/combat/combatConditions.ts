@@ -6,6 +6,7 @@ import type { Story } from '../story';
 import { combatantConditionEvent } from './combatEvents';
 import { type FightChange, fightChange, type FightState, findEnemy, withAlly, withEnemy } from './combatState';
 import { diceOf, type Drawn, rollDamage } from './dice';
+import { applyEffectsInFight } from './fightEffects';
 
 export interface AddedCondition {
   /** True when the holder did not have the condition before. */
@@ -20,7 +21,11 @@ export interface TickedConditions {
 }
 
 /** A condition put on again restarts its duration and moves last; an unknown id lasts the whole fight. */
-export const addCombatCondition = (story: Story, conditions: readonly ActiveCondition[], id: string): AddedCondition => {
+export const addCombatCondition = (
+  story: Story,
+  conditions: readonly ActiveCondition[],
+  id: string,
+): AddedCondition => {
   const others = conditions.filter((condition) => condition.id !== id);
   const remainingRounds = findById(story.statusConditions, id)?.durationRounds ?? null;
   return { applied: others.length === conditions.length, conditions: [...others, { id, remainingRounds }] };
@@ -52,6 +57,10 @@ export const lingeringDamage = (story: Story, conditions: readonly ActiveConditi
 /** Each expiry is reported as the holder's own doing. */
 export const expiryEvents = (holder: string, expired: readonly string[]): readonly GameEvent[] =>
   expired.map((condition) => combatantConditionEvent(holder, false, condition, holder));
+
+/** The player's conditions outlast the fight, so they go on as a story effect. */
+export const conditionOnPlayer = (story: Story, state: FightState, condition: string): FightChange =>
+  applyEffectsInFight(story, state, [{ applyCondition: condition }]);
 
 interface ConditionGrant {
   readonly actor: string;

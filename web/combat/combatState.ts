@@ -95,9 +95,15 @@ export const fightChange = (state: FightState, events: readonly GameEvent[] = []
 export const thenFight = (first: FightChange, next: (state: FightState) => FightChange): FightChange =>
   thenChange(first, (state) => next(state as FightState)) as FightChange;
 
+export type FightStep = (state: FightState) => FightChange;
+
 /** Runs the steps in order, each on the state the one before left. */
-export const fightSteps = (state: FightState, steps: readonly ((state: FightState) => FightChange)[]): FightChange =>
+export const fightSteps = (state: FightState, steps: readonly FightStep[]): FightChange =>
   steps.reduce(thenFight, fightChange(state));
+
+/** The step made of a value a record may lack (a dice notation, a condition id): none without it. */
+export const stepsFor = <T>(value: T | undefined, step: (value: T) => FightStep): readonly FightStep[] =>
+  value === undefined ? [] : [step(value)];
 
 export const withFight = (state: FightState, fight: Partial<CombatState>): FightState => ({
   ...state,

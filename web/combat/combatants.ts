@@ -75,4 +75,5 @@ export const enemyDefence = (enemy: EnemyInstance): number => enemy.definition.d
 export const playerDamageReduction = (story: Story, state: GameState): number =>
   armourTotals(story, state.equipment).damageReduction;
 
-export const allyDamageReduction = (story: Story, ally: CombatAlly): number => gearArmour(story, ally, 'damageReduction');
+export const allyDamageReduction = (story: Story, ally: CombatAlly): number =>
+  gearArmour(story, ally, 'damageReduction');

@@ -2,8 +2,15 @@ import { rollDie } from '../rules/randomDraws';
 import type { RngState } from '../rules/rng';
 import { combatRules } from '../rules/rulesConstants';
 import type { Ability, Story } from '../story';
-import { rollHealing } from './abilityEffects';
-import { conditionOnAlly, conditionOnEnemy, expiryEvents, lingeringDamage, tickConditions } from './combatConditions';
+import { healingSteps } from './abilityEffects';
+import {
+  conditionOnAlly,
+  conditionOnEnemy,
+  conditionOnPlayer,
+  expiryEvents,
+  lingeringDamage,
+  tickConditions,
+} from './combatConditions';
 import { abilityUsedEvent, combatantFledEvent, defendedEvent, lingeringActor, turnSkippedEvent } from './combatEvents';
 import {
   activeEnemies,
@@ -14,19 +21,22 @@ import {
   fightSteps,
   findEnemy,
   liveAlly,
+  stepsFor,
   thenFight,
   turnSteps,
   withEnemy,
 } from './combatState';
-import { applyEffectsInFight } from './fightEffects';
 import { harmEnemy } from './harm';
 import { healEnemy } from './healing';
 import { isBelowPercent, isWounded, lowestShare } from './healthShare';
 import { aggressivePick, chosen, type ChosenIntent, type CombatIntent, defendIntent, scriptEntry } from './intents';
 import { enemyBlowDamage, enemyBlowRoll, enemyLanding } from './strikes';
-import { playerVictim, type Victim } from './victims';
+import { allyVictim, playerVictim, type Victim } from './victims';
 
-type FightStep = (state: FightState) => FightChange;
+export interface EnemyAbilityUse {
+  readonly ability: Ability;
+  readonly enemy: EnemyInstance;
+}
 
 export interface ChosenVictim {
   readonly rng: RngState;
@@ -39,7 +49,7 @@ export const chooseVictim = (state: FightState): ChosenVictim => {
   if (ally === undefined) return { rng: state.rng, victim: playerVictim };
   const die = rollDie(state.rng, combatRules.allyTargetDie);
   const aimsAtAlly = die.value <= combatRules.allyTargetChances[state.combat.stance];
-  return { rng: die.state, victim: aimsAtAlly ? { kind: 'ally', ally } : playerVictim };
+  return { rng: die.state, victim: aimsAtAlly ? allyVictim(ally) : playerVictim };
 };
 
 const attackIntent: CombatIntent = { kind: 'attack', target: null };
@@ -77,40 +87,44 @@ export const enemyAttack = (story: Story, state: FightState, enemy: EnemyInstanc
   return thenFight(landing.change, (current) => enemyBlowDamage(story, current, blow));
 };
 
-/** The player's conditions outlast the fight, so they go on as a story effect. */
 const conditionOnVictim = (story: Story, state: FightState, victim: Victim, actor: string, condition: string) =>
   victim.kind === 'ally'
     ? conditionOnAlly(story, state, { actor, condition })
-    : applyEffectsInFight(story, state, [{ applyCondition: condition }]);
+    : conditionOnPlayer(story, state, condition);
 
 /**
  * Unlike the player's side, a missed roll stops the condition too; one that lands goes on even when
  * the damage just brought the victim to 0.
  */
-const abilityOnVictim = (story: Story, state: FightState, ability: Ability, enemy: EnemyInstance, victim: Victim) => {
-  const { appliesCondition: condition, damage } = ability;
+const abilityOnVictim = (
+  story: Story,
+  state: FightState,
+  { ability, enemy }: EnemyAbilityUse,
+  victim: Victim,
+): FightChange => {
   const landing = enemyLanding(story, state, enemy, victim, ability.skill !== undefined);
   if (!landing.landed) return landing.change;
-  const steps: FightStep[] = [
-    ...(damage === undefined
-      ? []
-      : [(current: FightState) => enemyBlowDamage(story, current, { critical: landing.critical, dice: damage, enemy, victim })]),
-    ...(condition === undefined
-      ? []
-      : [(current: FightState) => conditionOnVictim(story, current, victim, enemy.name, condition)]),
-  ];
-  return steps.reduce(thenFight, landing.change);
+  const { critical } = landing;
+  return [
+    ...stepsFor(ability.damage, (dice) => (current) =>
+      enemyBlowDamage(story, current, { critical, dice, enemy, victim }),
+    ),
+    ...stepsFor(ability.appliesCondition, (condition) => (current) =>
+      conditionOnVictim(story, current, victim, enemy.name, condition),
+    ),
+  ].reduce(thenFight, landing.change);
 };
 
 /** The victim's die is drawn whenever there is a live companion, even when all of the side is struck. */
-const abilityAgainstPlayerSide = (story: Story, state: FightState, ability: Ability, enemy: EnemyInstance) => {
+const abilityAgainstPlayerSide = (story: Story, state: FightState, use: EnemyAbilityUse): FightChange => {
   const { rng, victim } = chooseVictim(state);
   const ally = liveAlly(state);
-  const victims: readonly Victim[] =
-    ability.target === 'enemy' ? [victim] : [playerVictim, ...(ally === undefined ? [] : [{ kind: 'ally', ally } as const])];
+  const everyone = [playerVictim, ...(ally === undefined ? [] : [allyVictim(ally)])];
   return fightSteps(
     { ...state, rng },
-    victims.map((struck) => (current: FightState) => abilityOnVictim(story, current, ability, enemy, struck)),
+    (use.ability.target === 'enemy' ? [victim] : everyone).map(
+      (struck) => (current: FightState) => abilityOnVictim(story, current, use, struck),
+    ),
   );
 };
 
@@ -120,36 +134,22 @@ const beneficiaryOf = (state: FightState, ability: Ability, enemy: EnemyInstance
   return lowestShare(activeEnemies(state.combat).filter((other) => other.id !== enemy.id)) ?? enemy;
 };
 
-const abilityForOwnSide = (story: Story, state: FightState, ability: Ability, enemy: EnemyInstance) => {
-  const { appliesCondition: condition, healing } = ability;
+const abilityForOwnSide = (story: Story, state: FightState, { ability, enemy }: EnemyAbilityUse): FightChange => {
   const beneficiary = beneficiaryOf(state, ability, enemy);
-  const steps: FightStep[] = [
-    ...(healing === undefined
-      ? []
-      : [
-          (current: FightState) => {
-            const { amount, state: rolled } = rollHealing(current, healing);
-            const healed = findEnemy(rolled, beneficiary.id) ?? beneficiary;
-            return healEnemy(rolled, healed, { actor: enemy.name, amount });
-          },
-        ]),
-    ...(condition === undefined
-      ? []
-      : [(current: FightState) => conditionOnEnemy(story, current, beneficiary.id, { actor: enemy.name, condition })]),
-  ];
-  return fightSteps(state, steps);
+  const actor = enemy.name;
+  return fightSteps(state, [
+    ...healingSteps(ability.healing, (rolled, amount) => healEnemy(rolled, beneficiary, { actor, amount })),
+    ...stepsFor(ability.appliesCondition, (condition) => (current) =>
+      conditionOnEnemy(story, current, beneficiary.id, { actor, condition }),
+    ),
+  ]);
 };
 
-export interface EnemyAbilityUse {
-  readonly ability: Ability;
-  readonly enemy: EnemyInstance;
-}
-
-export const enemyAbility = (story: Story, state: FightState, { ability, enemy }: EnemyAbilityUse): FightChange =>
-  thenFight(fightChange(state, [abilityUsedEvent(ability.name, enemy.name)]), (current) =>
-    ability.target === 'enemy' || ability.target === 'allEnemies'
-      ? abilityAgainstPlayerSide(story, current, ability, enemy)
-      : abilityForOwnSide(story, current, ability, enemy),
+export const enemyAbility = (story: Story, state: FightState, use: EnemyAbilityUse): FightChange =>
+  thenFight(fightChange(state, [abilityUsedEvent(use.ability.name, use.enemy.name)]), (current) =>
+    use.ability.target === 'enemy' || use.ability.target === 'allEnemies'
+      ? abilityAgainstPlayerSide(story, current, use)
+      : abilityForOwnSide(story, current, use),
   );
 
 /** The guard of the enemy's last `defend` drops, then its conditions hurt it, which may fire phases. */

@@ -30,7 +30,6 @@ export const suppressingFire = testAbility({
   skill: 'marksmanship',
   target: 'enemy',
 });
-export const steadyCount = testAbility({ focusCost: 1, healing: '1d6', id: 'steady_count', name: 'Steady count', target: 'self' });
 export const honeyedThreat = testAbility({
   appliesCondition: 'shaken',
   focusCost: 2,
@@ -58,15 +57,19 @@ export const testEnemy = (fields: { id: string } & Fields): Enemy =>
     ...fields,
   });
 
+type EnemyRow = readonly [string, string, number, number, number, string, string, number];
+
 /** The carried story's six enemies: no abilities, armour, phases or scripts. */
-export const carriedEnemies: readonly Enemy[] = [
-  ['dock_thug', 'Dock thug', 16, 10, 3, '1d6+1', 'aggressive', 30],
-  ['deck_striker', 'Striking deck hand', 12, 9, 2, '1d6', 'aggressive', 40],
-  ['krass_armsman', 'Krass armsman', 18, 12, 4, '1d6+1', 'defensive', 25],
-  ['sump_ganger', 'Sump-ganger', 14, 10, 3, '1d6+1', 'aggressive', 35],
-  ['foundry_enforcer', 'Foundry enforcer', 18, 12, 4, '1d8', 'defensive', 30],
-  ['foundry_rioter', 'Desperate worker', 12, 9, 2, '1d6', 'aggressive', 45],
-].map(([id, name, health, defence, attackBonus, damage, behaviour, moraleBelowPercent]) =>
+export const carriedEnemies: readonly Enemy[] = (
+  [
+    ['dock_thug', 'Dock thug', 16, 10, 3, '1d6+1', 'aggressive', 30],
+    ['deck_striker', 'Striking deck hand', 12, 9, 2, '1d6', 'aggressive', 40],
+    ['krass_armsman', 'Krass armsman', 18, 12, 4, '1d6+1', 'defensive', 25],
+    ['sump_ganger', 'Sump-ganger', 14, 10, 3, '1d6+1', 'aggressive', 35],
+    ['foundry_enforcer', 'Foundry enforcer', 18, 12, 4, '1d8', 'defensive', 30],
+    ['foundry_rioter', 'Desperate worker', 12, 9, 2, '1d6', 'aggressive', 45],
+  ] satisfies EnemyRow[]
+).map(([id, name, health, defence, attackBonus, damage, behaviour, moraleBelowPercent]) =>
   testEnemy({ attackBonus, behaviour, damage, defence, health, id, moraleBelowPercent, name }),
 );
 
@@ -111,9 +114,8 @@ export const fightStory = (overrides: Partial<Story> = {}): Story =>
  */
 export const gameWith = (story: Story, overrides: Partial<GameState> = {}, withTamsin = false): GameState => {
   const state = testState(story, {}, testCharacter());
-  const companions = withTamsin
-    ? { ...state.companions, tamsin_rook: { health: 25, level: 0, loyalty: 0, maxHealth: 25, status: 'inParty' } as const }
-    : state.companions;
+  const recruited = { health: 25, level: 0, loyalty: 0, maxHealth: 25, status: 'inParty' } as const;
+  const companions = withTamsin ? { ...state.companions, tamsin_rook: recruited } : state.companions;
   return { ...state, companions, ...overrides };
 };
 

@@ -1,4 +1,4 @@
-import { withEntry, ownEntry } from '../rules/idMap';
+import { ownEntry, withEntry } from '../rules/idMap';
 import type { Story } from '../story';
 import { allyDownedEvent, combatantDefeatedEvent, damageDealtEvent } from './combatEvents';
 import {
@@ -59,5 +59,6 @@ export const harmAlly = (state: FightState, ally: CombatAlly, { actor, amount }:
 /** Reported by the fight's own event, never as a health change; 0 health ends the fight at the next check. */
 export const harmPlayer = (state: FightState, { actor, amount }: DealtAmount): FightChange => {
   const health = afterDamage(state.health, amount);
-  return fightChange({ ...state, health }, [damageDealtEvent(actor, state.health - health, health, state.character.name)]);
+  const name = state.character.name;
+  return fightChange({ ...state, health }, [damageDealtEvent(actor, state.health - health, health, name)]);
 };

@@ -22,17 +22,20 @@ const afterHealing = (health: number, maximum: number, amount: number): number =
 /** Every healing is reported, even one that restored nothing. */
 export const healPlayer = (state: FightState, { actor, amount }: DealtAmount): FightChange => {
   const health = afterHealing(state.health, characterMaxima(state.character).health, amount);
-  return fightChange({ ...state, health }, [healedEvent(actor, health - state.health, health, state.character.name)]);
+  const name = state.character.name;
+  return fightChange({ ...state, health }, [healedEvent(actor, health - state.health, health, name)]);
 };
 
 export const healAlly = (state: FightState, ally: CombatAlly, { actor, amount }: DealtAmount): FightChange => {
   const before = companionHealth(state, ally);
   const health = afterHealing(before, companionMaxHealth(state, ally), amount);
-  return fightChange(withCompanionHealth(state, ally, health), [healedEvent(actor, health - before, health, ally.name)]);
+  const healed = withCompanionHealth(state, ally, health);
+  return fightChange(healed, [healedEvent(actor, health - before, health, ally.name)]);
 };
 
 /** Healing never fires a phase again, nor undoes one. */
 export const healEnemy = (state: FightState, enemy: EnemyInstance, { actor, amount }: DealtAmount): FightChange => {
   const health = afterHealing(enemy.health, enemy.maxHealth, amount);
-  return fightChange(withEnemy(state, { ...enemy, health }), [healedEvent(actor, health - enemy.health, health, enemy.name)]);
+  const healed = withEnemy(state, { ...enemy, health });
+  return fightChange(healed, [healedEvent(actor, health - enemy.health, health, enemy.name)]);
 };

@@ -1,7 +1,14 @@
 import { renderText } from '../rules/templating';
 import type { EnemyPhase, Story } from '../story';
 import { phaseTriggeredEvent } from './combatEvents';
-import { type EnemyInstance, type FightChange, fightChange, type FightState, fightSteps, withEnemy } from './combatState';
+import {
+  type EnemyInstance,
+  type FightChange,
+  fightChange,
+  type FightState,
+  fightSteps,
+  withEnemy,
+} from './combatState';
 import { applyEffectsInFight } from './fightEffects';
 import { isBelowPercent } from './healthShare';
 

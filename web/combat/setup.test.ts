@@ -84,6 +84,14 @@ describe('createCombatAlly', () => {
     expect(ally.focus).toBe(18);
   });
 
+  it('keeps a companion who is down in the fight and in the order', () => {
+    const state = gameWith(story, {}, true);
+    const down = { ...state, companions: { tamsin_rook: { ...state.companions.tamsin_rook!, health: 0 } } };
+    const started = startCombat(story, down, testScene());
+    expect(started.state.combat?.ally?.id).toBe('tamsin_rook');
+    expect(started.state.combat?.order).toContainEqual({ kind: 'ally' });
+  });
+
   it('is null without a companion in the party', () => {
     expect(createCombatAlly(story, gameWith(story))).toBeNull();
   });

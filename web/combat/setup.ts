@@ -71,6 +71,10 @@ export interface Initiative {
   readonly rng: RngState;
 }
 
+const allyEntry: TurnEntry = { kind: 'ally' };
+
+const enemyEntry = (enemy: EnemyInstance): TurnEntry => ({ kind: 'enemy', id: enemy.id });
+
 interface RolledEntry {
   readonly entry: TurnEntry;
   readonly total: number;
@@ -83,8 +87,8 @@ interface RolledEntry {
 export const rollInitiative = (state: GameState, { ally, enemies }: Combatants): Initiative => {
   const bonuses: readonly { entry: TurnEntry; bonus: number }[] = [
     { entry: { kind: 'player' }, bonus: deriveStats(state.character.attributes).initiativeBonus },
-    ...(ally === null ? [] : [{ entry: { kind: 'ally' } as const, bonus: deriveStats(ally.definition.attributes).initiativeBonus }]),
-    ...enemies.map((enemy) => ({ entry: { kind: 'enemy', id: enemy.id } as const, bonus: enemy.definition.attackBonus })),
+    ...(ally === null ? [] : [{ entry: allyEntry, bonus: deriveStats(ally.definition.attributes).initiativeBonus }]),
+    ...enemies.map((enemy) => ({ entry: enemyEntry(enemy), bonus: enemy.definition.attackBonus })),
   ];
   const rolled = bonuses.reduce<{ entries: readonly RolledEntry[]; rng: RngState }>(
     ({ entries, rng }, { entry, bonus }) => {

@@ -2,7 +2,14 @@ import type { DiceNotation, Skill, Story } from '../story';
 import { attackRoll } from './attacks';
 import { attackRolledEvent } from './combatEvents';
 import { type Combatant, conditionPenalty, enemyDefence } from './combatants';
-import { type EnemyInstance, type FightChange, fightChange, type FightState, thenFight, withFight } from './combatState';
+import {
+  type EnemyInstance,
+  type FightChange,
+  fightChange,
+  type FightState,
+  thenFight,
+  withFight,
+} from './combatState';
 import { diceOf, rollDamage } from './dice';
 import { harmEnemy } from './harm';
 import { harmVictim, type Victim, victimDamageReduction, victimDefence, victimName } from './victims';

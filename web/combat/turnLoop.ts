@@ -85,7 +85,8 @@ export const runTurns = (story: Story, state: FightState, events: readonly GameE
     const begun = beginPlayerTurn(story, state);
     const result = combatResultOf(begun.state);
     const soFar = withEvents(events, begun);
-    return result === null ? { events: soFar, result: null, state: begun.state } : endCombat(begun.state, result, soFar);
+    if (result !== null) return endCombat(begun.state, result, soFar);
+    return { events: soFar, result: null, state: begun.state };
   }
   const turn = entry.kind === 'ally' ? allyTurn(story, state) : enemyTurn(story, state, entry.id);
   const advanced = advanceTurn(turn.state);

@@ -8,6 +8,8 @@ export type Victim = { readonly kind: 'player' } | { readonly kind: 'ally'; read
 
 export const playerVictim: Victim = { kind: 'player' };
 
+export const allyVictim = (ally: CombatAlly): Victim => ({ kind: 'ally', ally });
+
 export const victimName = (state: FightState, victim: Victim): string =>
   victim.kind === 'player' ? state.character.name : victim.ally.name;
 
