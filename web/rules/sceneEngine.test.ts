@@ -214,22 +214,23 @@ describe('the level-up pause', () => {
 });
 
 describe('fights', () => {
+  const brawl = {
+    canFlee: false,
+    canSurrender: true,
+    enemies: [{ enemy: 'thug' }],
+    id: 'brawl',
+    lose: { next: 'camp' },
+    surrender: { effects: [{ setFlag: 'yielded' }], next: 'camp', text: '{Name} yields.' },
+    text: 'A thug squares up.',
+    type: 'combat',
+    win: { next: 'camp', text: 'Won.' },
+  };
   const fights: Story = deepFreeze(
     testStory({
       chapters: [
         sceneChapter(1, [
           choiceScene('camp', 'brawl', 'ghost_fight', 'doomed'),
-          {
-            canFlee: false,
-            canSurrender: true,
-            enemies: [{ enemy: 'thug' }],
-            id: 'brawl',
-            lose: { next: 'camp' },
-            surrender: { effects: [{ setFlag: 'yielded' }], next: 'camp', text: '{Name} yields.' },
-            text: 'A thug squares up.',
-            type: 'combat',
-            win: { next: 'camp', text: 'Won.' },
-          },
+          brawl,
           {
             enemies: [{ enemy: 'nobody' }],
             flee: { next: 'camp' },
@@ -243,17 +244,7 @@ describe('fights', () => {
               text: 'Nothing there{{#if flag:spooked}} again{{/if}}.',
             },
           },
-          {
-            canFlee: false,
-            canSurrender: true,
-            enemies: [{ enemy: 'thug' }],
-            id: 'doomed',
-            lose: { next: 'camp' },
-            surrender: { next: 'nowhere' },
-            text: 'A trap.',
-            type: 'combat',
-            win: { next: 'camp' },
-          },
+          { ...brawl, id: 'doomed', surrender: { next: 'nowhere' } },
         ]),
       ],
       enemies: [testEnemy({ id: 'thug', name: 'Thug' })],
