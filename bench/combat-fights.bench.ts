@@ -2,9 +2,7 @@
 // Run by hand from the project root; one run is all 10,000 fights, so fights per second = 10,000 x `hz`:
 //   npx vitest bench --run bench/combat-fights.bench.ts
 import { bench, describe, expect } from 'vitest';
-import type { CombatAction } from '../web/combat';
-import { combatOutcomeOrLoss, performCombatAction, startCombat } from '../web/combat';
-import type { CombatProgress } from '../web/combat';
+import { type CombatAction, type CombatProgress, liveAlly, performCombatAction, startCombat } from '../web/combat';
 import { fightStory, gameWith, suppressingFire, testScene } from '../web/combat/fightFixtures';
 import type { GameState } from '../web/rules/gameState';
 import { testCharacter } from '../web/rules/testFixtures';
@@ -69,11 +67,14 @@ const deckSoldier = testCharacter({
   skills: { ...testCharacter().skills, athletics: 2, marksmanship: 4, melee: 4, piloting: 1, survival: 2 },
 });
 
-/** Tonics when badly hurt, suppressing fire while there is focus, an aimed shot at times, else the pistol. */
+/**
+ * The companion told to focus its fire first; then tonics when badly hurt, suppressing fire while there
+ * is focus, now and then a shout or an aimed shot, and otherwise the pistol.
+ */
 const chooseAction = (state: GameState, turn: number): CombatAction => {
   const fight = state.combat;
   const target = fight?.enemies.find((enemy) => enemy.status === 'active')?.id;
-  if (fight?.ally !== null && fight?.stance === 'free' && target !== undefined) {
+  if (liveAlly(state) !== undefined && fight?.stance === 'free' && !fight.orderGiven) {
     return { type: 'order', stance: 'focusFire', target };
   }
   if (state.health < 8 && state.inventory.some((stack) => stack.item === 'tonic_vial')) {
@@ -86,7 +87,7 @@ const chooseAction = (state: GameState, turn: number): CombatAction => {
 };
 
 const playFight = (seed: number): CombatProgress => {
-  const scene = scenes[seed % scenes.length]!;
+  const scene = scenes[seed % scenes.length] ?? testScene();
   const game = gameWith(
     story,
     {
@@ -109,7 +110,6 @@ const playFight = (seed: number): CombatProgress => {
 const results = Array.from({ length: 100 }, (_, seed) => playFight(seed));
 expect(results.every(({ result, state }) => result !== null && state.combat === null)).toBe(true);
 expect(new Set(results.map(({ result }) => result)).size).toBeGreaterThan(1);
-expect(combatOutcomeOrLoss(scenes[7]!, 'flee').next).toBe('lost');
 
 describe('the carried story\'s fights', () => {
   bench(

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { GameState } from '../rules/gameState';
+import { testCondition } from '../rules/testFixtures';
 import { allyTurn, pickHealingAbility, weakestEnemy } from './allyTurn';
 import { allyDefence } from './combatants';
 import type { CombatAlly, CombatState, FightState } from './combatState';
@@ -22,9 +23,13 @@ const thug = (fields = {}) => enemyIn(story, 'dock_thug', fields);
 const striker = (fields = {}) => enemyIn(story, 'deck_striker', { id: 'deck_striker_1', ...fields });
 
 /** Tamsin in a fight at the player's side; `ally` changes her record, `game` the rest of the state. */
-const withTamsin = (
-  { ally = {}, fight = {}, game = {} }: { ally?: Partial<CombatAlly>; fight?: Partial<CombatState>; game?: Partial<GameState> } = {},
-): FightState => {
+interface TamsinFight {
+  readonly ally?: Partial<CombatAlly>;
+  readonly fight?: Partial<CombatState>;
+  readonly game?: Partial<GameState>;
+}
+
+const withTamsin = ({ ally = {}, fight = {}, game = {} }: TamsinFight = {}): FightState => {
   const state = gameWith(story, game, true);
   return fightOf(state, { ally: allyIn(story, state, ally), enemies: [thug(), striker()], ...fight });
 };
@@ -39,7 +44,9 @@ const typesOf = (state: FightState) => allyTurn(story, state).events.map((event)
 describe('weakestEnemy', () => {
   it('picks the lowest share of health, the earlier on a tie, and only active enemies', () => {
     const state = withTamsin({
-      fight: { enemies: [thug({ health: 8 }), striker({ health: 6 }), thug({ health: 1, id: 'dock_thug_2', status: 'fled' })] },
+      fight: {
+        enemies: [thug({ health: 8 }), striker({ health: 6 }), thug({ health: 1, id: 'dock_thug_2', status: 'fled' })],
+      },
     });
     expect(weakestEnemy(state)?.id).toBe('dock_thug_1');
   });
@@ -90,7 +97,8 @@ describe('allyTurn', () => {
     [11, 16, ['defended']],
     [10, 0, ['defended']],
   ])('protects a player at %i of 22 with %i focus by: %j', (health, focus, types) => {
-    const state = withTamsin({ ally: { focus }, fight: { stance: 'protect' }, game: { health, rng: rngRolling([[4, 2]]) } });
+    const game = { health, rng: rngRolling([[4, 2]]) };
+    const state = withTamsin({ ally: { focus }, fight: { stance: 'protect' }, game });
     expect(typesOf(state)).toEqual(types);
   });
 
@@ -155,7 +163,7 @@ describe('allyTurn', () => {
 
   it('may be downed by her own conditions, which ends her turn', () => {
     const bleeding = fightStory({
-      statusConditions: [{ checkPenalty: 0, damagePerRound: '1d4', description: 'Bleeds.', id: 'bleeding', name: 'Bleeding' }],
+      statusConditions: [testCondition({ damagePerRound: '1d4', id: 'bleeding' })],
     });
     const state = hurtTamsin(withTamsin({ ally: { conditions: [{ id: 'bleeding', remainingRounds: 2 }] } }), 1);
     const turn = allyTurn(bleeding, state);

@@ -1,16 +1,23 @@
 import { describe, expect, it } from 'vitest';
 import { createRng } from '../rules/rng';
+import { testCondition } from '../rules/testFixtures';
 import { addCombatCondition, lingeringDamage, tickConditions } from './combatConditions';
 import { fightStory, rngRolling, shaken } from './fightFixtures';
 
-const draining = { checkPenalty: 0, damagePerRound: '1d2-3', description: 'Strange.', id: 'draining', name: 'Draining' };
-const burning = { checkPenalty: 0, damagePerRound: '1d6', description: 'Burns.', id: 'burning', name: 'Burning' };
+const draining = testCondition({ damagePerRound: '1d2-3', id: 'draining' });
+const burning = testCondition({ damagePerRound: '1d6', id: 'burning' });
 const story = fightStory({ statusConditions: [shaken, draining, burning] });
 
 describe('addCombatCondition', () => {
   it('appends a new condition with its full duration, or none for one the story lacks', () => {
-    expect(addCombatCondition(story, [], 'shaken')).toEqual({ applied: true, conditions: [{ id: 'shaken', remainingRounds: 3 }] });
-    expect(addCombatCondition(story, [], 'hexed')).toEqual({ applied: true, conditions: [{ id: 'hexed', remainingRounds: null }] });
+    expect(addCombatCondition(story, [], 'shaken')).toEqual({
+      applied: true,
+      conditions: [{ id: 'shaken', remainingRounds: 3 }],
+    });
+    expect(addCombatCondition(story, [], 'hexed')).toEqual({
+      applied: true,
+      conditions: [{ id: 'hexed', remainingRounds: null }],
+    });
   });
 
   it('restarts a condition the holder has and moves it last', () => {

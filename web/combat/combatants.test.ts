@@ -40,9 +40,8 @@ describe('the player as a combatant', () => {
   });
 
   it('is defended by agility and armour, four more while defending, whatever its conditions', () => {
-    const state = fightOf(gameWith(story, { conditions: [{ id: 'shaken', remainingRounds: 2 }], equipment: { head: 'helm' } }), {
-      enemies: [enemyIn(story, 'dock_thug')],
-    });
+    const game = gameWith(story, { conditions: [{ id: 'shaken', remainingRounds: 2 }], equipment: { head: 'helm' } });
+    const state = fightOf(game, { enemies: [enemyIn(story, 'dock_thug')] });
     expect(playerDefence(story, state)).toBe(15);
     expect(playerDefence(story, { ...state, combat: { ...state.combat, playerDefending: true } })).toBe(19);
     expect(playerDamageReduction(story, state)).toBe(2);
@@ -54,7 +53,7 @@ describe('the companion as a combatant', () => {
 
   it('wears all its gear and strikes with its first weapon', () => {
     const armed = allyIn(story, game, {
-      definition: { ...tamsinRook, gear: [{ item: 'helm', quantity: 1 }, { item: 'ghost', quantity: 1 }, { item: 'staff', quantity: 1 }] },
+      definition: { ...tamsinRook, gear: ['helm', 'ghost', 'staff'].map((item) => ({ item, quantity: 1 })) },
     });
     expect(allyWeapon(story, armed)).toEqual(staff.weapon);
     expect(allyDefence(story, armed)).toBe(8 + 5 + 2);
@@ -64,7 +63,11 @@ describe('the companion as a combatant', () => {
   });
 
   it('rolls with its grown attribute and rank less its conditions, never its items', () => {
-    const ally = allyIn(story, game, { conditions: [{ id: 'shaken', remainingRounds: 1 }, { id: 'hexed', remainingRounds: null }] });
+    const conditions = [
+      { id: 'shaken', remainingRounds: 1 },
+      { id: 'hexed', remainingRounds: null },
+    ];
+    const ally = allyIn(story, game, { conditions });
     expect(allySkillBonus(story, ally, 'medicine')).toBe(6 + 3 - 2);
     expect(allySkillBonus(story, ally, 'melee')).toBe(4 - 2);
   });

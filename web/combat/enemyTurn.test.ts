@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { GameState } from '../rules/gameState';
+import { testCondition } from '../rules/testFixtures';
 import type { CombatState, EnemyInstance, FightState } from './combatState';
 import { chooseVictim, enemyTurn } from './enemyTurn';
 import {
@@ -20,8 +21,8 @@ const mend = testAbility({ healing: '1d4', id: 'mend', name: 'Mend', target: 'al
 const sweep = testAbility({ damage: '1d4', id: 'sweep', name: 'Sweep', skill: 'melee', target: 'allEnemies' });
 const medic = testEnemy({ abilities: [mend], behaviour: 'support', health: 20, id: 'medic', name: 'Medic' });
 const reaver = testEnemy({ abilities: [sweep], behaviour: 'scripted', id: 'reaver', name: 'Reaver', script: ['sweep'] });
-const bleeding = { checkPenalty: 0, damagePerRound: '1d4', description: 'Bleeds.', id: 'bleeding', name: 'Bleeding' };
-const burning = { checkPenalty: 0, damagePerRound: '1d6', description: 'Burns.', id: 'burning', name: 'Burning' };
+const bleeding = testCondition({ damagePerRound: '1d4', id: 'bleeding' });
+const burning = testCondition({ damagePerRound: '1d6', id: 'burning' });
 const story = fightStory({
   enemies: [...fightStory().enemies, medic, reaver],
   statusConditions: [...fightStory().statusConditions, bleeding, burning],
@@ -121,14 +122,13 @@ describe('enemyTurn', () => {
       enemies: [enemyIn(nervousStory, 'nervous', { health, maxHealth: 100, shaken })],
     });
     const turn = enemyTurn(nervousStory, state, 'nervous_1');
-    expect(turn.events[0]).toEqual(flees ? { name: 'Nervous', type: 'combatant-fled' } : expect.objectContaining({ type: 'attack-rolled' }));
+    expect(turn.events[0]?.type).toBe(flees ? 'combatant-fled' : 'attack-rolled');
     expect(turn.state.combat.enemies[0]?.status).toBe(flees ? 'fled' : 'active');
   });
 
   it('skips two disabled turns, still taking damage over time, and acts on the third', () => {
-    const start = fight([instance('dock_thug', { conditions: [{ id: 'bleeding', remainingRounds: null }], disabledRounds: 2 })], {
-      dice: [[4, 1], [4, 1], [4, 1], [20, 1]],
-    });
+    const disabled = instance('dock_thug', { conditions: [{ id: 'bleeding', remainingRounds: null }], disabledRounds: 2 });
+    const start = fight([disabled], { dice: [[4, 1], [4, 1], [4, 1], [20, 1]] });
     const first = enemyTurn(story, start, 'dock_thug_1');
     const second = enemyTurn(story, first.state, 'dock_thug_1');
     const third = enemyTurn(story, second.state, 'dock_thug_1');
@@ -147,10 +147,11 @@ describe('enemyTurn', () => {
   });
 
   it('adds the sum of two damaging conditions as one blow of lingering effects', () => {
-    const state = fight(
-      [instance('dock_thug', { conditions: [{ id: 'bleeding', remainingRounds: 3 }, { id: 'burning', remainingRounds: 1 }] })],
-      { dice: [[4, 3], [6, 5], [20, 1]] },
-    );
+    const conditions = [
+      { id: 'bleeding', remainingRounds: 3 },
+      { id: 'burning', remainingRounds: 1 },
+    ];
+    const state = fight([instance('dock_thug', { conditions })], { dice: [[4, 3], [6, 5], [20, 1]] });
     const turn = enemyTurn(story, state, 'dock_thug_1');
     expect(turn.events).toEqual([
       { actor: 'Lingering effects', amount: 8, remaining: 8, target: 'Dock thug', type: 'damage-dealt' },

@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import type { GameState } from '../rules/gameState';
+import type { CompanionState, GameState } from '../rules/gameState';
 import { deepFreeze, testAttributes, testCharacter } from '../rules/testFixtures';
 import type { Tactic } from '../story';
 import type { CombatAction } from './combatActions';
-import type { FightState } from './combatState';
+import type { CombatState, FightState } from './combatState';
 import {
   allyIn,
   drawsBetween,
@@ -34,7 +34,8 @@ const tactics: Tactic[] = [
 const brawl = (state: Partial<GameState> = {}, withTamsin = false): FightState => {
   const game = gameWith(story, { ...state }, withTamsin);
   const character = testCharacter({ abilities: [suppressingFire, honeyedThreat] });
-  const enemies = [enemyIn(story, 'dock_thug'), enemyIn(story, 'dock_thug', { health: 0, id: 'dock_thug_2', status: 'defeated' })];
+  const beaten = enemyIn(story, 'dock_thug', { health: 0, id: 'dock_thug_2', status: 'defeated' });
+  const enemies = [enemyIn(story, 'dock_thug'), beaten];
   const ally = withTamsin ? allyIn(story, game) : null;
   return fightOf({ ...game, character, ...state }, { ally, enemies, tactics });
 };
@@ -48,40 +49,97 @@ const acted = (state: FightState, action: CombatAction) => {
 const typesOf = (events: readonly { type: string }[]) => events.map((event) => event.type);
 
 describe('refusals of player actions', () => {
-  const withOddEnemies = (state: FightState): FightState => ({
+  const plain = brawl();
+  const partnered = brawl({}, true);
+  const withFight = (state: FightState, fields: Partial<CombatState>): FightState => ({
     ...state,
-    combat: {
-      ...state.combat,
-      enemies: [...state.combat.enemies, enemyIn(story, 'statue'), enemyIn(story, 'deck_striker', { disabledRounds: 1 })],
-    },
+    combat: { ...state.combat, ...fields },
   });
-  const downed = brawl({}, true);
+  const odd = withFight(plain, {
+    enemies: [...plain.combat.enemies, enemyIn(story, 'statue'), enemyIn(story, 'deck_striker', { disabledRounds: 1 })],
+  });
+  const withTamsin = (fields: Partial<CompanionState>): FightState => ({
+    ...partnered,
+    companions: { tamsin_rook: { ...partnered.companions.tamsin_rook!, ...fields } },
+  });
+  const carrying = (item: string) => brawl({ inventory: [{ item, quantity: 1 }] });
+  const attackOn = (target: string): CombatAction => ({ type: 'attack', target });
+  const useOf = (item: string): CombatAction => ({ type: 'item', item });
+  const closed = withFight(plain, { canFlee: false });
+  const needed = 'choose a target';
 
   it.each<[string, FightState, CombatAction, string, string]>([
-    ['an attack without a target', brawl(), { type: 'attack' }, 'target-needed', 'choose a target'],
-    ['an attack on no one', brawl(), { type: 'attack', target: 'dock_thug_3' }, 'unknown-target', 'dock_thug_3 is not a target'],
-    ['an attack on the beaten', brawl(), { type: 'attack', target: 'dock_thug_2' }, 'unknown-target', 'dock_thug_2 is not a target'],
-    ['an unknown ability', brawl(), { type: 'power', ability: 'fireball' }, 'unknown-ability', 'you have no ability fireball'],
-    ['an ability too dear', brawl({ focus: 1 }), { type: 'power', ability: 'suppressing_fire', target: 'dock_thug_1' }, 'not-enough-focus', 'Suppressing fire needs 2 focus'],
-    ['an aimed ability without a target', brawl(), { type: 'power', ability: 'suppressing_fire' }, 'target-needed', 'choose a target'],
-    ['an item not carried', brawl(), { type: 'item', item: 'tonic_vial' }, 'not-carried', 'tonic_vial is not in the pack'],
-    ['an item only worn', brawl({ equipment: { body: 'padded_coat' } }), { type: 'item', item: 'padded_coat' }, 'not-carried', 'padded_coat is not in the pack'],
-    ['a carried weapon', brawl({ inventory: [{ item: 'arc_pistol', quantity: 1 }] }), { type: 'item', item: 'arc_pistol' }, 'not-usable', 'arc_pistol cannot be used'],
-    ['an item the story lacks', brawl({ inventory: [{ item: 'mystery', quantity: 1 }] }), { type: 'item', item: 'mystery' }, 'not-usable', 'mystery cannot be used'],
-    ['flight where there is none', fightOf(brawl(), { canFlee: false, enemies: brawl().combat.enemies }), { type: 'flee' }, 'cannot-flee', 'there is no way out of this fight'],
-    ['an unknown tactic', brawl(), { type: 'tactic', tactic: 'dance' }, 'unknown-tactic', 'there is no tactic dance'],
-    ['a shout without a target', brawl(), { type: 'tactic', tactic: 'shout' }, 'target-needed', 'choose a target'],
-    ['a shout at the fearless', withOddEnemies(brawl()), { type: 'tactic', tactic: 'shout', target: 'statue_1' }, 'cannot-be-shaken', 'Statue cannot be shaken'],
-    ['jamming the jammed', withOddEnemies(brawl()), { type: 'tactic', tactic: 'jam', target: 'deck_striker_1' }, 'already-disabled', 'Striking deck hand is already disabled'],
-    ['an order without a companion', brawl(), { type: 'order', stance: 'holdBack' }, 'no-ally', 'there is no one to give orders to'],
-    ['an order to a companion who is down', { ...downed, companions: { tamsin_rook: { ...downed.companions.tamsin_rook!, health: 0 } } }, { type: 'order', stance: 'holdBack' }, 'no-ally', 'there is no one to give orders to'],
-    ['a second order', fightOf(downed, { ...downed.combat, orderGiven: true }), { type: 'order', stance: 'holdBack' }, 'order-given', 'you have already given an order this round'],
-    ['an order to the disloyal', { ...downed, companions: { tamsin_rook: { ...downed.companions.tamsin_rook!, loyalty: -26 } } }, { type: 'order', stance: 'focusFire', target: 'dock_thug_1' }, 'order-refused', 'Tamsin Rook will not take your orders'],
-    ['focused fire without a target', downed, { type: 'order', stance: 'focusFire' }, 'target-needed', 'choose a target'],
-    ['surrender where it is not taken', fightOf(brawl(), { canSurrender: false, enemies: brawl().combat.enemies }), { type: 'surrender' }, 'cannot-surrender', 'they will not accept a surrender'],
+    ['an attack without a target', plain, { type: 'attack' }, 'target-needed', needed],
+    ['an attack on no one', plain, attackOn('dock_thug_3'), 'unknown-target', 'dock_thug_3 is not a target'],
+    ['an attack on the beaten', plain, attackOn('dock_thug_2'), 'unknown-target', 'dock_thug_2 is not a target'],
+    ['an unknown ability', plain, { type: 'power', ability: 'fire' }, 'unknown-ability', 'you have no ability fire'],
+    [
+      'an ability too dear',
+      brawl({ focus: 1 }),
+      { type: 'power', ability: 'suppressing_fire', target: 'dock_thug_1' },
+      'not-enough-focus',
+      'Suppressing fire needs 2 focus',
+    ],
+    ['an ability without a target', plain, { type: 'power', ability: 'suppressing_fire' }, 'target-needed', needed],
+    ['an item not carried', plain, useOf('tonic_vial'), 'not-carried', 'tonic_vial is not in the pack'],
+    [
+      'an item only worn',
+      brawl({ equipment: { body: 'padded_coat' } }),
+      { type: 'item', item: 'padded_coat' },
+      'not-carried',
+      'padded_coat is not in the pack',
+    ],
+    ['a carried weapon', carrying('arc_pistol'), useOf('arc_pistol'), 'not-usable', 'arc_pistol cannot be used'],
+    ['an item the story lacks', carrying('mystery'), useOf('mystery'), 'not-usable', 'mystery cannot be used'],
+    ['flight from a closed fight', closed, { type: 'flee' }, 'cannot-flee', 'there is no way out of this fight'],
+    ['an unknown tactic', plain, { type: 'tactic', tactic: 'dance' }, 'unknown-tactic', 'there is no tactic dance'],
+    ['a shout without a target', plain, { type: 'tactic', tactic: 'shout' }, 'target-needed', needed],
+    [
+      'a shout at the fearless',
+      odd,
+      { type: 'tactic', tactic: 'shout', target: 'statue_1' },
+      'cannot-be-shaken',
+      'Statue cannot be shaken',
+    ],
+    [
+      'jamming the jammed',
+      odd,
+      { type: 'tactic', tactic: 'jam', target: 'deck_striker_1' },
+      'already-disabled',
+      'Striking deck hand is already disabled',
+    ],
+    ['an order to no one', plain, { type: 'order', stance: 'holdBack' }, 'no-ally', 'there is no one to give orders to'],
+    [
+      'an order to a companion who is down',
+      withTamsin({ health: 0 }),
+      { type: 'order', stance: 'holdBack' },
+      'no-ally',
+      'there is no one to give orders to',
+    ],
+    [
+      'a second order',
+      withFight(partnered, { orderGiven: true }),
+      { type: 'order', stance: 'holdBack' },
+      'order-given',
+      'you have already given an order this round',
+    ],
+    [
+      'an order to the disloyal',
+      withTamsin({ loyalty: -26 }),
+      { type: 'order', stance: 'focusFire', target: 'dock_thug_1' },
+      'order-refused',
+      'Tamsin Rook will not take your orders',
+    ],
+    ['focus without a target', partnered, { type: 'order', stance: 'focusFire' }, 'target-needed', needed],
+    [
+      'surrender where it is not taken',
+      withFight(plain, { canSurrender: false }),
+      { type: 'surrender' },
+      'cannot-surrender',
+      'they will not accept a surrender',
+    ],
   ])('refuses %s and changes nothing', (_, state, action, code, message) => {
-    const frozen = deepFreeze(state);
-    expect(performCombatAction(story, frozen, action)).toEqual({ ok: false, code, message });
+    expect(performCombatAction(story, deepFreeze(state), action)).toEqual({ ok: false, code, message });
   });
 
   it('refuses any action outside a fight', () => {
@@ -174,7 +232,10 @@ describe('power', () => {
     expect(drawsBetween(state, first.state)).toBe(0);
     const worn = fightOf(first.state, {
       ...first.state.combat,
-      enemies: first.state.combat.enemies.map((enemy) => ({ ...enemy, conditions: [{ id: 'shaken', remainingRounds: 1 }] })),
+      enemies: first.state.combat.enemies.map((enemy) => ({
+        ...enemy,
+        conditions: [{ id: 'shaken', remainingRounds: 1 }],
+      })),
     });
     const again = acted(worn, { type: 'power', ability: 'honeyed_threat' });
     expect(typesOf(again.events)).toEqual(['focus-changed', 'ability-used']);
@@ -266,7 +327,8 @@ describe('item', () => {
 describe('flee', () => {
   it('ends the fight at once on success, before anyone else acts, keeping health and conditions', () => {
     // Athletics is endurance 4, less 2 for being shaken: 18 + 2 against the enemies' 10 + 3.
-    const state = brawl({ conditions: [{ id: 'shaken', remainingRounds: 2 }], health: 9, rng: rngRolling([[20, 18], [20, 10]]) });
+    const rng = rngRolling([[20, 18], [20, 10]]);
+    const state = brawl({ conditions: [{ id: 'shaken', remainingRounds: 2 }], health: 9, rng });
     const result = performCombatAction(story, state, { type: 'flee' });
     expect(result).toEqual({
       ok: true,
@@ -311,7 +373,8 @@ describe('tactic', () => {
   });
 
   it('neither adds nor uses the advantage on its own roll', () => {
-    const state = fightOf(brawl({ rng: rngRolling([[20, 2]]) }), { advantage: 4, enemies: brawl().combat.enemies, tactics });
+    const game = brawl({ rng: rngRolling([[20, 2]]) });
+    const state = fightOf(game, { advantage: 4, enemies: [enemyIn(story, 'dock_thug')], tactics });
     const result = tacticOn(state, 'shout', 'dock_thug_1');
     expect(result.events).toEqual([expect.objectContaining({ roll: expect.objectContaining({ hit: false, total: 5 }) })]);
     expect(result.state.combat.advantage).toBe(4);
@@ -339,7 +402,8 @@ describe('tactic', () => {
     ['the companion', 8, 'Tamsin Rook', 10, 11],
   ])('heals %s, who has the lower share of health', (_, allyHealth, target, playerAfter, allyAfter) => {
     const state = brawl({ health: 10, rng: rngRolling([[20, 15], [4, 2], [4, 1]]) }, true);
-    const hurt = { ...state, companions: { tamsin_rook: { ...state.companions.tamsin_rook!, health: allyHealth, maxHealth: 19 } } };
+    const tamsin = { ...state.companions.tamsin_rook!, health: allyHealth, maxHealth: 19 };
+    const hurt = { ...state, companions: { tamsin_rook: tamsin } };
     const result = tacticOn(hurt, 'dress');
     expect(result.events.at(-1)).toMatchObject({ amount: 3, target, type: 'healed' });
     expect([result.state.health, result.state.companions.tamsin_rook?.health]).toEqual([playerAfter, allyAfter]);

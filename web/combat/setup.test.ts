@@ -10,7 +10,14 @@ import {
   testEnemy,
   testScene,
 } from './fightFixtures';
-import { combatOutcome, combatOutcomeOrLoss, createCombatAlly, createEnemyInstances, rollInitiative, startCombat } from './setup';
+import {
+  combatOutcome,
+  combatOutcomeOrLoss,
+  createCombatAlly,
+  createEnemyInstances,
+  rollInitiative,
+  startCombat,
+} from './setup';
 
 const story = fightStory();
 
@@ -103,7 +110,12 @@ describe('rollInitiative', () => {
     const enemies = createEnemyInstances(story, testScene());
     // Seed 0 rolls 12, 5, 3 and 6: player 20, companion 16, thugs 6 and 9.
     expect(rollInitiative(state, { ally: allyIn(story, state), enemies })).toEqual({
-      order: [{ kind: 'player' }, { kind: 'ally' }, { kind: 'enemy', id: 'dock_thug_2' }, { kind: 'enemy', id: 'dock_thug_1' }],
+      order: [
+        { kind: 'player' },
+        { kind: 'ally' },
+        { kind: 'enemy', id: 'dock_thug_2' },
+        { kind: 'enemy', id: 'dock_thug_1' },
+      ],
       rng: { counter: 4, seed: 0 },
     });
   });
@@ -130,7 +142,8 @@ describe('rollInitiative', () => {
 describe('startCombat', () => {
   it('starts a fight at the player turn when the player wins the initiative', () => {
     const state = deepFreeze(gameWith(story, {}, true));
-    const started = startCombat(story, state, testScene({ tactics: [{ dc: 10, effect: 'grantAdvantage', id: 'aim', label: 'Aim', skill: 'marksmanship' }] }));
+    const aim = { dc: 10, effect: 'grantAdvantage', id: 'aim', label: 'Aim', skill: 'marksmanship' } as const;
+    const started = startCombat(story, state, testScene({ tactics: [aim] }));
     expect(started.result).toBeNull();
     expect(started.events).toEqual([
       { enemies: ['Dock thug 1', 'Dock thug 2'], type: 'combat-started' },

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { GameState } from '../rules/gameState';
-import { deepFreeze, testAttributes, testCharacter } from '../rules/testFixtures';
+import { deepFreeze, testAttributes, testCharacter, testCondition } from '../rules/testFixtures';
 import type { CombatAction } from './combatActions';
 import type { FightState } from './combatState';
 import {
@@ -20,7 +20,7 @@ import { startCombat } from './setup';
 import { advanceTurn, performCombatAction } from './turnLoop';
 
 const poisonDart = testAbility({ appliesCondition: 'poisoned', id: 'poison_dart', name: 'Poison dart', target: 'enemy' });
-const selfPoison = testAbility({ appliesCondition: 'poisoned', id: 'bitter_draught', name: 'Bitter draught', target: 'self' });
+const selfPoison = testAbility({ appliesCondition: 'poisoned', id: 'bitter_draught', target: 'self' });
 const poisoner = testEnemy({
   abilities: [poisonDart],
   behaviour: 'scripted',
@@ -28,7 +28,7 @@ const poisoner = testEnemy({
   name: 'Poisoner',
   script: ['poison_dart', 'attack', 'attack'],
 });
-const poisoned = { checkPenalty: 0, damagePerRound: '1d4', description: 'Sick.', durationRounds: 2, id: 'poisoned', name: 'Poisoned' };
+const poisoned = testCondition({ damagePerRound: '1d4', durationRounds: 2, id: 'poisoned' });
 const story = fightStory({
   enemies: [...fightStory().enemies, poisoner],
   statusConditions: [...fightStory().statusConditions, poisoned],
@@ -44,11 +44,18 @@ const perform = (state: GameState, action: CombatAction) => {
   return result;
 };
 
-const rolling = (dice: readonly WantedDie[], game: Partial<GameState> = {}) => gameWith(story, { rng: rngRolling(dice), ...game });
+const rolling = (dice: readonly WantedDie[], game: Partial<GameState> = {}) =>
+  gameWith(story, { rng: rngRolling(dice), ...game });
+
+const secondThug = (fields = {}) => thug({ id: 'dock_thug_2', name: 'Dock thug 2', ...fields });
+
+const withOrder =
+  (order: FightState['combat']['order']) =>
+  (state: FightState): FightState => ({ ...state, combat: { ...state.combat, order } });
 
 describe('performCombatAction', () => {
   it('lets the others act after the player and waits at the next turn of the player', () => {
-    const state = fightOf(rolling([[20, 1], [20, 1], [20, 1]]), { enemies: [thug(), thug({ id: 'dock_thug_2', name: 'Dock thug 2' })] });
+    const state = fightOf(rolling([[20, 1], [20, 1], [20, 1]]), { enemies: [thug(), secondThug()] });
     const result = perform(state, { type: 'attack', target: 'dock_thug_1' });
     expect(result.events).toEqual([
       expect.objectContaining({ actor: 'Mara', type: 'attack-rolled' }),
@@ -92,11 +99,11 @@ describe('performCombatAction', () => {
   it.each([
     [4, 5],
     [1, 3],
-  ])('ends the fight at the blow that fells the player, who keeps a quarter of the maximum: endurance %i gives %i', (endurance, health) => {
+  ])('ends the fight at the blow that fells the player, who keeps a quarter: endurance %i, %i', (endurance, health) => {
     const character = testCharacter({ attributes: testAttributes({ endurance }) });
     const game = rolling([[20, 19], [6, 6]], { character, health: 2 });
     const state = fightOf(game, {
-      enemies: [thug({ conditions: [{ id: 'shaken', remainingRounds: 1 }] }), thug({ id: 'dock_thug_2', name: 'Dock thug 2' })],
+      enemies: [thug({ conditions: [{ id: 'shaken', remainingRounds: 1 }] }), secondThug()],
     });
     const result = perform(state, { type: 'defend' });
     // Neither the countdown of the first thug's condition nor the second thug's turn comes.
@@ -138,8 +145,8 @@ describe('performCombatAction', () => {
     ['a turn before the order', (state) => ({ ...state, combat: { ...state.combat, turn: -1 } })],
     ['a turn between entries', (state) => ({ ...state, combat: { ...state.combat, turn: 0.5 } })],
     ['a turn at an enemy', (state) => ({ ...state, combat: { ...state.combat, turn: 1 } })],
-    ['an order without the player', (state) => ({ ...state, combat: { ...state.combat, order: [{ kind: 'enemy', id: 'dock_thug_1' }] } })],
-    ['an empty order', (state) => ({ ...state, combat: { ...state.combat, order: [] } })],
+    ['an order without the player', (state) => withOrder(state.combat.order.slice(1))(state)],
+    ['an empty order', withOrder([])],
   ])('refuses to play a fight with %s', (_, damage) => {
     const state = damage(fightOf(gameWith(story), { enemies: [thug()] }));
     expect(performCombatAction(story, state, { type: 'defend' })).toEqual({
@@ -184,7 +191,13 @@ describe('conditions over turns', () => {
   it('hurts from the first turn a condition the player brought into the fight', () => {
     const game = rolling([[20, 20], [20, 1], [4, 4]], { conditions: [{ id: 'poisoned', remainingRounds: 2 }] });
     const started = startCombat(story, game, testScene({ enemies: [{ enemy: 'dock_thug' }] }));
-    expect(started.events.at(-1)).toEqual({ actor: 'Lingering effects', amount: 4, remaining: 18, target: 'Mara', type: 'damage-dealt' });
+    expect(started.events.at(-1)).toEqual({
+      actor: 'Lingering effects',
+      amount: 4,
+      remaining: 18,
+      target: 'Mara',
+      type: 'damage-dealt',
+    });
     expect(started.state.conditions).toEqual([{ id: 'poisoned', remainingRounds: 2 }]);
   });
 
