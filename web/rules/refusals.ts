@@ -2,6 +2,7 @@ import type { RuleFailure } from './ruleResult';
 
 /** Why a rule outside a fight refused an action; the fight rules add codes of their own. */
 export type ResultCode =
+  | import('../combat/combatRefusals').CombatResultCode
   | 'unknown-scene'
   | 'automatic-loop'
   | 'no-such-choice'
@@ -10,6 +11,7 @@ export type ResultCode =
   | 'not-a-check'
   | 'not-a-combat'
   | 'outcome-unavailable'
+  | 'fight-in-progress'
   | 'no-level-up'
   | 'level-up-pending'
   | 'story-ended'
@@ -38,6 +40,8 @@ export const notACheckRefusal = () => refusal('not-a-check', 'this scene has no 
 export const notACombatRefusal = () => refusal('not-a-combat', 'this scene is not a fight');
 export const outcomeUnavailableRefusal = (result: string) =>
   refusal('outcome-unavailable', `this fight has no ${result} outcome`);
+/** A running fight is decided by playing it; its result cannot be declared from outside. */
+export const fightInProgressRefusal = () => refusal('fight-in-progress', 'the fight is still going on');
 export const noLevelUpRefusal = () => refusal('no-level-up', 'there is no level-up to spend on');
 export const levelUpPendingRefusal = () => refusal('level-up-pending', 'finish levelling up first');
 export const storyEndedRefusal = () => refusal('story-ended', 'the story has finished');

@@ -1,0 +1,12 @@
+import { applyEffects } from '../rules/effects';
+import type { StoryEffect, Story } from '../story';
+import { type FightChange, fightChange, type FightState } from './combatState';
+
+/**
+ * Story effects in a fight (items used, phases, conditions put on the player) change the rest of the
+ * game state but never the fight itself.
+ */
+export const applyEffectsInFight = (story: Story, state: FightState, effects: readonly StoryEffect[]): FightChange => {
+  const change = applyEffects(story, state, effects);
+  return fightChange({ ...change.state, combat: state.combat }, change.events);
+};

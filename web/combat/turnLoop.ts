@@ -1,0 +1,116 @@
+import { characterMaxima } from '../rules/derivedStats';
+import type { GameEvent } from '../rules/events';
+import type { GameState } from '../rules/gameState';
+import type { RuleFailure } from '../rules/ruleResult';
+import { combatRules } from '../rules/rulesConstants';
+import type { Story } from '../story';
+import { allyTurn } from './allyTurn';
+import type { CombatAction } from './combatActions';
+import { lingeringDamage, tickConditions } from './combatConditions';
+import { combatEndedEvent, lingeringActor, roundStartedEvent } from './combatEvents';
+import { damagedFightRefusal, notInCombatRefusal } from './combatRefusals';
+import {
+  activeEnemies,
+  type CombatResult,
+  type FightChange,
+  fightChange,
+  type FightState,
+  withFight,
+} from './combatState';
+import { enemyTurn } from './enemyTurn';
+import { harmPlayer } from './harm';
+import { playerAction } from './playerActions';
+
+/** Where a fight stands after a step of play: `result` is set only once the fight is over. */
+export interface CombatProgress {
+  readonly events: readonly GameEvent[];
+  readonly result: CombatResult | null;
+  readonly state: GameState;
+}
+
+export type CombatTurnResult = ({ readonly ok: true } & CombatProgress) | RuleFailure;
+
+/** Defeat is tested first, so a player at 0 loses even when the last enemy fell in the same exchange. */
+export const combatResultOf = (state: FightState): CombatResult | null => {
+  if (state.health <= 0) return 'lose';
+  return activeEnemies(state.combat).length === 0 ? 'win' : null;
+};
+
+/**
+ * Everything that lived only in the fight ends with it. A lost fight leaves the player a quarter of
+ * their maximum health, never less than 1, and no event reports it.
+ */
+export const endCombat = (state: FightState, result: CombatResult, events: readonly GameEvent[]): CombatProgress => {
+  const health =
+    result === 'lose'
+      ? Math.max(1, Math.floor(characterMaxima(state.character).health / combatRules.defeatHealthDivisor))
+      : state.health;
+  return { events: [...events, combatEndedEvent(result)], result, state: { ...state, combat: null, health } };
+};
+
+/** Each wrap of the order starts a new round. */
+export const advanceTurn = (state: FightState): FightChange => {
+  const { order, round, turn } = state.combat;
+  if (turn + 1 < order.length) return fightChange(withFight(state, { turn: turn + 1 }));
+  return fightChange(withFight(state, { round: round + 1, turn: 0 }), [roundStartedEvent(round + 1)]);
+};
+
+/** The player may order again, the guard of a `defend` drops, and the player's conditions hurt. */
+export const beginPlayerTurn = (story: Story, state: FightState): FightChange => {
+  const damage = lingeringDamage(story, state.conditions, state.rng);
+  const ready = withFight({ ...state, rng: damage.state }, { orderGiven: false, playerDefending: false });
+  return damage.value > 0 ? harmPlayer(ready, { actor: lingeringActor, amount: damage.value }) : fightChange(ready);
+};
+
+/** The only place the player's conditions count down: once per turn that ends normally, silently. */
+export const tickPlayerConditions = (state: FightState): FightState => ({
+  ...state,
+  conditions: tickConditions(state.conditions).conditions,
+});
+
+const withEvents = (events: readonly GameEvent[], change: FightChange): readonly GameEvent[] => [
+  ...events,
+  ...change.events,
+];
+
+/**
+ * Everyone after the player acts in order until the player's turn comes round again or the fight is
+ * decided. The order always holds the player's entry, so the loop ends within one pass of it.
+ */
+export const runTurns = (story: Story, state: FightState, events: readonly GameEvent[]): CombatProgress => {
+  const decided = combatResultOf(state);
+  if (decided !== null) return endCombat(state, decided, events);
+  const entry = state.combat.order[state.combat.turn];
+  if (entry === undefined || entry.kind === 'player') {
+    const begun = beginPlayerTurn(story, state);
+    const result = combatResultOf(begun.state);
+    const soFar = withEvents(events, begun);
+    if (result !== null) return endCombat(begun.state, result, soFar);
+    return { events: soFar, result: null, state: begun.state };
+  }
+  const turn = entry.kind === 'ally' ? allyTurn(story, state) : enemyTurn(story, state, entry.id);
+  const advanced = advanceTurn(turn.state);
+  return runTurns(story, advanced.state, withEvents(withEvents(events, turn), advanced));
+};
+
+/**
+ * A fight saved in the middle is only checked for shape, so its turn may point anywhere. It is
+ * played only when it waits for the player's action at the player's own entry.
+ */
+const awaitsPlayer = (state: FightState): boolean => {
+  const { order, turn } = state.combat;
+  return Number.isInteger(turn) && order[turn]?.kind === 'player';
+};
+
+const isFighting = (state: GameState): state is FightState => state.combat !== null;
+
+export const performCombatAction = (story: Story, state: GameState, action: CombatAction): CombatTurnResult => {
+  if (!isFighting(state)) return notInCombatRefusal();
+  if (!awaitsPlayer(state)) return damagedFightRefusal();
+  const acted = playerAction(story, state, action);
+  if (!acted.ok) return acted;
+  if (acted.result !== null) return { ok: true, ...endCombat(acted.state, acted.result, acted.events) };
+  if (!acted.endsTurn) return { ok: true, events: acted.events, result: null, state: acted.state };
+  const advanced = advanceTurn(tickPlayerConditions(acted.state));
+  return { ok: true, ...runTurns(story, advanced.state, withEvents(acted.events, advanced)) };
+};
