@@ -2,8 +2,8 @@
 // must refuse there, and a walker that plays one game of such actions on dice of its own. A refusal the
 // walker did not ask for, or the wrong code for one it did, stops the game with an error naming the action.
 import type { CombatAction } from '../combat/combatActions';
-import { activeEnemies, liveAlly } from '../combat/combatState';
-import { findScene, type Scene, type Story } from '../story';
+import { activeEnemies, type EnemyInstance, liveAlly } from '../combat/combatState';
+import { findScene, type Scene, type Story, type Tactic } from '../story';
 import type { GameEvent } from './events';
 import { upgradeOptions } from './experience';
 import type { Character, GameState } from './gameState';
@@ -49,11 +49,27 @@ const choiceIndexes = (story: Story, state: GameState): readonly number[] => {
   return scene.type === 'scene' ? scene.choices.map((_, index) => index) : [];
 };
 
+/** A shake needs an enemy that can break, a disabling one not yet disabled; the rest take no target. */
+const tacticActions = (tactic: Tactic, enemies: readonly EnemyInstance[]): readonly CombatAction[] => {
+  const untargeted: CombatAction = { type: 'tactic', tactic: tactic.id };
+  const aimedAt = (enemy: EnemyInstance): CombatAction => ({ type: 'tactic', tactic: tactic.id, target: enemy.id });
+  switch (tactic.effect) {
+    case 'grantAdvantage':
+    case 'healAlly':
+      return [untargeted];
+    case 'lowerMorale':
+      return enemies.filter(({ definition }) => definition.moraleBelowPercent !== undefined).map(aimedAt);
+    case 'disableEnemy':
+      return enemies.filter(({ disabledRounds }) => disabledRounds === 0).map(aimedAt);
+  }
+};
+
 /** Every fight action the player may take at this moment, none of which the fight may refuse. */
 const fightActions = (story: Story, state: GameState): readonly GameAction[] => {
   const { combat } = state;
   if (combat === null) return [];
-  const targets = activeEnemies(combat).map(({ id }) => id);
+  const enemies = activeEnemies(combat);
+  const targets = enemies.map(({ id }) => id);
   const ally = liveAlly(state);
   const loyalty = ally === undefined ? undefined : ownEntry(state.companions, ally.id)?.loyalty;
   const loyal = loyalty !== undefined && loyalty >= combatRules.refuseOrdersBelow;
@@ -68,7 +84,7 @@ const fightActions = (story: Story, state: GameState): readonly GameAction[] => 
     ...state.inventory
       .filter(({ item }) => story.items.some((record) => record.id === item && record.consumable !== undefined))
       .map(({ item }): CombatAction => ({ type: 'item', item })),
-    ...combat.tactics.map(({ id: tactic }): CombatAction => ({ type: 'tactic', tactic })),
+    ...combat.tactics.flatMap((tactic) => tacticActions(tactic, enemies)),
     ...(loyal && !combat.orderGiven
       ? [
           { type: 'order', stance: 'protect' } as const,
@@ -145,9 +161,11 @@ export type ActionPicker = (state: GameState, actions: readonly GameAction[], pi
 
 const uniformly: ActionPicker = (_state, actions, pick) => pick(actions);
 
-export interface RandomGameOptions {
+export interface RandomPlayOptions {
   readonly actionLimit?: number;
   readonly pickAction?: ActionPicker;
+  /** Where the play stops short of an ending. */
+  readonly until?: (state: GameState) => boolean;
 }
 
 export interface RandomGame {
@@ -159,33 +177,55 @@ export interface RandomGame {
 const expectRefusal = (story: Story, state: GameState, [action, code]: readonly [GameAction, ResultCode]) => {
   const result = act(story, state, action);
   const given = result.ok ? 'accepted' : result.code;
-  if (given !== code) throw new Error(`${JSON.stringify(action)} in ${state.sceneId}: ${given}, not ${code}`);
+  if (given !== code) throw new Error(`${JSON.stringify(action)} at ${state.sceneId}: ${given}, not ${code}`);
+};
+
+/** Plays a legal action and stops the game, naming the action and the scene, if the game refuses it. */
+const expectAccepted = (story: Story, state: GameState, action: GameAction): RuleSuccess => {
+  const result = act(story, state, action);
+  if (result.ok) return deepFreeze(result);
+  throw new Error(`${JSON.stringify(action)} at ${state.sceneId}: refused ${result.code} ${result.message}`);
 };
 
 /**
- * Plays one game of legal actions, now and then asking for a refusal, until an ending or the action
- * limit. The game's dice come from `seed`, and so do the walker's, on a sequence of their own.
+ * Plays legal actions from `state`, now and then asking for a refusal, until an ending, the stop the
+ * options name or the action limit.
  */
+export const playRandomly = (
+  story: Story,
+  state: GameState,
+  pick: Pick,
+  { actionLimit = 400, pickAction = uniformly, until = () => false }: RandomPlayOptions = {},
+): RandomGame => {
+  const played: GameEvent[] = [];
+  let current = state;
+  for (let actions = 0; actions < actionLimit; actions += 1) {
+    if (sceneOf(story, current).type === 'ending' || until(current)) break;
+    const refused = refusedActions(story, current);
+    const askForRefusal = refused.length > 0 && pick([true, false, false, false]);
+    if (askForRefusal) {
+      expectRefusal(story, current, pick(refused));
+    } else {
+      const result = expectAccepted(story, current, pickAction(current, legalActions(story, current), pick));
+      played.push(...result.events);
+      current = result.state;
+    }
+  }
+  return { played, state: current };
+};
+
+/** A new game played randomly; the game's dice come from `seed`, and so do the walker's, on a sequence of their own. */
 export const randomGame = (
   story: Story,
   character: Character,
   seed: number,
-  { actionLimit = 400, pickAction = uniformly }: RandomGameOptions = {},
+  options: RandomPlayOptions = {},
 ): RandomGame => {
-  const pick = walker(seed);
-  const started = accepted(startGame(story, character, seed));
-  const played = [...started.events];
-  let state = started.state;
-  for (let actions = 0; actions < actionLimit && sceneOf(story, state).type !== 'ending'; actions += 1) {
-    const refused = refusedActions(story, state);
-    const askForRefusal = refused.length > 0 && pick([true, false, false, false]);
-    if (askForRefusal) {
-      expectRefusal(story, state, pick(refused));
-    } else {
-      const result = accepted(act(story, state, pickAction(state, legalActions(story, state), pick)));
-      played.push(...result.events);
-      state = result.state;
-    }
+  try {
+    const started = accepted(startGame(story, character, seed));
+    const rest = playRandomly(story, started.state, walker(seed), options);
+    return { played: [...started.events, ...rest.played], state: rest.state };
+  } catch (fault) {
+    throw new Error(`game of seed ${seed}: ${fault instanceof Error ? fault.message : String(fault)}`);
   }
-  return { played, state };
 };
