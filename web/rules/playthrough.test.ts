@@ -1,161 +1,25 @@
 import { describe, expect, it } from 'vitest';
-import { activeEnemies, liveAlly } from '../combat/combatState';
-import type { CombatAction } from '../combat/combatActions';
-import { findScene, type Scene } from '../story';
-import { combatRules } from './rulesConstants';
+import { activeEnemies } from '../combat/combatState';
 import type { GameEvent, GameEventType } from './events';
-import { upgradeOptions } from './experience';
 import type { GameState } from './gameState';
 import { ownEntry } from './idMap';
 import { playthroughCharacter, playthroughStory as story } from './playthroughStory';
-import { rollDie } from './randomDraws';
-import type { ResultCode } from './refusals';
-import { meetsRequirement } from './requirements';
-import type { RngState } from './rng';
-import type { RuleResult } from './ruleResult';
+import {
+  accepted,
+  choose,
+  fight,
+  finish,
+  legalActions,
+  randomGame,
+  roll,
+  sceneOf as storySceneOf,
+} from './randomPlay';
 import { act, type GameAction, startGame } from './sceneEngine';
 import { deepFreeze } from './testFixtures';
 
 deepFreeze(story);
 
-const accepted = (result: RuleResult) => {
-  if (!result.ok) throw new Error(`refused: ${result.code} ${result.message}`);
-  return deepFreeze(result);
-};
-
-const sceneOf = (state: GameState): Scene => {
-  const location = findScene(story, state.sceneId);
-  if (location === undefined) throw new Error(`the game stands at no scene: ${state.sceneId}`);
-  return location.scene;
-};
-
-const choose = (index: number): GameAction => ({ type: 'choose', index });
-const roll: GameAction = { type: 'roll' };
-const finish: GameAction = { type: 'finish-level-up' };
-const fight = (action: CombatAction): GameAction => ({ type: 'combat', action });
-
-/** Whether the choice can be taken now; locked choices are offered to the walker only as refusals. */
-const isOpen = (state: GameState, index: number): boolean => {
-  const scene = sceneOf(state);
-  const requires = scene.type === 'scene' ? scene.choices[index]?.requires : undefined;
-  return requires === undefined || meetsRequirement(state, requires);
-};
-
-const choiceIndexes = (state: GameState): readonly number[] => {
-  const scene = sceneOf(state);
-  return scene.type === 'scene' ? scene.choices.map((_, index) => index) : [];
-};
-
-/** Every fight action the player may take at this moment, none of which the fight may refuse. */
-const fightActions = (state: GameState): readonly GameAction[] => {
-  const { combat } = state;
-  if (combat === null) return [];
-  const targets = activeEnemies(combat).map(({ id }) => id);
-  const ally = liveAlly(state);
-  const loyalty = ally === undefined ? undefined : ownEntry(state.companions, ally.id)?.loyalty;
-  const loyal = loyalty !== undefined && loyalty >= combatRules.refuseOrdersBelow;
-  const actions: CombatAction[] = [
-    ...targets.map((target): CombatAction => ({ type: 'attack', target })),
-    { type: 'defend' },
-    ...(combat.canFlee ? [{ type: 'flee' } as const] : []),
-    ...(combat.canSurrender ? [{ type: 'surrender' } as const] : []),
-    ...state.character.abilities
-      .filter(({ focusCost }) => state.focus >= focusCost)
-      .flatMap(({ id: ability }) => targets.map((target): CombatAction => ({ type: 'power', ability, target }))),
-    ...state.inventory
-      .filter(({ item }) => story.items.some((record) => record.id === item && record.consumable !== undefined))
-      .map(({ item }): CombatAction => ({ type: 'item', item })),
-    ...combat.tactics.map(({ id: tactic }): CombatAction => ({ type: 'tactic', tactic })),
-    ...(loyal && !combat.orderGiven
-      ? [
-          { type: 'order', stance: 'protect' } as const,
-          { type: 'order', stance: 'holdBack' } as const,
-          ...targets.map((target): CombatAction => ({ type: 'order', stance: 'focusFire', target })),
-        ]
-      : []),
-  ];
-  return actions.map(fight);
-};
-
-/** The actions the game must accept in this state. */
-const legalActions = (state: GameState): readonly GameAction[] => {
-  if (state.levelUp !== null) {
-    const affordable = upgradeOptions(state).filter(({ cost }) => cost <= state.experience);
-    return [finish, ...affordable.map(({ id, kind }): GameAction => ({ type: 'spend', spend: { id, kind } }))];
-  }
-  const scene = sceneOf(state);
-  switch (scene.type) {
-    case 'scene':
-      return choiceIndexes(state).filter((index) => isOpen(state, index)).map(choose);
-    case 'check':
-      return [roll];
-    case 'combat':
-      return fightActions(state);
-    default:
-      return [];
-  }
-};
-
-/** Actions the game must refuse in this state, with the code it must give. */
-const refusedActions = (state: GameState): readonly (readonly [GameAction, ResultCode])[] => {
-  if (state.levelUp !== null) return [[roll, 'level-up-pending'], [choose(0), 'level-up-pending']];
-  const scene = sceneOf(state);
-  const everywhere = [[finish, 'no-level-up'] as const];
-  switch (scene.type) {
-    case 'scene':
-      return [
-        ...everywhere,
-        [roll, 'not-a-check'],
-        [{ type: 'resolve-combat', result: 'win' }, 'not-a-combat'],
-        [choose(scene.choices.length), 'no-such-choice'],
-        ...choiceIndexes(state)
-          .filter((index) => !isOpen(state, index))
-          .map((index) => [choose(index), 'choice-locked'] as const),
-      ];
-    case 'check':
-      return [...everywhere, [choose(0), 'not-a-choice']];
-    case 'combat':
-      return [...everywhere, [roll, 'not-a-check'], [{ type: 'resolve-combat', result: 'win' }, 'fight-in-progress']];
-    default:
-      return [];
-  }
-};
-
-/** The walker's own dice, apart from the game's, so its choices never disturb the game's sequence. */
-const walker = (seed: number) => {
-  let rng: RngState = { counter: 0, seed };
-  return <T>(options: readonly T[]): T => {
-    const draw = rollDie(rng, options.length);
-    rng = draw.state;
-    const option = options[draw.value - 1];
-    if (option === undefined) throw new Error('nothing to pick from');
-    return option;
-  };
-};
-
-const actionLimit = 400;
-
-/** Plays one game of random legal actions, now and then asking for a refusal, up to an ending. */
-const randomGame = (seed: number) => {
-  const pick = walker(seed);
-  const started = accepted(startGame(story, playthroughCharacter, seed));
-  const played = [...started.events];
-  let state = started.state;
-  for (let actions = 0; actions < actionLimit && sceneOf(state).type !== 'ending'; actions += 1) {
-    const refused = refusedActions(state);
-    const askForRefusal = refused.length > 0 && pick([true, false, false, false]);
-    if (askForRefusal) {
-      const [action, code] = pick(refused);
-      const result = act(story, state, action);
-      expect(result.ok ? 'accepted' : result.code, JSON.stringify(action)).toBe(code);
-    } else {
-      const result = accepted(act(story, state, pick(legalActions(state))));
-      played.push(...result.events);
-      state = result.state;
-    }
-  }
-  return { played, state };
-};
+const sceneOf = (state: GameState) => storySceneOf(story, state);
 
 const kinds = (events: readonly GameEvent[]): readonly GameEventType[] => events.map(({ type }) => type);
 
@@ -164,7 +28,7 @@ describe('random play of the lantern story', () => {
     const endings = new Set<string>();
     const fightResults = new Set<string>();
     for (let seed = 1; seed <= 300; seed += 1) {
-      const { played, state } = randomGame(seed);
+      const { played, state } = randomGame(story, playthroughCharacter, seed);
       expect(sceneOf(state).type, `game ${seed}`).toBe('ending');
       expect(state.levelUp).toBeNull();
       expect(state.combat).toBeNull();
@@ -209,7 +73,7 @@ describe('a whole game played headless', () => {
 
     state = play(state, choose(0));
     expect(played).toEqual([{ type: 'companion-recruited', companion: 'ada', inParty: true }]);
-    expect(legalActions(state)).not.toContainEqual(choose(0));
+    expect(legalActions(story, state)).not.toContainEqual(choose(0));
 
     state = play(state, choose(1));
     expect(played.at(-1)).toEqual({ type: 'journal-added', text: 'The tide has turned.' });
