@@ -1,0 +1,17 @@
+/**
+ * The one serialisation of everything the page stores: no whitespace, keys in the order the record
+ * holds them. The save checksum is taken over this text, so writer and checker must never differ;
+ * the platform's JSON writer already escapes, orders and formats numbers exactly this way.
+ */
+export const compactJson = (value: unknown): string => JSON.stringify(value);
+
+export type JsonReading = { readonly ok: true; readonly value: unknown } | { readonly ok: false };
+
+/** A stored text read back; a text that is not JSON is an expected finding, not an exception. */
+export const readJson = (text: string): JsonReading => {
+  try {
+    return { ok: true, value: JSON.parse(text) as unknown };
+  } catch {
+    return { ok: false };
+  }
+};
