@@ -1,12 +1,38 @@
 // Saves, backups, the endings archive, the settings file and the services that reach storage.
-export type { Archive, ArchiveEntry, ArchiveReading, EndingCount, EndingRecord, StoredEnding, StoryEnding } from './archive';
-export { archiveVersion, emptyArchive } from './archive';
+export { restoreBackup, validBackups } from './backups';
 export { findShellBridge, type CommandBridge } from './commandBridge';
 export { compactJson } from './compactJson';
 export { createCommandStore } from './commandStore';
-export type { LoadResult, Reconciliation } from './loadResult';
-export { createMemoryStore } from './memoryStore';
 export {
+  legacySettingsKey,
+  loadSettings,
+  readArchive,
+  readLegacySettings,
+  settingsText,
+  storeEnding,
+  type LegacySettingsReader,
+} from './dataFiles';
+export {
+  archiveVersion,
+  countEndings,
+  emptyArchive,
+  parseArchive,
+  recordEnding,
+  storyEndings,
+  type Archive,
+  type ArchiveEntry,
+  type ArchiveReading,
+  type EndingCount,
+  type EndingRecord,
+  type StoredEnding,
+  type StoryEnding,
+} from './endingsArchive';
+export { checkSaveForStory, loadSlot, type LoadResult } from './loading';
+export { createMemoryStore } from './memoryStore';
+export { openSave } from './openSave';
+export { reconcileSave, saveIncompatibility, type Reconciliation } from './reconciliation';
+export {
+  currentSchemaVersion,
   saveText,
   sealSave,
   type SaveCheck,
@@ -18,6 +44,18 @@ export {
   type SaveStory,
   type SaveSummary,
 } from './saveEnvelope';
+export { migratePayload, saveFormat, type Migration, type PayloadMigration, type SaveFormat } from './saveFormat';
+export {
+  findContinueSave,
+  hasSaves,
+  newestAutosave,
+  pickAutosaveSlot,
+  readAllSlots,
+  readSlot,
+  writeAutosave,
+  writeSave,
+  type ContinueSave,
+} from './saveSlots';
 export {
   archiveFileName,
   settingsFileName,
@@ -28,7 +66,8 @@ export {
 } from './saveStore';
 export { createServices, getAppInfo, noSavesFolderMessage, type AppInfo, type Services } from './services';
 export { sha256Hex } from './sha256';
-export type { BackupInfo, LibraryEntry, SlotInfo } from './slotInfo';
+export { encodeSlotArgument, parseSlotArgument, type SlotArgument } from './slotArgument';
+export type { BackupInfo, LibraryEntry, SlotInfo, UsableSlot } from './slotInfo';
 export {
   autosaveSlots,
   isAutosaveSlot,

@@ -34,3 +34,5 @@ export const backupInfo = (id: string, play: SavePlay, summary: SaveSummary): Ba
   seconds: play.seconds,
   summary,
 });
+
+export type UsableSlot = Extract<SlotInfo, { readonly status: 'ok' }>;
