@@ -1,6 +1,12 @@
 import { normaliseSettings, settingKeys, type Settings } from '../terminal/settings';
 import { compactJson, readJson } from './compactJson';
-import { parseArchive, recordEnding, type ArchiveReading, type EndingRecord, type StoredEnding } from './endingsArchive';
+import {
+  parseArchive,
+  recordEnding,
+  type ArchiveReading,
+  type EndingRecord,
+  type StoredEnding,
+} from './endingsArchive';
 import { archiveFileName, settingsFileName, type SaveStore } from './saveStore';
 
 /** The browser-storage entry that held the settings before the settings file existed; only ever read. */
