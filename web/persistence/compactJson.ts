@@ -15,3 +15,15 @@ export const readJson = (text: string): JsonReading => {
     return { ok: false };
   }
 };
+
+/**
+ * The serialisation of a value read from storage, or undefined when it is nested too deeply for the
+ * platform's writer: such a value has no serialisation the game could have checksummed.
+ */
+export const storedValueJson = (value: unknown): string | undefined => {
+  try {
+    return compactJson(value);
+  } catch {
+    return undefined;
+  }
+};

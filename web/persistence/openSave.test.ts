@@ -107,6 +107,12 @@ describe('openSave', () => {
     expect(await openSave(text)).toEqual({ ok: false, ...contentsShape });
   });
 
+  it('refuses a payload nested too deeply to serialise instead of failing the reader', async () => {
+    const depth = 200_000;
+    const text = `{"checksum":"x","payload":${'['.repeat(depth)}${']'.repeat(depth)},"schemaVersion":1}`;
+    expect(await openSave(text)).toEqual({ ok: false, ...checksumMismatch });
+  });
+
   it('keeps an unknown state key in its place and a fight in progress', async () => {
     const state = { ...savedState(), combat: { sceneId: 'start' } };
     const edited = Object.fromEntries(
