@@ -1,9 +1,20 @@
-import { describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { findShellBridge } from './commandBridge';
 
 const echo = async (command: string, args: Readonly<Record<string, string>>) => ({ args, command });
 
 describe('findShellBridge', () => {
+  afterEach(() => {
+    vi.unstubAllGlobals();
+  });
+
+  it("reads the page's own globals, where the shell puts them", async () => {
+    expect(findShellBridge()).toBeUndefined();
+    vi.stubGlobal('__TALEWRIGHT_SHELL__', true);
+    vi.stubGlobal('__TALEWRIGHT_INVOKE__', echo);
+    expect(await findShellBridge()?.('get_app_info', {})).toEqual({ args: {}, command: 'get_app_info' });
+  });
+
   it.each<[string, Record<string, unknown>]>([
     ['nothing', {}],
     ['the marker without a function', { __TALEWRIGHT_SHELL__: true }],
