@@ -7,6 +7,10 @@ export const compactJson = (value: unknown): string => JSON.stringify(value);
 
 export type JsonReading = { readonly ok: true; readonly value: unknown } | { readonly ok: false };
 
+/** A JSON object: not null and not an array, which are objects to the language but not to a reader of records. */
+export const isJsonObject = (value: unknown): value is Readonly<Record<string, unknown>> =>
+  typeof value === 'object' && value !== null && !Array.isArray(value);
+
 /** A stored text read back; a text that is not JSON is an expected finding, not an exception. */
 export const readJson = (text: string): JsonReading => {
   try {

@@ -1,7 +1,7 @@
 import { z } from 'zod';
 import type { GameState } from '../rules/gameState';
 import { genderIds } from '../rules/words';
-import { readJson, storedValueJson } from './compactJson';
+import { isJsonObject, readJson, storedValueJson } from './compactJson';
 import { envelopePayload, type SaveCheck, type SaveFailureReason } from './saveEnvelope';
 import { migratePayload, saveFormat, type SaveFormat } from './saveFormat';
 import { sha256Hex } from './sha256';
@@ -12,7 +12,7 @@ const envelopeSchema = z.strictObject({
   schemaVersion: z.int().min(1),
 });
 
-const plainObject = z.custom<object>((value) => typeof value === 'object' && value !== null && !Array.isArray(value));
+const plainObject = z.custom<object>(isJsonObject);
 const nullOrObject = z.union([z.null(), plainObject]);
 
 /**
