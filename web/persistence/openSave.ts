@@ -1,0 +1,96 @@
+import { z } from 'zod';
+import type { GameState } from '../rules/gameState';
+import { genderIds } from '../rules/words';
+import { isJsonObject, readJson, storedValueJson } from './compactJson';
+import { envelopePayload, type SaveCheck, type SaveFailureReason } from './saveEnvelope';
+import { migratePayload, saveFormat, type SaveFormat } from './saveFormat';
+import { sha256Hex } from './sha256';
+
+const envelopeSchema = z.strictObject({
+  checksum: z.string(),
+  payload: z.unknown(),
+  schemaVersion: z.int().min(1),
+});
+
+const plainObject = z.custom<object>(isJsonObject);
+const nullOrObject = z.union([z.null(), plainObject]);
+
+/**
+ * Only what the game reads straight away is checked. The character's name and level feed the summary
+ * of every later save and its gender picks the pronouns of every text, so a save that passes here
+ * can be played and saved again; deeper parts of the state are trusted to the checksum.
+ */
+const characterSchema = z.looseObject({
+  gender: z.enum(genderIds),
+  level: z.int(),
+  name: z.string(),
+});
+
+const stateSchema = z.looseObject({
+  chapter: z.int(),
+  character: characterSchema,
+  combat: nullOrObject,
+  companions: plainObject,
+  conditions: z.array(z.unknown()),
+  counters: plainObject,
+  equipment: plainObject,
+  experience: z.number(),
+  flags: plainObject,
+  focus: z.number(),
+  health: z.number(),
+  inventory: z.array(z.unknown()),
+  journal: z.array(z.unknown()),
+  levelUp: nullOrObject,
+  pending: z.array(z.unknown()),
+  relationships: plainObject,
+  reputation: plainObject,
+  rng: plainObject,
+  sceneId: z.string(),
+  scheduled: z.array(z.unknown()),
+});
+
+const payloadSchema = z.strictObject({
+  play: z.strictObject({ savedAt: z.string(), seconds: z.number().min(0) }),
+  state: stateSchema,
+  story: z.strictObject({ id: z.string(), version: z.int().min(1) }),
+  summary: z.strictObject({ chapter: z.int(), characterName: z.string(), level: z.int(), sceneId: z.string() }),
+});
+
+const failure = (reason: SaveFailureReason, message: string): SaveCheck => ({ ok: false, reason, message });
+
+const notJson = failure('not-json', 'the file is not readable as JSON');
+const badEnvelope = failure('bad-shape', 'the file is not shaped like a save');
+const badContents = failure('bad-shape', "the save's contents are not what the game expects");
+const newerFormat = failure('newer-format', 'this save is from a newer version of the game');
+const badChecksum = failure('bad-checksum', 'the save does not match its checksum');
+const noMigration = (version: number): SaveCheck =>
+  failure('migration-failed', `no way to bring a version ${version} save up to date`);
+
+/** The payload of a migrated save, checked and put in record order; the state is kept exactly as read. */
+const checkPayload = async (payload: unknown, version: number): Promise<SaveCheck> => {
+  const checked = payloadSchema.safeParse(payload);
+  if (!checked.success) return badContents;
+  const { play, story, summary } = checked.data;
+  // The schema's output would move the state's unknown keys to the end; the state stays as stored.
+  const state = (payload as { readonly state: GameState }).state;
+  return { ok: true, save: await envelopePayload({ play, state, story, summary }, version) };
+};
+
+/**
+ * Every stored save text passes these checks, in this order, before it is used; the first that fails
+ * decides. The checksum is taken over the payload as parsed and serialised again, so a re-indented
+ * save still opens while any change to its contents does not.
+ */
+export const openSave = async (text: string, format: SaveFormat = saveFormat): Promise<SaveCheck> => {
+  const parsed = readJson(text);
+  if (!parsed.ok) return notJson;
+  const envelope = envelopeSchema.safeParse(parsed.value);
+  if (!envelope.success) return badEnvelope;
+  const { checksum, payload, schemaVersion } = envelope.data;
+  if (schemaVersion > format.version) return newerFormat;
+  const payloadText = storedValueJson(payload);
+  if (payloadText === undefined || (await sha256Hex(payloadText)) !== checksum) return badChecksum;
+  const migrated = migratePayload(payload, schemaVersion, format.version, format.migrations);
+  if (!migrated.ok) return noMigration(migrated.version);
+  return checkPayload(migrated.payload, format.version);
+};
