@@ -1,0 +1,114 @@
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { launchBrowser, servePage, type Browser, type ServedPage } from './harness';
+
+describe('a game in the browser', () => {
+  let served: ServedPage;
+  let browser: Browser;
+  let page: Page;
+  const errors: string[] = [];
+
+  beforeAll(async () => {
+    served = await servePage();
+    browser = await launchBrowser();
+    page = await browser.context.newPage();
+    page.setDefaultTimeout(5000);
+    page.on('console', (message) => {
+      if (message.type() === 'error') errors.push(message.text());
+    });
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(served.url, { waitUntil: 'load' });
+  });
+
+  afterAll(async () => {
+    await browser?.close();
+    await served?.close();
+  });
+
+  const log = () => page.locator('.terminal__log > p').allTextContents();
+  const input = () => page.locator('.terminal__input > p').allTextContents();
+  /** Waits until the menu below the log has this title. */
+  const menu = (title: string) =>
+    page.locator('.terminal__input > p.line--prompt').filter({ hasText: `${title}:` }).waitFor();
+  const logShows = (text: string) => page.locator('.terminal__log > p', { hasText: text }).last().waitFor();
+  const press = (...keys: string[]) => keys.reduce((done, key) => done.then(() => page.keyboard.press(key)), Promise.resolve());
+
+  it('boots into the title screen with the browser runtime and the main menu', async () => {
+    // Any key finishes the typing at once.
+    await page.locator('section.terminal').waitFor();
+    await press('Enter');
+    await menu('Main menu');
+    const lines = await log();
+    expect(lines.slice(0, 8)).toEqual([
+      'TALEWRIGHT OS V1.0',
+      'PHOSPHOR DISPLAY INITIALISED',
+      '',
+      'MEMORY CHECK .......... OK',
+      'LOADING ARCHIVE ....... OK',
+      'RUNTIME: BROWSER (NO BACKEND)',
+      '',
+      'ARCHIVE READY.',
+    ]);
+    expect(lines).toContain('Infinite worlds. Your choices. Everything remembered.');
+    expect(await input()).toEqual(['Main menu:', '> 1) New game', '  2) Archive', '  3) Settings']);
+    expect(await page.locator('main.crt').getAttribute('data-theme')).toBe('green');
+  });
+
+  it('turns the typing off in the settings', async () => {
+    await press('3');
+    await menu('Settings');
+    await press('2', '2');
+    await page.locator('.terminal__input > p', { hasText: 'Typing speed: Off' }).waitFor();
+    await press('Escape');
+    await menu('Main menu');
+  });
+
+  it('makes a character and plays into the carried story', async () => {
+    await press('1');
+    await logShows('*** Z ADADIZA DE VAZODER ***');
+    await press('Enter');
+    await page.locator('.terminal__input > p', { hasText: 'Name: ' }).waitFor();
+    await page.keyboard.type('Wren');
+    await press('Enter');
+    await menu('Origin');
+    await press('1');
+    await menu('Background');
+    await press('1');
+    await menu('Build');
+    await press('1');
+    await menu('Pronouns');
+    await press('3');
+    await menu('Ready');
+    expect(await log()).toContain('Wren (they/them)');
+    await press('1');
+    await menu('What do you do?');
+    expect(await log()).toContain('> Begin');
+    await press('1');
+    await logShows('> Open the ledger while you wait');
+    await menu('What do you do?');
+    await press('2');
+    await logShows('> Close it; the captain is coming');
+  });
+
+  it('pauses, saves into a slot and loads the save again', async () => {
+    await press('m');
+    await menu('Paused');
+    await press('2');
+    await menu('Save game');
+    expect((await input())[1]).toBe('> 1) Slot 1: empty');
+    await press('1');
+    await logShows('Saved to Slot 1.');
+    await press('m', '4');
+    await menu('Main menu');
+    expect((await input())[1]).toMatch(/^> 1\) Continue \(Z Adadiza de Vazoder\): Wren, level 1, chapter 1, \d+m played$/);
+    await press('3');
+    await menu('Load game');
+    const rows = await input();
+    expect(rows.some((row) => /Z Adadiza de Vazoder - Slot 1: Wren, level 1, chapter 1/.test(row))).toBe(true);
+    const slotRow = rows.findIndex((row) => row.includes('- Slot 1:'));
+    await press(String(slotRow));
+    await logShows('Game loaded.');
+    await menu('What do you do?');
+    expect(errors).toEqual([]);
+  });
+});
