@@ -26,9 +26,9 @@ export const send = (state: AppState, deps: Deps, ...messages: AppMessage[]): Ap
 export const press = (state: AppState, deps: Deps, ...keys: string[]): AppState =>
   send(state, deps, ...keys.map((key): AppMessage => ({ type: 'key', key })));
 
-/** A new game of the lantern keeper, standing at the harbour with nothing queued. */
+/** A new game of the keeper in the first story given (the lantern keeper's), with nothing queued. */
 export const playingState = (deps: Deps = testDeps()): AppState => ({
-  ...beginPlay(titleState(), { character: playthroughCharacter, story: playthroughStory }, deps),
+  ...beginPlay(titleState(), { character: playthroughCharacter, story: deps.stories[0] ?? playthroughStory }, deps),
   effects: [],
 });
 
