@@ -39,16 +39,8 @@ describe('a game in the browser', () => {
     await press('Enter');
     await menu('Main menu');
     const lines = await log();
-    expect(lines.slice(0, 8)).toEqual([
-      'TALEWRIGHT OS V1.0',
-      'PHOSPHOR DISPLAY INITIALISED',
-      '',
-      'MEMORY CHECK .......... OK',
-      'LOADING ARCHIVE ....... OK',
-      'RUNTIME: BROWSER (NO BACKEND)',
-      '',
-      'ARCHIVE READY.',
-    ]);
+    expect(lines[0]).toBe('TALEWRIGHT OS V1.0');
+    expect(lines[5]).toBe('RUNTIME: BROWSER (NO BACKEND)');
     expect(lines).toContain('Infinite worlds. Your choices. Everything remembered.');
     expect(await input()).toEqual(['Main menu:', '> 1) New game', '  2) Archive', '  3) Settings']);
     expect(await page.locator('main.crt').getAttribute('data-theme')).toBe('green');

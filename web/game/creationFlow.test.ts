@@ -6,6 +6,7 @@ import { skillRows } from './characterCreation';
 import { newDraft } from './creationDraft';
 import {
   choose,
+  gameOf,
   menuLabels,
   menuTitle,
   press,
@@ -216,7 +217,7 @@ describe('the confirmation', () => {
 
   it('begins the game with the finished character', () => {
     const playing = choose(choose(atPronouns(), deps, 'He/him'), deps, 'Begin');
-    expect(playing.mode.kind === 'playing' && playing.mode.state.character.name).toBe('Wren');
+    expect(gameOf(playing).character.name).toBe('Wren');
     expect(menuTitle(playing)).toBe('What do you do?');
     expect(playing.effects.map((effect) => effect.kind)).toEqual(['autosave']);
   });

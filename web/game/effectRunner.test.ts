@@ -7,23 +7,17 @@ import {
   type Services,
   settingsFileName,
 } from '../persistence';
-import type { GameState } from '../rules/gameState';
 import { playthroughStory } from '../rules/playthroughStory';
 import type { AppEffect } from './appEffects';
 import type { AppMessage, AppState } from './appState';
 import { runEffect, runEffects } from './effectRunner';
-import { menuLabels, menuTitle, playingState, quietSettings, testDeps } from './flowFixtures';
+import { gameOf, menuLabels, menuTitle, playingState, quietSettings, testDeps } from './flowFixtures';
 import { queueEffect } from './printing';
 import { createStateContainer } from './stateContainer';
 
 const stories = [playthroughStory];
 const story = playthroughStory;
 const key = { slot: 'slot-1', storyId: 'lantern-keeper' } as const;
-
-function gameOf(state: AppState): GameState {
-  if (state.mode.kind !== 'playing') throw new Error('a game is needed');
-  return state.mode.state;
-}
 
 const game = gameOf(playingState());
 

@@ -1,5 +1,6 @@
 // States and messages for the game flow's tests: the real reducers driven through the lantern
 // keeper's story, with the typing speed off so every printed line shows at once.
+import type { GameState } from '../rules/gameState';
 import { playthroughCharacter, playthroughStory } from '../rules/playthroughStory';
 import type { Story } from '../story';
 import type { TerminalLine } from '../terminal/buffer';
@@ -31,6 +32,12 @@ export const playingState = (deps: Deps = testDeps()): AppState => ({
   ...beginPlay(titleState(), { character: playthroughCharacter, story: deps.stories[0] ?? playthroughStory }, deps),
   effects: [],
 });
+
+/** The game of a state in play; a test that expects play fails here when it has ended. */
+export const gameOf = (state: AppState): GameState => {
+  if (state.mode.kind !== 'playing') throw new Error('no game is being played');
+  return state.mode.state;
+};
 
 export const texts = (lines: readonly TerminalLine[]): string[] => lines.map((line) => line.text);
 

@@ -7,6 +7,7 @@ import { echoChoice } from './keyRouting';
 import { commandValue, submenuValue, actionValue, type MenuValue } from './menuValue';
 import {
   choose,
+  gameOf,
   menuTitle,
   playingState,
   press,
@@ -109,6 +110,6 @@ describe('commands that do nothing when they cannot', () => {
     const state = { ...playingState(), playSeconds: 42 };
     const [effect] = runCommand(state, { command: 'save-to', argument: 'slot-3' }, deps).effects;
     expect(effect).toMatchObject({ kind: 'save', seconds: 42, slot: 'slot-3' });
-    expect(effect?.kind === 'save' && state.mode.kind === 'playing' && effect.state === state.mode.state).toBe(true);
+    expect(effect?.kind === 'save' && effect.state === gameOf(state)).toBe(true);
   });
 });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { choose, menuLabels, menuTitle, playingState, press, testDeps, titleState } from './flowFixtures';
+import { choose, gameOf, menuLabels, menuTitle, playingState, press, testDeps, titleState } from './flowFixtures';
 
 const deps = testDeps();
 
@@ -51,7 +51,7 @@ describe('Back', () => {
     expect(closed.overlay).toBeNull();
     expect(menuTitle(closed)).toBe('What do you do?');
     expect(closed.input.kind === 'menu' && closed.input.selected).toBe(0);
-    expect(closed.mode.kind === 'playing' && closed.mode.state.equipment).toEqual({});
+    expect(gameOf(closed).equipment).toEqual({});
   });
 
   it('leaves creation for the title screen from the introduction and the name', () => {

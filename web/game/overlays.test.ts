@@ -5,7 +5,7 @@ import { testCondition, testItem, testNpc } from '../rules/testFixtures';
 import type { Story } from '../story';
 import type { AppState } from './appState';
 import { characterSheetLines } from './characterSheet';
-import { choose, menuLabels, menuTitle, playingState, press, printedSince, testDeps, texts } from './flowFixtures';
+import { choose, gameOf, menuLabels, menuTitle, playingState, press, printedSince, testDeps, texts } from './flowFixtures';
 import { journalLines } from './journal';
 import { itemDescription, packLines, packMenu } from './packScreen';
 import { nameResolver } from './nameResolver';
@@ -23,11 +23,6 @@ const story: Story = {
   statusConditions: [...playthroughStory.statusConditions, testCondition({ id: 'soaked', name: 'Soaked' })],
 };
 const deps = testDeps([story]);
-
-function gameOf(state: AppState): GameState {
-  if (state.mode.kind !== 'playing') throw new Error('the game is over');
-  return state.mode.state;
-}
 
 /** The keeper's game with the given changes, played in the story above. */
 function withGame(changes: Partial<GameState>): AppState {

@@ -2,9 +2,9 @@ import { describe, expect, it } from 'vitest';
 import { playthroughCharacter, playthroughStory } from '../rules/playthroughStory';
 import { sceneChapter } from '../rules/sceneFixtures';
 import type { Story } from '../story';
-import type { AppState } from './appState';
 import {
   choose,
+  gameOf,
   menuLabels,
   menuTitle,
   playingState,
@@ -17,11 +17,6 @@ import {
 import { beginPlay, enterLoadedGame, playAction } from './playController';
 
 const deps = testDeps();
-
-function gameOf(state: AppState) {
-  if (state.mode.kind !== 'playing') throw new Error('the game is over');
-  return state.mode.state;
-}
 
 /** The keeper at the harbour with the effects of the start taken out. */
 const atHarbour = () => playingState();

@@ -9,14 +9,12 @@ import {
 } from '../persistence';
 import { playthroughStory } from '../rules/playthroughStory';
 import type { Story } from '../story';
-import { playingState } from './flowFixtures';
+import { gameOf, playingState } from './flowFixtures';
 import { damagedSlotMenu, loadMenu, overwriteMenu, saveMenu } from './saveMenus';
 import { formatDate, formatPlayTime, saveSummaryText } from './saveTexts';
 import { mainMenu } from './titleScreen';
 
-const playing = playingState();
-if (playing.mode.kind !== 'playing') throw new Error('a game is needed');
-const game = playing.mode.state;
+const game = gameOf(playingState());
 
 /** A time of day in the player's own time zone, as a stored save would carry it. */
 const localTime = (day: number, hour: number, minute: number) => new Date(2026, 2, day, hour, minute).toISOString();

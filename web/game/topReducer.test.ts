@@ -14,6 +14,7 @@ import { defaultSettings } from '../terminal/settings';
 import type { AppMessage, AppState } from './appState';
 import {
   choose,
+  gameOf,
   menuLabels,
   menuTitle,
   playingState,
@@ -30,11 +31,10 @@ const deps = testDeps();
 
 /** The library of the lantern keeper's story after the game given has been saved into the slots. */
 async function savedLibrary(state: AppState, slots: readonly ('autosave-1' | 'slot-2')[]): Promise<LibraryEntry[]> {
-  if (state.mode.kind !== 'playing') throw new Error('a game is needed');
   const store = createMemoryStore();
   for (const [index, slot] of slots.entries()) {
     const savedAt = `2026-03-0${index + 1}T09:05:00.000Z`;
-    await writeSave(store, slot, { play: { savedAt, seconds: 125 }, state: state.mode.state, story: { id: 'lantern-keeper', version: 1 } });
+    await writeSave(store, slot, { play: { savedAt, seconds: 125 }, state: gameOf(state), story: { id: 'lantern-keeper', version: 1 } });
   }
   return [{ infos: await readAllSlots(store, 'lantern-keeper'), story: playthroughStory }];
 }
@@ -208,14 +208,13 @@ describe('load results', () => {
 
   it('enters a loaded game with its clock and notes, closing any overlay', async () => {
     const game = playingState();
-    if (game.mode.kind !== 'playing') throw new Error('a game is needed');
     const save = await sealSave({
       play: { savedAt: '2026-03-03T09:05:00.000Z', seconds: 600 },
-      state: game.mode.state,
+      state: gameOf(game),
       story: { id: 'lantern-keeper', version: 1 },
     });
     const paused = press(game, deps, 'm');
-    const state = send(paused, deps, loaded({ kind: 'loaded', notes: ['2 items the story no longer has were dropped.'], save, state: game.mode.state }));
+    const state = send(paused, deps, loaded({ kind: 'loaded', notes: ['2 items the story no longer has were dropped.'], save, state: gameOf(game) }));
     expect(state.overlay).toBeNull();
     expect(state.playSeconds).toBe(600);
     expect(state.effects).toEqual([]);
@@ -229,11 +228,10 @@ describe('load results', () => {
   });
 
   it('refuses a save of a story that is not carried', async () => {
-    const game = playingState();
-    if (game.mode.kind !== 'playing') throw new Error('a game is needed');
-    const save = await sealSave({ play: { savedAt: '2026-03-03T09:05:00.000Z', seconds: 1 }, state: game.mode.state, story: { id: 'other', version: 1 } });
+    const game = gameOf(playingState());
+    const save = await sealSave({ play: { savedAt: '2026-03-03T09:05:00.000Z', seconds: 1 }, state: game, story: { id: 'other', version: 1 } });
     const before = titleState();
-    const state = send(before, deps, loaded({ kind: 'loaded', notes: [], save, state: game.mode.state }, 'other'));
+    const state = send(before, deps, loaded({ kind: 'loaded', notes: [], save, state: game }, 'other'));
     expect(texts(printedSince(before, state))).toEqual(['! That story is not installed.']);
     expect(state.mode.kind).toBe('title');
   });
