@@ -104,3 +104,48 @@ describe('a game in the browser', () => {
     expect(errors).toEqual([]);
   });
 });
+
+describe("the page under the desktop shell's content security policy", () => {
+  let served: ServedPage;
+  let browser: Browser;
+
+  beforeAll(async () => {
+    served = await servePage();
+    browser = await launchBrowser();
+  });
+
+  afterAll(async () => {
+    await browser?.close();
+    await served?.close();
+  });
+
+  /** The shell's policy with the script allowed from the page's own origin, as the shell completes it. */
+  const policy = [
+    "default-src 'self'",
+    "img-src 'self' data:",
+    "font-src 'self' data:",
+    "style-src 'self' 'unsafe-inline'",
+    "script-src 'self'",
+  ].join('; ');
+
+  it('starts without evaluating code', async () => {
+    const page = await browser.context.newPage();
+    const errors: string[] = [];
+    page.on('console', (message) => {
+      if (message.type() === 'error') errors.push(message.text());
+    });
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.addInitScript(() => {
+      document.addEventListener('securitypolicyviolation', (event) => console.error(`violation: ${event.violatedDirective}`));
+    });
+    await page.route(served.url, async (route) => {
+      const response = await route.fetch();
+      await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': policy } });
+    });
+    await page.goto(served.url, { waitUntil: 'load' });
+    await page.locator('section.terminal').waitFor();
+    await page.keyboard.press('Enter');
+    await page.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor();
+    expect(errors).toEqual([]);
+  });
+});

@@ -7,10 +7,10 @@ export function showMenu(state: AppState, menu: GameMenu): AppState {
   return { ...state, input: menuInput(menu), menuStack: [] };
 }
 
-/** A sub-menu over the menu shown now; the parent's selection is not kept. */
+/** A sub-menu over the menu shown now; the parent's selection is not kept, and a widget that is no menu is not stacked. */
 export function pushMenu(state: AppState, menu: GameMenu): AppState {
-  if (state.input.kind !== 'menu') return state;
-  return { ...state, input: menuInput(menu), menuStack: [...state.menuStack, state.input.menu] };
+  const menuStack = state.input.kind === 'menu' ? [...state.menuStack, state.input.menu] : state.menuStack;
+  return { ...state, input: menuInput(menu), menuStack };
 }
 
 /** The nearest parent comes back with its first enabled option selected. */
