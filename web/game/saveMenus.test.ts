@@ -47,6 +47,10 @@ describe('texts of a save', () => {
     expect(formatDate(localTime(21, 23, 59))).toBe('21 Mar 2026, 23:59');
   });
 
+  it('shows a stored text that is no time as it stands', () => {
+    expect(formatDate('yesterday')).toBe('yesterday');
+  });
+
   it('sums up a save by name, level, chapter and time played', () => {
     expect(saveSummaryText({ chapter: 2, characterName: 'Wren', level: 3, sceneId: 'lamp_room' }, 59)).toBe(
       'Wren, level 3, chapter 2, 0m played',
