@@ -10,12 +10,6 @@ interface ShellGlobals {
   readonly __TALEWRIGHT_INVOKE__?: unknown;
 }
 
-declare global {
-  // Declared unknown: the page checks both before it trusts them.
-  var __TALEWRIGHT_SHELL__: unknown;
-  var __TALEWRIGHT_INVOKE__: unknown;
-}
-
 type Invoke = (command: string, args: Readonly<Record<string, string>>) => unknown;
 
 const isInvoke = (value: unknown): value is Invoke => typeof value === 'function';
@@ -24,7 +18,7 @@ const isInvoke = (value: unknown): value is Invoke => typeof value === 'function
 const asError = (reason: unknown): Error => (reason instanceof Error ? reason : new Error(String(reason)));
 
 /** The shell's bridge when the page runs inside the shell, otherwise undefined (a plain browser tab). */
-export const findShellBridge = (globals: ShellGlobals = globalThis): CommandBridge | undefined => {
+export const findShellBridge = (globals: ShellGlobals = globalThis as ShellGlobals): CommandBridge | undefined => {
   const invoke = globals.__TALEWRIGHT_INVOKE__;
   if (globals.__TALEWRIGHT_SHELL__ !== true || !isInvoke(invoke)) return undefined;
   return async (command, args) => {

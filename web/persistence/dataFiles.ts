@@ -1,6 +1,12 @@
 import { normaliseSettings, settingKeys, type Settings } from '../terminal/settings';
-import { compactJson, readJson } from './compactJson';
-import { parseArchive, recordEnding, type ArchiveReading, type EndingRecord, type StoredEnding } from './endingsArchive';
+import { compactJson, isJsonObject, readJson } from './compactJson';
+import {
+  parseArchive,
+  recordEnding,
+  type ArchiveReading,
+  type EndingRecord,
+  type StoredEnding,
+} from './endingsArchive';
 import { archiveFileName, settingsFileName, type SaveStore } from './saveStore';
 
 /** The browser-storage entry that held the settings before the settings file existed; only ever read. */
@@ -35,8 +41,7 @@ export const settingsText = (settings: Settings): string =>
 /** The keys of a stored settings text; anything but a JSON object gives none. */
 const storedSettings = (text: string): object | undefined => {
   const parsed = readJson(text);
-  const value = parsed.ok ? parsed.value : undefined;
-  return typeof value === 'object' && value !== null && !Array.isArray(value) ? value : undefined;
+  return parsed.ok && isJsonObject(parsed.value) ? parsed.value : undefined;
 };
 
 const readSettingsFile = async (store: SaveStore): Promise<string | undefined> => {

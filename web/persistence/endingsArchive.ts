@@ -1,7 +1,7 @@
 import { z } from 'zod';
 import { ownEntry, withEntry, type IdMap } from '../rules/idMap';
 import type { EndingKind, Story } from '../story';
-import { readJson } from './compactJson';
+import { isJsonObject, readJson } from './compactJson';
 
 /** Who first reached an ending, when, and how often it has been reached since. */
 export interface ArchiveEntry {
@@ -51,15 +51,12 @@ export interface EndingCount {
   readonly total: number;
 }
 
-/** Ids are untrusted keys here; a plain object whose every own value passes is a map. */
+/**
+ * A map checked value by value and kept as read. Zod's own record passes over a `__proto__` key
+ * without checking it, and a file is untrusted.
+ */
 const idMapOf = <V>(value: z.ZodType<V>) =>
-  z.custom<IdMap<V>>(
-    (raw) =>
-      typeof raw === 'object' &&
-      raw !== null &&
-      !Array.isArray(raw) &&
-      Object.values(raw).every((entry) => value.safeParse(entry).success),
-  );
+  z.custom<IdMap<V>>((raw) => isJsonObject(raw) && Object.values(raw).every((entry) => value.safeParse(entry).success));
 
 const archiveSchema = z.strictObject({
   endings: idMapOf(

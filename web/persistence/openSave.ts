@@ -1,7 +1,7 @@
 import { z } from 'zod';
 import type { GameState } from '../rules/gameState';
 import { genderIds } from '../rules/words';
-import { compactJson, readJson } from './compactJson';
+import { isJsonObject, readJson, storedValueJson } from './compactJson';
 import { envelopePayload, type SaveCheck, type SaveFailureReason } from './saveEnvelope';
 import { migratePayload, saveFormat, type SaveFormat } from './saveFormat';
 import { sha256Hex } from './sha256';
@@ -12,7 +12,7 @@ const envelopeSchema = z.strictObject({
   schemaVersion: z.int().min(1),
 });
 
-const plainObject = z.custom<object>((value) => typeof value === 'object' && value !== null && !Array.isArray(value));
+const plainObject = z.custom<object>(isJsonObject);
 const nullOrObject = z.union([z.null(), plainObject]);
 
 /**
@@ -88,7 +88,8 @@ export const openSave = async (text: string, format: SaveFormat = saveFormat): P
   if (!envelope.success) return badEnvelope;
   const { checksum, payload, schemaVersion } = envelope.data;
   if (schemaVersion > format.version) return newerFormat;
-  if ((await sha256Hex(compactJson(payload))) !== checksum) return badChecksum;
+  const payloadText = storedValueJson(payload);
+  if (payloadText === undefined || (await sha256Hex(payloadText)) !== checksum) return badChecksum;
   const migrated = migratePayload(payload, schemaVersion, format.version, format.migrations);
   if (!migrated.ok) return noMigration(migrated.version);
   return checkPayload(migrated.payload, format.version);

@@ -10,7 +10,9 @@ export interface SaveFormat {
 /** Version 1 is the only format so far, so there is nothing to migrate yet. */
 export const saveFormat: SaveFormat = { version: 1, migrations: new Map() };
 
-export type Migration = { readonly ok: true; readonly payload: unknown } | { readonly ok: false; readonly version: number };
+export type Migration =
+  | { readonly ok: true; readonly payload: unknown }
+  | { readonly ok: false; readonly version: number };
 
 /** Applies the steps from `from` up to `to` in order; a missing step names the version it was needed for. */
 export const migratePayload = (
