@@ -2,21 +2,28 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { launchBrowser, servePage, type Browser, type ServedPage } from './harness';
 
+/** Every console error and uncaught error of the page, as they come. */
+function collectErrors(page: Page): string[] {
+  const errors: string[] = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(error.message));
+  return errors;
+}
+
 describe('a game in the browser', () => {
   let served: ServedPage;
   let browser: Browser;
   let page: Page;
-  const errors: string[] = [];
+  let errors: string[] = [];
 
   beforeAll(async () => {
     served = await servePage();
     browser = await launchBrowser();
     page = await browser.context.newPage();
     page.setDefaultTimeout(5000);
-    page.on('console', (message) => {
-      if (message.type() === 'error') errors.push(message.text());
-    });
-    page.on('pageerror', (error) => errors.push(error.message));
+    errors = collectErrors(page);
     await page.goto(served.url, { waitUntil: 'load' });
   });
 
@@ -103,21 +110,6 @@ describe('a game in the browser', () => {
     await menu('What do you do?');
     expect(errors).toEqual([]);
   });
-});
-
-describe("the page under the desktop shell's content security policy", () => {
-  let served: ServedPage;
-  let browser: Browser;
-
-  beforeAll(async () => {
-    served = await servePage();
-    browser = await launchBrowser();
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await served?.close();
-  });
 
   /** The shell's policy with the script allowed from the page's own origin, as the shell completes it. */
   const policy = [
@@ -129,23 +121,19 @@ describe("the page under the desktop shell's content security policy", () => {
   ].join('; ');
 
   it('starts without evaluating code', async () => {
-    const page = await browser.context.newPage();
-    const errors: string[] = [];
-    page.on('console', (message) => {
-      if (message.type() === 'error') errors.push(message.text());
-    });
-    page.on('pageerror', (error) => errors.push(error.message));
-    await page.addInitScript(() => {
+    const guarded = await browser.context.newPage();
+    const guardedErrors = collectErrors(guarded);
+    await guarded.addInitScript(() => {
       document.addEventListener('securitypolicyviolation', (event) => console.error(`violation: ${event.violatedDirective}`));
     });
-    await page.route(served.url, async (route) => {
+    await guarded.route(served.url, async (route) => {
       const response = await route.fetch();
       await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': policy } });
     });
-    await page.goto(served.url, { waitUntil: 'load' });
-    await page.locator('section.terminal').waitFor();
-    await page.keyboard.press('Enter');
-    await page.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor();
-    expect(errors).toEqual([]);
+    await guarded.goto(served.url, { waitUntil: 'load' });
+    await guarded.locator('section.terminal').waitFor();
+    await guarded.keyboard.press('Enter');
+    await guarded.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor();
+    expect(guardedErrors).toEqual([]);
   });
 });
