@@ -136,4 +136,31 @@ describe('a game in the browser', () => {
     await guarded.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor();
     expect(guardedErrors).toEqual([]);
   });
+
+  it("runs on the shell's commands when the shell is present", async () => {
+    const shelled = await browser.context.newPage();
+    const shelledErrors = collectErrors(shelled);
+    await shelled.addInitScript(() => {
+      const calls: string[] = [];
+      const answers: Record<string, unknown> = { get_app_info: { name: 'Talewright', version: '0.1.0-alpha.1' } };
+      Object.assign(globalThis, {
+        shellCalls: calls,
+        __TALEWRIGHT_SHELL__: true,
+        __TALEWRIGHT_INVOKE__: async (command: string, args: Record<string, string>) => {
+          calls.push(`${command} ${args.name ?? args.slot ?? ''}`.trim());
+          return answers[command] ?? (command === 'save_backups' ? [] : null);
+        },
+      });
+    });
+    await shelled.goto(served.url, { waitUntil: 'load' });
+    await shelled.locator('section.terminal').waitFor();
+    await shelled.keyboard.press('Enter');
+    await shelled.locator('.terminal__log > p', { hasText: 'RUNTIME: TALEWRIGHT V0.1.0-alpha.1' }).waitFor();
+    await shelled.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor();
+    const calls = await shelled.evaluate(() => (globalThis as unknown as { shellCalls: string[] }).shellCalls);
+    expect(calls.slice(0, 3)).toEqual(['get_app_info', 'file_read settings.json', 'file_write settings.json']);
+    expect(calls).toContain('save_read autosave-1');
+    expect(calls).toContain('file_read archive.json');
+    expect(shelledErrors).toEqual([]);
+  });
 });
