@@ -15,6 +15,8 @@ export default defineConfig({
     // one script, one stylesheet and the font files, with nothing inlined.
     assetsInlineLimit: 0,
     modulePreload: false,
+    // One script by design: the whole game, its stories and its rules load at once.
+    chunkSizeWarningLimit: 1024,
   },
   server: { host: '127.0.0.1' },
   preview: { host: '127.0.0.1' },

@@ -1,6 +1,30 @@
+import './jitlessZod';
 import './main.css';
+import { mount } from 'svelte';
+import CrtScreen from './game/CrtScreen.svelte';
+import { createServices, findShellBridge, getAppInfo, loadSettings } from './persistence';
+import { loadStories } from './story';
+
+/** A seed for each new game: a whole number from 0 to 2^31 - 2. */
+function createSeed(): number {
+  return Math.floor(Math.random() * 2147483647);
+}
 
 const mountPoint = document.getElementById('app');
 if (mountPoint === null) {
   throw new Error('Missing #app mount point');
 }
+
+const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+const bridge = findShellBridge();
+const services = createServices(bridge);
+// Loaded before anything is awaited: a story file that is not YAML stops the start here.
+const deps = { createSeed, stories: loadStories() };
+/** Nothing shows before the banner's runtime and the settings are known. */
+async function showScreen(target: HTMLElement): Promise<void> {
+  const info = await getAppInfo(bridge);
+  const settings = await loadSettings(services.store, reducedMotion);
+  mount(CrtScreen, { target, props: { deps, info, services, settings } });
+}
+
+void showScreen(mountPoint);

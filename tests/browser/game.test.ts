@@ -1,0 +1,166 @@
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { launchBrowser, servePage, type Browser, type ServedPage } from './harness';
+
+/** Every console error and uncaught error of the page, as they come. */
+function collectErrors(page: Page): string[] {
+  const errors: string[] = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(error.message));
+  return errors;
+}
+
+describe('a game in the browser', () => {
+  let served: ServedPage;
+  let browser: Browser;
+  let page: Page;
+  let errors: string[] = [];
+
+  beforeAll(async () => {
+    served = await servePage();
+    browser = await launchBrowser();
+    page = await browser.context.newPage();
+    page.setDefaultTimeout(5000);
+    errors = collectErrors(page);
+    await page.goto(served.url, { waitUntil: 'load' });
+  });
+
+  afterAll(async () => {
+    await browser?.close();
+    await served?.close();
+  });
+
+  const log = () => page.locator('.terminal__log > p').allTextContents();
+  const input = () => page.locator('.terminal__input > p').allTextContents();
+  /** Waits until the menu below the log has this title. */
+  const menu = (title: string) =>
+    page.locator('.terminal__input > p.line--prompt').filter({ hasText: `${title}:` }).waitFor();
+  const logShows = (text: string) => page.locator('.terminal__log > p', { hasText: text }).last().waitFor();
+  const press = (...keys: string[]) => keys.reduce((done, key) => done.then(() => page.keyboard.press(key)), Promise.resolve());
+
+  it('boots into the title screen with the browser runtime and the main menu', async () => {
+    // Any key finishes the typing at once.
+    await page.locator('section.terminal').waitFor();
+    await press('Enter');
+    await menu('Main menu');
+    const lines = await log();
+    expect(lines[0]).toBe('TALEWRIGHT OS V1.0');
+    expect(lines[5]).toBe('RUNTIME: BROWSER (NO BACKEND)');
+    expect(lines).toContain('Infinite worlds. Your choices. Everything remembered.');
+    expect(await input()).toEqual(['Main menu:', '> 1) New game', '  2) Archive', '  3) Settings']);
+    expect(await page.locator('main.crt').getAttribute('data-theme')).toBe('green');
+  });
+
+  it('turns the typing off in the settings', async () => {
+    await press('3');
+    await menu('Settings');
+    await press('2', '2');
+    await page.locator('.terminal__input > p', { hasText: 'Typing speed: Off' }).waitFor();
+    await press('Escape');
+    await menu('Main menu');
+  });
+
+  it('makes a character and plays into the carried story', async () => {
+    await press('1');
+    await logShows('*** Z ADADIZA DE VAZODER ***');
+    await press('Enter');
+    await page.locator('.terminal__input > p', { hasText: 'Name: ' }).waitFor();
+    await page.keyboard.type('Wren');
+    await press('Enter');
+    await menu('Origin');
+    await press('1');
+    await menu('Background');
+    await press('1');
+    await menu('Build');
+    await press('1');
+    await menu('Pronouns');
+    await press('3');
+    await menu('Ready');
+    expect(await log()).toContain('Wren (they/them)');
+    await press('1');
+    await menu('What do you do?');
+    expect(await log()).toContain('> Begin');
+    await press('1');
+    await logShows('> Open the ledger while you wait');
+    await menu('What do you do?');
+    await press('2');
+    await logShows('> Close it; the captain is coming');
+  });
+
+  it('pauses, saves into a slot and loads the save again', async () => {
+    await press('m');
+    await menu('Paused');
+    await press('2');
+    await menu('Save game');
+    expect((await input())[1]).toBe('> 1) Slot 1: empty');
+    await press('1');
+    await logShows('Saved to Slot 1.');
+    await press('m', '4');
+    await menu('Main menu');
+    expect((await input())[1]).toMatch(/^> 1\) Continue \(Z Adadiza de Vazoder\): Wren, level 1, chapter 1, \d+m played$/);
+    await press('3');
+    await menu('Load game');
+    const rows = await input();
+    expect(rows.some((row) => /Z Adadiza de Vazoder - Slot 1: Wren, level 1, chapter 1/.test(row))).toBe(true);
+    const slotRow = rows.findIndex((row) => row.includes('- Slot 1:'));
+    await press(String(slotRow));
+    await logShows('Game loaded.');
+    await menu('What do you do?');
+    expect(errors).toEqual([]);
+  });
+
+  /** The shell's policy with the script allowed from the page's own origin, as the shell completes it. */
+  const policy = [
+    "default-src 'self'",
+    "img-src 'self' data:",
+    "font-src 'self' data:",
+    "style-src 'self' 'unsafe-inline'",
+    "script-src 'self'",
+  ].join('; ');
+
+  it('starts without evaluating code', async () => {
+    const guarded = await browser.context.newPage();
+    const guardedErrors = collectErrors(guarded);
+    await guarded.addInitScript(() => {
+      document.addEventListener('securitypolicyviolation', (event) => console.error(`violation: ${event.violatedDirective}`));
+    });
+    await guarded.route(served.url, async (route) => {
+      const response = await route.fetch();
+      await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': policy } });
+    });
+    await guarded.goto(served.url, { waitUntil: 'load' });
+    await guarded.locator('section.terminal').waitFor();
+    await guarded.keyboard.press('Enter');
+    await guarded.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor();
+    expect(guardedErrors).toEqual([]);
+  });
+
+  it("runs on the shell's commands when the shell is present", async () => {
+    const shelled = await browser.context.newPage();
+    const shelledErrors = collectErrors(shelled);
+    await shelled.addInitScript(() => {
+      const calls: string[] = [];
+      const answers: Record<string, unknown> = { get_app_info: { name: 'Talewright', version: '0.1.0-alpha.1' } };
+      Object.assign(globalThis, {
+        shellCalls: calls,
+        __TALEWRIGHT_SHELL__: true,
+        __TALEWRIGHT_INVOKE__: async (command: string, args: Record<string, string>) => {
+          calls.push(`${command} ${args.name ?? args.slot ?? ''}`.trim());
+          return answers[command] ?? (command === 'save_backups' ? [] : null);
+        },
+      });
+    });
+    await shelled.goto(served.url, { waitUntil: 'load' });
+    await shelled.locator('section.terminal').waitFor();
+    await shelled.keyboard.press('Enter');
+    await shelled.locator('.terminal__log > p', { hasText: 'RUNTIME: TALEWRIGHT V0.1.0-alpha.1' }).waitFor();
+    await shelled.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor();
+    const calls = await shelled.evaluate(() => (globalThis as unknown as { shellCalls: string[] }).shellCalls);
+    expect(calls.slice(0, 3)).toEqual(['get_app_info', 'file_read settings.json', 'file_write settings.json']);
+    expect(calls).toContain('save_read autosave-1');
+    expect(calls).toContain('file_read archive.json');
+    expect(shelledErrors).toEqual([]);
+  });
+});
