@@ -1,4 +1,5 @@
 # `make run` builds and starts the game; `make test` builds and runs every suite.
+# The window tests open a real window, so they run on a virtual display.
 .PHONY: setup build build-web build-native test test-web test-native run
 
 NATIVE_BUILD := build
@@ -23,7 +24,15 @@ test-web:
 	npm run test:browser
 
 test-native:
-	ctest --test-dir $(NATIVE_BUILD) --output-on-failure
+	ctest --test-dir $(NATIVE_BUILD) --output-on-failure --label-exclude window
+	xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir $(NATIVE_BUILD) --output-on-failure --label-regex window
 
+# With a display the desktop game starts; without one the page is served on
+# 127.0.0.1 for a browser, its saves kept in memory only.
 run: setup build-web
-	npm run preview
+	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
+		$(MAKE) --no-print-directory build-native && $(NATIVE_BUILD)/talewright; \
+	else \
+		echo "run: no display found; serving the page on 127.0.0.1 instead"; \
+		npm run preview; \
+	fi
