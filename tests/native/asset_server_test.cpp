@@ -58,6 +58,8 @@ struct Served {
   std::string request;
   std::string key;
   std::string content_type;
+  // How many names were tried before the one that answered.
+  std::size_t fallbacks = 0;
 };
 
 void PrintTo(const Served& served, std::ostream* out) { *out << '"' << served.request << '"'; }
@@ -74,19 +76,21 @@ class ServeAsset : public ::testing::TestWithParam<Served> {
 };
 
 TEST_P(ServeAsset, FindsTheEntryAndItsContentType) {
-  const auto& [request, key, content_type] = GetParam();
+  const auto& [request, key, content_type, fallbacks] = GetParam();
   const auto response = serve(request);
   ASSERT_TRUE(response) << response.error();
   EXPECT_EQ(response.value().key, key);
   EXPECT_EQ(response.value().body, store.asset_bytes(key).value());
   EXPECT_EQ(response.value().content_type, content_type);
   EXPECT_EQ(response.value().content_security_policy.has_value(), key.ends_with(".html"));
+  EXPECT_EQ(log.size(), fallbacks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, ServeAsset,
                          ::testing::Values(Served{"/", "/index.html", "text/html"},
                                            Served{"", "/index.html", "text/html"},
                                            Served{"/index.html/", "/index.html", "text/html"},
+                                           Served{"/about.html/", "/about.html", "text/html"},
                                            Served{"/assets/app.js", "/assets/app.js", "text/javascript"},
                                            Served{"/assets/app.css", "/assets/app.css", "text/css"},
                                            Served{"/assets/%61pp.js", "/assets/app.js", "text/javascript"},
@@ -94,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Requests, ServeAsset,
                                            Served{"/assets/font.woff2", "/assets/font.woff2", "application/font-woff"},
                                            Served{"/assets/font.woff", "/assets/font.woff", "application/font-woff"},
                                            Served{"/assets/data.bin", "/assets/data.bin", "application/octet-stream"},
-                                           Served{"/about", "/about.html", "text/html"},
-                                           Served{"/guide/", "/guide/index.html", "text/html"},
-                                           Served{"/saves/../../etc/passwd", "/index.html", "text/html"},
-                                           Served{"/100%", "/index.html", "text/html"}));
+                                           Served{"/about", "/about.html", "text/html", 1},
+                                           Served{"/guide/", "/guide/index.html", "text/html", 2},
+                                           Served{"/saves/../../etc/passwd", "/index.html", "text/html", 3},
+                                           Served{"/100%", "/index.html", "text/html", 3}));
 
 TEST_F(ServeAsset, AnswersAMissingPathWithTheStartPageAndAnnouncesEachFallback) {
   const auto response = serve("/missing");
