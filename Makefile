@@ -1,5 +1,6 @@
 # `make run` builds and starts the game; `make test` builds and runs every suite.
-.PHONY: setup build build-web build-native test test-web test-native run
+# The window tests open a real window, so they run on a virtual display.
+.PHONY: setup build build-web configure-native build-native test test-web test-native run
 
 NATIVE_BUILD := build
 
@@ -11,8 +12,10 @@ build: setup build-web build-native
 build-web:
 	npm run build
 
-build-native:
+configure-native:
 	@[ -f $(NATIVE_BUILD)/build.ninja ] || cmake -S . -B $(NATIVE_BUILD) -G Ninja
+
+build-native: configure-native
 	cmake --build $(NATIVE_BUILD)
 
 test: build test-web test-native
@@ -23,7 +26,15 @@ test-web:
 	npm run test:browser
 
 test-native:
-	ctest --test-dir $(NATIVE_BUILD) --output-on-failure
+	ctest --test-dir $(NATIVE_BUILD) --output-on-failure --label-exclude window
+	xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir $(NATIVE_BUILD) --output-on-failure --label-regex window
 
-run: setup build-web
-	npm run preview
+# With a display the desktop game starts; without one the page is served on
+# 127.0.0.1 for a browser, its saves kept in memory only.
+run: setup build-web configure-native
+	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
+		cmake --build $(NATIVE_BUILD) --target talewright && $(NATIVE_BUILD)/talewright; \
+	else \
+		echo "run: no display found; serving the page on 127.0.0.1 instead"; \
+		npm run preview; \
+	fi

@@ -1,0 +1,138 @@
+#include "gtk/main_window.h"
+
+#include <array>
+
+#include "gtk/asset_scheme.h"
+#include "gtk/webkit_version.h"
+#include "shell/app_origin.h"
+#include "shell/bridge.h"
+
+namespace talewright::gtk {
+
+namespace {
+
+GdkRGBA to_gdk(const config::Rgba& colour) {
+  return GdkRGBA{colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0, colour.alpha / 255.0};
+}
+
+// The window shows the page's screen colour until the web view paints.
+void paint_background(GtkWidget* window, const config::Rgba& colour) {
+  char css[96];
+  g_snprintf(css, sizeof css, "window { background-color: rgba(%d, %d, %d, %f); }", colour.red, colour.green,
+             colour.blue, colour.alpha / 255.0);
+  const GObjectRef<GtkCssProvider> provider(gtk_css_provider_new());
+  gtk_css_provider_load_from_data(provider.get(), css, -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(provider.get()),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
+int pixels(double logical) { return static_cast<int>(logical); }
+
+}  // namespace
+
+MainWindow::MainWindow(const shell::Application& application)
+    : application_(application), web_context_(webkit_web_context_new()), content_(webkit_user_content_manager_new()) {}
+
+MainWindow::~MainWindow() {
+  g_signal_handlers_disconnect_by_data(content_.get(), this);
+  if (window_ != nullptr) {
+    g_signal_handlers_disconnect_by_data(window_, this);
+    gtk_widget_destroy(window_);
+  }
+}
+
+Result<std::unique_ptr<MainWindow>, std::string> MainWindow::open(const shell::Application& application) {
+  std::unique_ptr<MainWindow> window(new MainWindow(application));
+  register_asset_scheme(window->web_context_.get(), application);
+  if (auto bridged = window->install_bridge(); !bridged) {
+    return failure(std::move(bridged).error());
+  }
+  window->build_window();
+  return window;
+}
+
+Result<void, std::string> MainWindow::install_bridge() {
+  // Only pages of the app's own origin receive the script and its key.
+  const std::string own_pages = std::string(shell::app_origin) + "/*";
+  const std::array<const gchar*, 2> allow_list{own_pages.c_str(), nullptr};
+  const std::string source = application_.bridge_script();
+  WebKitUserScript* script =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list.data(), nullptr);
+  webkit_user_content_manager_add_script(content_.get(), script);
+  webkit_user_script_unref(script);
+
+  const std::string channel(shell::bridge_channel);
+  const std::string signal = "script-message-with-reply-received::" + channel;
+  g_signal_connect(content_.get(), signal.c_str(), G_CALLBACK(&MainWindow::on_message), this);
+  if (!webkit_user_content_manager_register_script_message_handler_with_reply(content_.get(), channel.c_str(),
+                                                                              nullptr)) {
+    return failure("cannot register the bridge channel " + channel);
+  }
+  return {};
+}
+
+void MainWindow::build_window() {
+  const config::WindowConfig& config = application_.window();
+  window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window_), std::string(config.title).c_str());
+  gtk_window_set_default_size(GTK_WINDOW(window_), pixels(config.width), pixels(config.height));
+  GdkGeometry limits{};
+  limits.min_width = pixels(config.min_width);
+  limits.min_height = pixels(config.min_height);
+  gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &limits, GDK_HINT_MIN_SIZE);
+  if (config.center) {
+    gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
+  }
+  paint_background(window_, config.background_color);
+  g_signal_connect(window_, "destroy", G_CALLBACK(&MainWindow::on_destroy), this);
+
+  web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(),
+                                           "user-content-manager", content_.get(), nullptr));
+  const GdkRGBA background = to_gdk(config.background_color);
+  webkit_web_view_set_background_color(web_view_, &background);
+  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(web_view_));
+  webkit_web_view_load_uri(web_view_, application_.start_url().c_str());
+  gtk_widget_show_all(window_);
+}
+
+gboolean MainWindow::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                                gpointer self) {
+  const auto& window = *static_cast<MainWindow*>(self);
+  std::string answer;
+  try {
+    gchar* message = jsc_value_to_json(value, 0);
+    answer = window.application_.answer_message(message != nullptr ? message : "", window);
+    g_free(message);
+  } catch (const std::exception& error) {
+    answer = shell::bridge_reply(failure(std::string(error.what())));
+  }
+  JSCValue* reply_value = jsc_value_new_from_json(jsc_value_get_context(value), answer.c_str());
+  webkit_script_message_reply_return_value(reply, reply_value);
+  g_object_unref(reply_value);
+  return TRUE;
+}
+
+void MainWindow::on_destroy(GtkWidget*, gpointer self) {
+  auto& window = *static_cast<MainWindow*>(self);
+  window.window_ = nullptr;
+  window.web_view_ = nullptr;
+  gtk_main_quit();
+}
+
+std::string MainWindow::window_label() const { return std::string(application_.window().label); }
+
+// The window holds one web view, which goes by the window's label.
+std::string MainWindow::webview_label() const { return window_label(); }
+
+std::string MainWindow::page_url() const {
+  const gchar* url = web_view_ != nullptr ? webkit_web_view_get_uri(web_view_) : nullptr;
+  return url != nullptr ? url : "";
+}
+
+std::string MainWindow::window_title() const {
+  const gchar* title = window_ != nullptr ? gtk_window_get_title(GTK_WINDOW(window_)) : nullptr;
+  return title != nullptr ? title : "";
+}
+
+}  // namespace talewright::gtk

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "support/temp_folder.h"
+#include "window/window_driver.h"
+
+namespace {
+
+using nlohmann::json;
+using talewright::testing::read_text;
+using talewright::testing::TempFolder;
+
+// Keeps the saves and the web view's own data of a test in a folder of its own.
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() {
+    for (const auto* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
+      std::filesystem::create_directories(temp.path() / variable);
+      ::setenv(variable, (temp.path() / variable).c_str(), 1);
+    }
+  }
+  ~WindowTest() override {
+    for (const auto* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
+      ::unsetenv(variable);
+    }
+  }
+
+  TempFolder temp;
+};
+
+// Every call settles into {"value": …} or {"error": message, "isError": …}.
+constexpr const char* page_script = R"(
+const settle = (promise) => promise.then(
+  (value) => ({ value }),
+  (error) => ({ error: error.message, isError: error instanceof Error }));
+const invoke = (command, args) => settle(globalThis.__TALEWRIGHT_INVOKE__(command, args));
+const save = { storyId: 'charter-in-arrears', slot: 'slot-1' };
+const startUpViolations = [...globalThis.__policyViolations];
+const inline = document.createElement('script');
+inline.textContent = 'globalThis.inlineRan = true;';
+document.head.append(inline);
+let evaluates = 'yes';
+try { new Function(''); } catch { evaluates = 'no'; }
+const banner = document.createElement('p');
+banner.textContent = 'TALEWRIGHT SHELL READY';
+banner.style.cssText = 'font: 64px VT323; color: #33ff66; text-align: center; margin-top: 320px';
+document.body.append(banner);
+return JSON.stringify({
+  startUpViolations,
+  shell: globalThis.__TALEWRIGHT_SHELL__,
+  info: await invoke('get_app_info', {}),
+  written: await invoke('save_write', { ...save, text: '{"turn":7}' }),
+  read: await invoke('save_read', save),
+  empty: await invoke('save_read', { ...save, slot: 'slot-2' }),
+  badSlot: await invoke('save_read', { ...save, slot: 'slot-9' }),
+  noText: await invoke('save_write', save),
+  unknown: await invoke('Save_Read', save),
+  title: await invoke('plugin:window|title', {}),
+  close: await invoke('plugin:window|close', {}),
+  forged: await window.webkit.messageHandlers.talewright.postMessage(
+    { key: '0'.repeat(32), command: 'get_app_info', args: {} }),
+  secure: isSecureContext,
+  evaluates,
+  inlineRan: globalThis.inlineRan === true,
+  stylesheets: [...document.styleSheets].filter((sheet) => sheet.cssRules.length > 0).length,
+  fonts: (await document.fonts.load('20px VT323', 'A')).length,
+});
+)";
+
+TEST_F(WindowTest, ServesThePageUnderItsPolicyAndAnswersTheBridge) {
+  const auto visit = talewright::testing::visit_main_window(page_script, "main-window");
+  ASSERT_TRUE(visit.ended) << visit.ended.error().message;
+  EXPECT_EQ(visit.ended.value(), 0);
+
+  const json seen = json::parse(visit.script_result, nullptr, false);
+  ASSERT_TRUE(seen.is_object()) << visit.script_result;
+  EXPECT_EQ(seen["startUpViolations"], json::array());
+  EXPECT_EQ(seen["shell"], true);
+  EXPECT_EQ(seen["info"], json({{"value", {{"name", "Talewright"}, {"version", "0.1.0-alpha.1"}}}}));
+  EXPECT_EQ(seen["written"], json({{"value", nullptr}}));
+  EXPECT_EQ(seen["read"], json({{"value", "{\"turn\":7}"}}));
+  EXPECT_EQ(seen["empty"], json({{"value", nullptr}}));
+  EXPECT_EQ(seen["badSlot"], json({{"error", "slot-9 is not a save slot"}, {"isError", true}}));
+  EXPECT_EQ(seen["noText"],
+            json({{"error", "command save_write needs the argument `text` as a string"}, {"isError", true}}));
+  EXPECT_EQ(seen["unknown"], json({{"error", "unknown command Save_Read"}, {"isError", true}}));
+  EXPECT_EQ(seen["title"], json({{"value", "Talewright"}}));
+  EXPECT_EQ(seen["close"], json({{"error", "Command plugin:window|close not allowed by ACL"}, {"isError", true}}));
+  EXPECT_EQ(seen["forged"], json({{"error", "the call does not carry this window's bridge key"}}));
+  EXPECT_EQ(seen["secure"], true);
+  EXPECT_EQ(seen["evaluates"], "no");
+  EXPECT_EQ(seen["inlineRan"], false);
+  EXPECT_EQ(seen["stylesheets"], 1);
+  EXPECT_GE(seen["fonts"].get<int>(), 1);
+  EXPECT_TRUE(visit.open_after_script);
+
+  const auto save_file =
+      temp.path() / "XDG_DATA_HOME" / "dev.quillmark.talewright" / "saves" / "charter-in-arrears" / "slot-1.json";
+  EXPECT_EQ(read_text(save_file), "{\"turn\":7}");
+}
+
+TEST_F(WindowTest, OpensWithItsTitleAndSize) {
+  const auto visit = talewright::testing::visit_main_window("return document.title;", "main-window-size");
+  ASSERT_TRUE(visit.ended) << visit.ended.error().message;
+  EXPECT_EQ(visit.script_result, "Talewright");
+  EXPECT_EQ(visit.title, "Talewright");
+  EXPECT_EQ(visit.width, 1280);
+  EXPECT_EQ(visit.height, 800);
+}
+
+TEST_F(WindowTest, AMissingWebViewRuntimeIsToldInADialogBeforeStartUpStops) {
+  const auto visit = talewright::testing::visit_missing_runtime_dialog(temp.path() / "no-runtime");
+  ASSERT_FALSE(visit.ended);
+  EXPECT_EQ(visit.ended.error().message, "Failed to setup app: could not find the WebKitGTK runtime: " +
+                                             (temp.path() / "no-runtime" / "WebKitWebProcess").string() +
+                                             " is missing");
+  EXPECT_EQ(visit.title, "Error");
+  EXPECT_TRUE(visit.error_icon);
+  EXPECT_EQ(visit.text, "Could not find the WebKitGTK runtime.");
+  EXPECT_NE(visit.secondary_text.find("<a href=\"https://webkitgtk.org/\">"), std::string::npos);
+  EXPECT_EQ(visit.other_windows, 0);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include "window/window_driver.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <chrono>
+#include <functional>
+
+#include "gtk/gtk_window_system.h"
+#include "gtk/web_view_runtime.h"
+#include "shell/embedded_assets.h"
+
+namespace talewright::testing {
+
+namespace {
+
+constexpr guint poll_interval_ms = 50;
+constexpr auto patience = std::chrono::seconds(30);
+
+constexpr const char* violation_recorder = R"(
+globalThis.__policyViolations = [];
+document.addEventListener('securitypolicyviolation', (event) => {
+  globalThis.__policyViolations.push(`${event.effectiveDirective} ${event.blockedURI}`);
+});
+)";
+
+// Calls `step` from the event loop until it says it is done, or gives up and
+// closes every window once the test has waited too long.
+void poll(std::function<bool()> step) {
+  struct Poll {
+    std::function<bool()> step;
+    std::chrono::steady_clock::time_point deadline;
+  };
+  auto* state = new Poll{std::move(step), std::chrono::steady_clock::now() + patience};
+  g_timeout_add_full(
+      G_PRIORITY_DEFAULT, poll_interval_ms,
+      [](gpointer data) -> gboolean {
+        auto& polling = *static_cast<Poll*>(data);
+        if (polling.step()) {
+          return G_SOURCE_REMOVE;
+        }
+        if (std::chrono::steady_clock::now() > polling.deadline) {
+          ADD_FAILURE() << "the window did not get there in time";
+          GList* windows = gtk_window_list_toplevels();
+          for (GList* item = windows; item != nullptr; item = item->next) {
+            gtk_window_close(GTK_WINDOW(item->data));
+          }
+          g_list_free(windows);
+          return G_SOURCE_REMOVE;
+        }
+        return G_SOURCE_CONTINUE;
+      },
+      state, [](gpointer data) { delete static_cast<Poll*>(data); });
+}
+
+// The first visible top-level window of the given type.
+GtkWindow* find_window(GType type) {
+  GtkWindow* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item != nullptr && found == nullptr; item = item->next) {
+    if (G_TYPE_CHECK_INSTANCE_TYPE(item->data, type) && gtk_widget_get_visible(GTK_WIDGET(item->data))) {
+      found = GTK_WINDOW(item->data);
+    }
+  }
+  g_list_free(windows);
+  return found;
+}
+
+int count_visible_windows() {
+  int count = 0;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item != nullptr; item = item->next) {
+    count += gtk_widget_get_visible(GTK_WIDGET(item->data)) ? 1 : 0;
+  }
+  g_list_free(windows);
+  return count;
+}
+
+WebKitWebView* loaded_web_view(GtkWindow* window) {
+  GtkWidget* child = window != nullptr ? gtk_bin_get_child(GTK_BIN(window)) : nullptr;
+  if (child == nullptr || !WEBKIT_IS_WEB_VIEW(child)) {
+    return nullptr;
+  }
+  WebKitWebView* view = WEBKIT_WEB_VIEW(child);
+  return webkit_web_view_is_loading(view) || webkit_web_view_get_uri(view) == nullptr ? nullptr : view;
+}
+
+struct MainWindowDriver {
+  std::string script;
+  std::string screenshot_name;
+  WindowVisit visit;
+  GtkWindow* window = nullptr;
+  WebKitWebView* view = nullptr;
+
+  // Once the start page has loaded, loads it again with the recorder of
+  // policy violations in place, so that the script sees those of start-up.
+  bool start_when_loaded() {
+    window = find_window(GTK_TYPE_WINDOW);
+    view = loaded_web_view(window);
+    if (view == nullptr) {
+      return false;
+    }
+    visit.title = gtk_window_get_title(window);
+    gtk_window_get_size(window, &visit.width, &visit.height);
+    WebKitUserScript* recorder = webkit_user_script_new(violation_recorder, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view), recorder);
+    webkit_user_script_unref(recorder);
+    g_signal_connect(view, "load-changed", G_CALLBACK(&MainWindowDriver::on_load_changed), this);
+    webkit_web_view_reload(view);
+    return true;
+  }
+
+  static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    if (event != WEBKIT_LOAD_FINISHED) {
+      return;
+    }
+    g_signal_handlers_disconnect_by_data(view, data);
+    auto& driver = *static_cast<MainWindowDriver*>(data);
+    webkit_web_view_call_async_javascript_function(view, driver.script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+                                                   &MainWindowDriver::on_script_done, data);
+  }
+
+  static void on_script_done(GObject* source, GAsyncResult* result, gpointer data) {
+    auto& driver = *static_cast<MainWindowDriver*>(data);
+    GError* error = nullptr;
+    JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+    if (value == nullptr) {
+      driver.visit.script_result = std::string("script failed: ") + error->message;
+      g_error_free(error);
+    } else {
+      gchar* text = jsc_value_to_string(value);
+      driver.visit.script_result = text;
+      g_free(text);
+      g_object_unref(value);
+    }
+    driver.visit.open_after_script = find_window(GTK_TYPE_WINDOW) == driver.window;
+    webkit_web_view_get_snapshot(driver.view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+                                 &MainWindowDriver::on_snapshot, data);
+  }
+
+  static void on_snapshot(GObject* source, GAsyncResult* result, gpointer data) {
+    auto& driver = *static_cast<MainWindowDriver*>(data);
+    GError* error = nullptr;
+    cairo_surface_t* surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
+    if (surface == nullptr) {
+      ADD_FAILURE() << "no screenshot: " << error->message;
+      g_error_free(error);
+    } else {
+      const std::filesystem::path folder = TALEWRIGHT_ARTIFACTS_DIR;
+      std::filesystem::create_directories(folder);
+      const auto file = folder / (driver.screenshot_name + ".png");
+      EXPECT_EQ(cairo_surface_write_to_png(surface, file.c_str()), CAIRO_STATUS_SUCCESS) << file;
+      cairo_surface_destroy(surface);
+    }
+    gtk_window_close(driver.window);
+  }
+};
+
+}  // namespace
+
+WindowVisit visit_main_window(const std::string& script, const std::string& screenshot_name) {
+  MainWindowDriver driver{script, screenshot_name, {}};
+  poll([&driver] { return driver.start_when_loaded(); });
+  gtk::GtkWindowSystem windows(gtk::installed_runtime_folder());
+  driver.visit.ended = shell::run(shell::StartUp{windows, shell::generated::asset_table});
+  return driver.visit;
+}
+
+DialogVisit visit_missing_runtime_dialog(const std::filesystem::path& runtime_folder) {
+  DialogVisit visit;
+  poll([&visit] {
+    GtkWindow* dialog = find_window(GTK_TYPE_MESSAGE_DIALOG);
+    if (dialog == nullptr) {
+      return false;
+    }
+    visit.title = gtk_window_get_title(dialog);
+    gchar* text = nullptr;
+    gchar* secondary = nullptr;
+    GtkMessageType type = GTK_MESSAGE_OTHER;
+    g_object_get(dialog, "text", &text, "secondary-text", &secondary, "message-type", &type, nullptr);
+    visit.text = text != nullptr ? text : "";
+    visit.secondary_text = secondary != nullptr ? secondary : "";
+    g_free(text);
+    g_free(secondary);
+    visit.error_icon = type == GTK_MESSAGE_ERROR;
+    visit.other_windows = count_visible_windows() - 1;
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+    return true;
+  });
+  gtk::GtkWindowSystem windows(runtime_folder);
+  visit.ended = shell::run(shell::StartUp{windows, shell::generated::asset_table});
+  return visit;
+}
+
+}  // namespace talewright::testing

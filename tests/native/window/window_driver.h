@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/result.h"
+#include "shell/run.h"
+
+namespace talewright::testing {
+
+// What a test saw of the main window while the real shell ran it.
+struct WindowVisit {
+  Result<int, shell::FatalStop> ended = 0;
+  // What the test's script returned (JSON text), or the error that stopped it.
+  std::string script_result;
+  std::string title;
+  int width = 0;
+  int height = 0;
+  // Whether the window was still open after the script had run.
+  bool open_after_script = false;
+};
+
+// Runs the program's `run` in this process with the GTK window system. Once
+// the start page has loaded, runs `script` (the body of an async function) in
+// the page, saves a screenshot of the web view to test-artifacts/<name>.png
+// and closes the window as the user would. The script finds the policy
+// violations of the page's start-up in `globalThis.__policyViolations`.
+[[nodiscard]] WindowVisit visit_main_window(const std::string& script, const std::string& screenshot_name);
+
+// What a test saw of the dialog the shell shows when the web view runtime is
+// missing; the dialog is answered with its OK button.
+struct DialogVisit {
+  Result<int, shell::FatalStop> ended = 0;
+  std::string title;
+  std::string text;
+  std::string secondary_text;
+  bool error_icon = false;
+  // Visible top-level windows other than the dialog while it was shown.
+  int other_windows = -1;
+};
+
+[[nodiscard]] DialogVisit visit_missing_runtime_dialog(const std::filesystem::path& runtime_folder);
+
+}  // namespace talewright::testing
