@@ -102,6 +102,37 @@ TEST_F(WindowTest, ServesThePageUnderItsPolicyAndAnswersTheBridge) {
   EXPECT_EQ(read_text(save_file), "{\"turn\":7}");
 }
 
+// The game's own start-up, not a test script, has to find the shell and keep its files on disk.
+constexpr const char* boot_script = R"(
+const deadline = Date.now() + 15000;
+const pause = () => new Promise((done) => setTimeout(done, 50));
+const logLines = () => [...document.querySelectorAll('[role="log"] p')].map((line) => line.textContent);
+let runtime;
+while (runtime === undefined && Date.now() < deadline) {
+  runtime = logLines().find((line) => line.startsWith('RUNTIME:'));
+  if (runtime === undefined) await pause();
+}
+let settings = null;
+while (settings === null && Date.now() < deadline) {
+  settings = await globalThis.__TALEWRIGHT_INVOKE__('file_read', { name: 'settings.json' });
+  if (settings === null) await pause();
+}
+return JSON.stringify({ runtime, settings });
+)";
+
+TEST_F(WindowTest, ThePageBootsOnTheShellAndKeepsItsSettingsOnDisk) {
+  const auto visit = talewright::testing::visit_main_window(boot_script, "main-window-boot");
+  ASSERT_TRUE(visit.ended) << visit.ended.error().message;
+
+  const json seen = json::parse(visit.script_result, nullptr, false);
+  ASSERT_TRUE(seen.is_object()) << visit.script_result;
+  EXPECT_EQ(seen["runtime"], "RUNTIME: TALEWRIGHT V0.1.0-alpha.1");
+  const std::string defaults =
+      R"({"flicker":true,"fontSize":"medium","glow":true,"highContrast":false,"scanlines":true,"speed":"normal","theme":"green"})";
+  EXPECT_EQ(seen["settings"], defaults);
+  EXPECT_EQ(read_text(temp.path() / "XDG_DATA_HOME" / "dev.quillmark.talewright" / "settings.json"), defaults);
+}
+
 TEST_F(WindowTest, OpensWithItsTitleAndSize) {
   const auto visit = talewright::testing::visit_main_window("return document.title;", "main-window-size");
   ASSERT_TRUE(visit.ended) << visit.ended.error().message;
