@@ -91,6 +91,17 @@ describe('allyTurn', () => {
     ]);
   });
 
+  it('adds the advantage to her attack and uses it up, as the player would', () => {
+    // Might 4 and a 3 against defence 9: 11 with the advantage, where 7 would miss.
+    const state = withTamsin({
+      fight: { advantage: 4, focusTarget: 'deck_striker_1', stance: 'focusFire' },
+      game: { rng: rngRolling([[20, 3], [3]]) },
+    });
+    const turn = allyTurn(story, state);
+    expect(turn.events[0]).toMatchObject({ roll: { hit: true, total: 11 }, type: 'attack-rolled' });
+    expect(turn.state.combat.advantage).toBe(0);
+  });
+
   // Her field dressing is aimed at the player: under `protect` she uses it only while the player is wounded.
   it.each([
     [10, 16, ['ability-used', 'healed']],

@@ -221,6 +221,27 @@ describe('power', () => {
     expect(result.events[3]).toMatchObject({ amount: 3, remaining: 13 });
   });
 
+  it('adds the advantage to its first roll only, and keeps it when it makes no roll', () => {
+    const volley = testAbility({ damage: '1d4', id: 'volley', skill: 'marksmanship', target: 'allEnemies' });
+    const blast = testAbility({ damage: '1d4', id: 'blast', target: 'enemy' });
+    const thugs = [enemyIn(story, 'dock_thug'), enemyIn(story, 'dock_thug', { id: 'dock_thug_2', name: 'Dock thug 2' })];
+    const armed = (state: FightState): FightState =>
+      fightOf({ ...state, character: { ...state.character, abilities: [volley, blast] } }, {
+        advantage: 4,
+        enemies: thugs,
+      });
+    // Agility 5 and a 4 against defence 10: 13 with the advantage, 9 without.
+    const swept = acted(armed(brawl({ rng: rngRolling([[20, 4], [4], [20, 4]]) })), { type: 'power', ability: 'volley' });
+    expect(swept.events.filter((event) => event.type === 'attack-rolled')).toMatchObject([
+      { roll: { hit: true, total: 13 }, target: 'Dock thug' },
+      { roll: { hit: false, total: 9 }, target: 'Dock thug 2' },
+    ]);
+    expect(swept.state.combat.advantage).toBe(0);
+    const blasted = acted(armed(brawl()), { type: 'power', ability: 'blast', target: 'dock_thug_1' });
+    expect(typesOf(blasted.events)).toEqual(['ability-used', 'damage-dealt']);
+    expect(blasted.state.combat.advantage).toBe(4);
+  });
+
   it('shakes every active enemy without a roll, and only restarts the duration when used again', () => {
     const state = fightOf(brawl(), { enemies: [enemyIn(story, 'dock_thug'), enemyIn(story, 'deck_striker')] });
     const first = acted(state, { type: 'power', ability: 'honeyed_threat' });
