@@ -29,6 +29,13 @@ describe('parseArchive', () => {
     expect([damaged, compactJson(archive)]).toEqual([false, text]);
   });
 
+  it('puts each entry in its own key order, whatever order the file wrote it in', () => {
+    const text = '{"version":1,"endings":{"zeta":{"b":{"timesReached":2,"firstFoundAt":"t","characterName":"Mara"}}}}';
+    expect(compactJson(parseArchive(text).archive)).toBe(
+      '{"endings":{"zeta":{"b":{"characterName":"Mara","firstFoundAt":"t","timesReached":2}}},"version":1}',
+    );
+  });
+
   it.each([
     ['text that is not JSON', 'archive'],
     ['the empty text', ''],

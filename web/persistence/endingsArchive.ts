@@ -52,11 +52,17 @@ export interface EndingCount {
 }
 
 /**
- * A map checked value by value and kept as read. Zod's own record passes over a `__proto__` key
- * without checking it, and a file is untrusted.
+ * A map checked value by value, its keys kept in the order read and each value as its schema gives
+ * it back, so a record comes out in its own key order. Zod's own record passes over a `__proto__`
+ * key without checking it, and a file is untrusted.
  */
-const idMapOf = <V>(value: z.ZodType<V>) =>
-  z.custom<IdMap<V>>((raw) => isJsonObject(raw) && Object.values(raw).every((entry) => value.safeParse(entry).success));
+const idMapOf = <V>(value: z.ZodType<V>) => {
+  const fits = (raw: unknown) =>
+    isJsonObject(raw) && Object.values(raw).every((entry) => value.safeParse(entry).success);
+  const checked = (raw: IdMap<unknown>): IdMap<V> =>
+    Object.fromEntries(Object.entries(raw).map(([id, entry]) => [id, value.parse(entry)]));
+  return z.custom<IdMap<unknown>>(fits).transform(checked);
+};
 
 const archiveSchema = z.strictObject({
   endings: idMapOf(
@@ -67,7 +73,7 @@ const archiveSchema = z.strictObject({
 
 /**
  * The archive file, read strictly: anything else counts as empty and damaged, and is left as it is
- * until the next ending replaces it. The maps are kept as read, so their order survives.
+ * until the next ending replaces it. The maps keep the order in which the file wrote them.
  */
 export const parseArchive = (text: string | undefined): ArchiveReading => {
   if (text === undefined) return { archive: emptyArchive, damaged: false };

@@ -124,6 +124,13 @@ describe('openSave', () => {
     expect(check.ok && check.save.payload.state.combat).toEqual({ sceneId: 'start' });
   });
 
+  it('takes the checksum over the keys in the order the text writes them, number-like keys included', async () => {
+    const payloadText = compactJson(JSON.parse(goodText).payload).replace('},"story":', ',"7":true},"story":');
+    const text = `{"checksum":"${await sha256Hex(payloadText)}","payload":${payloadText},"schemaVersion":1}`;
+    const check = await openSave(text);
+    expect(check.ok && check.save.payload.state).toEqual({ ...savedState(), 7: true });
+  });
+
   it('puts the payload in record order and recomputes the checksum over it', async () => {
     const text = await resealedText(goodText, (p) => ({
       summary: p['summary'],

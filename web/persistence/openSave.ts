@@ -1,7 +1,7 @@
 import { z } from 'zod';
 import type { GameState } from '../rules/gameState';
 import { genderIds } from '../rules/words';
-import { isJsonObject, readJson, storedValueJson } from './compactJson';
+import { isJsonObject, memberJsonAsWritten, readJson } from './compactJson';
 import { envelopePayload, type SaveCheck, type SaveFailureReason } from './saveEnvelope';
 import { migratePayload, saveFormat, type SaveFormat } from './saveFormat';
 import { sha256Hex } from './sha256';
@@ -88,7 +88,7 @@ export const openSave = async (text: string, format: SaveFormat = saveFormat): P
   if (!envelope.success) return badEnvelope;
   const { checksum, payload, schemaVersion } = envelope.data;
   if (schemaVersion > format.version) return newerFormat;
-  const payloadText = storedValueJson(payload);
+  const payloadText = memberJsonAsWritten(text, 'payload');
   if (payloadText === undefined || (await sha256Hex(payloadText)) !== checksum) return badChecksum;
   const migrated = migratePayload(payload, schemaVersion, format.version, format.migrations);
   if (!migrated.ok) return noMigration(migrated.version);
