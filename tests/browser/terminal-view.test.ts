@@ -157,6 +157,18 @@ describe('the terminal view', () => {
     expect(requests.filter((url) => !url.startsWith(served.url))).toEqual([]);
   });
 
+  it('gives every character a cell of its own, so padded columns line up', async () => {
+    await print('panel', ['  Off hand     -', '  Oxx hand     -'], true);
+    const widths = await page.locator('.terminal__log > p').evaluateAll((lines) =>
+      lines.slice(-2).map((line) => {
+        const range = document.createRange();
+        range.selectNodeContents(line);
+        return range.getBoundingClientRect().width;
+      }),
+    );
+    expect(widths[0]).toBeCloseTo(widths[1] ?? 0, 1);
+  });
+
   it('holds a row for every typing line and shows the menu only when the typing ends', async () => {
     const before = await page.locator('.terminal__log > p').count();
     await print('narration', ['The gate is shut.', 'Rain.'], false);
