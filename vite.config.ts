@@ -24,5 +24,7 @@ export default defineConfig({
     root: fileURLToPath(new URL('.', import.meta.url)),
     include: ['web/**/*.test.ts'],
     environment: 'node',
+    // Whole-story random walks take a few seconds; a loaded two-core machine must not time them out.
+    testTimeout: 30_000,
   },
 });
