@@ -17,9 +17,13 @@ GdkRGBA to_gdk(const config::Rgba& colour) {
 
 // The window shows the page's screen colour until the web view paints.
 void paint_background(GtkWidget* window, const config::Rgba& colour) {
+  // GTK has switched to the user's locale by now, whose decimal comma CSS
+  // would refuse.
+  char alpha[G_ASCII_DTOSTR_BUF_SIZE];
+  g_ascii_formatd(alpha, sizeof alpha, "%.6f", colour.alpha / 255.0);
   char css[96];
-  g_snprintf(css, sizeof css, "window { background-color: rgba(%d, %d, %d, %f); }", colour.red, colour.green,
-             colour.blue, colour.alpha / 255.0);
+  g_snprintf(css, sizeof css, "window { background-color: rgba(%d, %d, %d, %s); }", colour.red, colour.green,
+             colour.blue, alpha);
   const GObjectRef<GtkCssProvider> provider(gtk_css_provider_new());
   gtk_css_provider_load_from_data(provider.get(), css, -1, nullptr);
   gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(provider.get()),

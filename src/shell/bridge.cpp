@@ -61,15 +61,17 @@ std::string bridge_script(const BridgeKey& key) {
 }
 
 Result<BridgeCall, std::string> parse_bridge_call(std::string_view message) {
-  const Json parsed = Json::parse(message, nullptr, false);
+  Json parsed = Json::parse(message, nullptr, false);
   const auto key = parsed.is_object() ? parsed.find("key") : parsed.end();
   const auto command = parsed.is_object() ? parsed.find("command") : parsed.end();
   if (key == parsed.end() || !key->is_string() || command == parsed.end() || !command->is_string()) {
     return failure(std::string("a call needs the strings `key` and `command`"));
   }
+  // Moved, not copied: a copy recurses once per level of nesting, and a
+  // message nested deeply enough would overflow the stack.
   const auto arguments = parsed.find("args");
   return BridgeCall{key->get<std::string>(), command->get<std::string>(),
-                    arguments == parsed.end() ? Json(nullptr) : *arguments};
+                    arguments == parsed.end() ? Json(nullptr) : std::move(*arguments)};
 }
 
 std::string bridge_reply(const commands::CommandAnswer& answer) {

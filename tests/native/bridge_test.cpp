@@ -64,6 +64,15 @@ TEST(ParseBridgeCall, ReadsKeyCommandAndArguments) {
   EXPECT_EQ(parse_bridge_call(R"({"key":"k","command":"get_app_info"})").value().arguments, Json(nullptr));
 }
 
+TEST(ParseBridgeCall, TakesDeeplyNestedArgumentsWithoutRecursing) {
+  constexpr std::size_t depth = 200'000;
+  const std::string message =
+      R"({"key":"k","command":"save_read","args":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+  const auto call = parse_bridge_call(message);
+  ASSERT_TRUE(call);
+  EXPECT_TRUE(call.value().arguments.is_array());
+}
+
 TEST(ParseBridgeCall, RefusesMessagesWithoutAStringKeyAndCommand) {
   for (const auto* message : {R"({"command":"get_app_info"})", R"({"key":"k"})", R"({"key":1,"command":"x"})",
                               R"({"key":"k","command":["x"]})", R"(["k","x"])", R"("text")", "{", ""}) {

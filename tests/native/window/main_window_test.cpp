@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -140,6 +141,29 @@ TEST_F(WindowTest, OpensWithItsTitleAndSize) {
   EXPECT_EQ(visit.title, "Talewright");
   EXPECT_EQ(visit.width, 1280);
   EXPECT_EQ(visit.height, 800);
+  EXPECT_EQ(visit.background, "rgb(5,10,6)");
+}
+
+// GTK takes the user's locale when it starts, and with it the decimal comma of
+// many languages.
+TEST_F(WindowTest, KeepsItsBackgroundColourWhereNumbersHaveADecimalComma) {
+  const auto locales = temp.path() / "locales";
+  std::filesystem::create_directories(locales);
+  const std::string make_locale = "localedef -i de_DE -f UTF-8 " + (locales / "de_DE.UTF-8").string() + " 2>/dev/null";
+  if (std::system(make_locale.c_str()) != 0) {
+    GTEST_SKIP() << "localedef cannot build a German locale here";
+  }
+  ::setenv("LOCPATH", locales.c_str(), 1);
+  ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+  ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr);
+
+  const auto visit = talewright::testing::visit_main_window("return document.title;", "main-window-comma");
+
+  std::setlocale(LC_ALL, "C");
+  ::unsetenv("LC_ALL");
+  ::unsetenv("LOCPATH");
+  ASSERT_TRUE(visit.ended) << visit.ended.error().message;
+  EXPECT_EQ(visit.background, "rgb(5,10,6)");
 }
 
 TEST_F(WindowTest, AMissingWebViewRuntimeIsToldInADialogBeforeStartUpStops) {

@@ -103,6 +103,13 @@ struct MainWindowDriver {
     }
     visit.title = gtk_window_get_title(window);
     gtk_window_get_size(window, &visit.width, &visit.height);
+    GdkRGBA* background = nullptr;
+    gtk_style_context_get(gtk_widget_get_style_context(GTK_WIDGET(window)), GTK_STATE_FLAG_NORMAL, "background-color",
+                          &background, nullptr);
+    gchar* background_text = gdk_rgba_to_string(background);
+    visit.background = background_text;
+    g_free(background_text);
+    gdk_rgba_free(background);
     WebKitUserScript* recorder = webkit_user_script_new(violation_recorder, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view), recorder);

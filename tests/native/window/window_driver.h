@@ -17,6 +17,8 @@ struct WindowVisit {
   std::string title;
   int width = 0;
   int height = 0;
+  // The window's own background colour, as GDK writes it ("rgb(…)").
+  std::string background;
   // Whether the window was still open after the script had run.
   bool open_after_script = false;
 };
