@@ -14,8 +14,10 @@ export {
   type CombatState,
   type EnemyInstance,
   type EnemyStatus,
+  type FightState,
   type Stance,
   type TurnEntry,
 } from './combatState';
+export { playerDefence } from './combatants';
 export { combatOutcome, combatOutcomeOrLoss, startCombat } from './setup';
 export { performCombatAction, type CombatProgress, type CombatTurnResult } from './turnLoop';

@@ -1,5 +1,4 @@
-import type { CombatAction } from '../combat/combatActions';
-import type { Stance } from '../combat/combatState';
+import type { CombatAction, Stance } from '../combat';
 import { humaniseId } from '../rules/words';
 import { blankLine, makeLine, type TerminalLine } from '../terminal/buffer';
 import { menuOption } from '../terminal/widgets';

@@ -1,13 +1,13 @@
-import { playerDefence } from '../combat/combatants';
 import {
   activeEnemies,
   allyMaxFocus,
   type CombatAlly,
   companionHealth,
   companionMaxHealth,
+  type FightState,
+  playerDefence,
   type Stance,
-} from '../combat/combatState';
-import type { FightState } from '../combat/combatState';
+} from '../combat';
 import { type CheckOdds, checkModifiers, checkOdds, type Modifier, skillBonus } from '../rules/checks';
 import { characterMaxima } from '../rules/derivedStats';
 import type { UpgradeKind } from '../rules/events';

@@ -1,8 +1,7 @@
 // Whole games of random play for the tests of any story: what the player may do in a state, what the game
 // must refuse there, and a walker that plays one game of such actions on dice of its own. A refusal the
 // walker did not ask for, or the wrong code for one it did, stops the game with an error naming the action.
-import type { CombatAction } from '../combat/combatActions';
-import { activeEnemies, type EnemyInstance, liveAlly } from '../combat/combatState';
+import { activeEnemies, type CombatAction, type EnemyInstance, liveAlly } from '../combat';
 import { findScene, type Scene, type Story, type Tactic } from '../story';
 import type { GameEvent } from './events';
 import { upgradeOptions } from './experience';

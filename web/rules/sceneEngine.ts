@@ -1,7 +1,10 @@
-import type { CombatAction } from '../combat/combatActions';
-import type { CombatResult } from '../combat/combatState';
-import { combatOutcome, combatOutcomeOrLoss } from '../combat/setup';
-import { performCombatAction } from '../combat/turnLoop';
+import {
+  type CombatAction,
+  combatOutcome,
+  combatOutcomeOrLoss,
+  type CombatResult,
+  performCombatAction,
+} from '../combat';
 import {
   type CheckScene,
   type ChoiceScene,

@@ -1,4 +1,4 @@
-import { combatOutcomeOrLoss, startCombat } from '../combat/setup';
+import { combatOutcomeOrLoss, startCombat } from '../combat';
 import {
   type BranchScene,
   type CombatScene,
