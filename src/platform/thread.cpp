@@ -44,15 +44,15 @@ class ThreadAttributes {
 
 }  // namespace
 
-Result<void, IoError> run_on_new_thread(const ThreadSpec& spec, std::function<void()> body) {
+Result<void, IoError> run_on_new_thread(const ThreadSpec& wanted, std::function<void()> body) {
   ThreadAttributes attributes;
   if (!attributes.initialised()) {
     return failure(IoError::from_errno(ENOMEM, "pthread_attr_init"));
   }
-  if (const int error = ::pthread_attr_setstacksize(attributes.get(), spec.stack_size); error != 0) {
+  if (const int error = ::pthread_attr_setstacksize(attributes.get(), wanted.stack_size); error != 0) {
     return failure(IoError::from_errno(error, "pthread_attr_setstacksize"));
   }
-  auto start = std::make_unique<ThreadStart>(ThreadStart{spec.name, std::move(body)});
+  auto start = std::make_unique<ThreadStart>(ThreadStart{wanted.name, std::move(body)});
   pthread_t thread{};
   if (const int error = ::pthread_create(&thread, attributes.get(), &run_thread, start.get()); error != 0) {
     return failure(IoError::from_errno(error, "pthread_create"));

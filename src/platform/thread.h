@@ -18,6 +18,6 @@ struct ThreadSpec {
 // Runs `body` on a new thread with the given name and stack size and waits for
 // it to end. Fails only when the thread cannot be started; `body` must not
 // throw.
-[[nodiscard]] Result<void, IoError> run_on_new_thread(const ThreadSpec& spec, std::function<void()> body);
+[[nodiscard]] Result<void, IoError> run_on_new_thread(const ThreadSpec& wanted, std::function<void()> body);
 
 }  // namespace talewright::platform
