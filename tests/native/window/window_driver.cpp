@@ -86,21 +86,71 @@ WebKitWebView* loaded_web_view(GtkWindow* window) {
   return webkit_web_view_is_loading(view) || webkit_web_view_get_uri(view) == nullptr ? nullptr : view;
 }
 
-struct MainWindowDriver {
-  std::string script;
+// What a script run in the page returned (JSON text), or why it failed.
+Result<std::string, std::string> script_outcome(GObject* source, GAsyncResult* result) {
+  GError* error = nullptr;
+  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+  if (value == nullptr) {
+    std::string message = std::string("script failed: ") + error->message;
+    g_error_free(error);
+    return failure(std::move(message));
+  }
+  gchar* text = jsc_value_to_string(value);
+  std::string outcome = text;
+  g_free(text);
+  g_object_unref(value);
+  return outcome;
+}
+
+// The end of every visit: a screenshot of the web view, then the window
+// closed as the user would.
+struct Ending {
   std::string screenshot_name;
-  WindowVisit visit;
   GtkWindow* window = nullptr;
   WebKitWebView* view = nullptr;
+
+  void screenshot_and_close() {
+    webkit_web_view_get_snapshot(view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+                                 &Ending::on_snapshot, this);
+  }
+
+  static void on_snapshot(GObject* source, GAsyncResult* result, gpointer data) {
+    auto& ending = *static_cast<Ending*>(data);
+    GError* error = nullptr;
+    cairo_surface_t* surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
+    if (surface == nullptr) {
+      ADD_FAILURE() << "no screenshot: " << error->message;
+      g_error_free(error);
+    } else {
+      const std::filesystem::path folder = TALEWRIGHT_ARTIFACTS_DIR;
+      std::filesystem::create_directories(folder);
+      const auto file = folder / (ending.screenshot_name + ".png");
+      EXPECT_EQ(cairo_surface_write_to_png(surface, file.c_str()), CAIRO_STATUS_SUCCESS) << file;
+      cairo_surface_destroy(surface);
+    }
+    gtk_window_close(ending.window);
+  }
+
+  // Finds the main window once its web view has loaded the start page.
+  bool find_loaded_window() {
+    window = find_window(GTK_TYPE_WINDOW);
+    view = loaded_web_view(window);
+    return view != nullptr;
+  }
+};
+
+struct MainWindowDriver {
+  std::string script;
+  Ending ending;
+  WindowVisit visit;
 
   // Once the start page has loaded, loads it again with the recorder of
   // policy violations in place, so that the script sees those of start-up.
   bool start_when_loaded() {
-    window = find_window(GTK_TYPE_WINDOW);
-    view = loaded_web_view(window);
-    if (view == nullptr) {
+    if (!ending.find_loaded_window()) {
       return false;
     }
+    GtkWindow* window = ending.window;
     visit.title = gtk_window_get_title(window);
     gtk_window_get_size(window, &visit.width, &visit.height);
     GdkRGBA* background = nullptr;
@@ -112,10 +162,10 @@ struct MainWindowDriver {
     gdk_rgba_free(background);
     WebKitUserScript* recorder = webkit_user_script_new(violation_recorder, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view), recorder);
+    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(ending.view), recorder);
     webkit_user_script_unref(recorder);
-    g_signal_connect(view, "load-changed", G_CALLBACK(&MainWindowDriver::on_load_changed), this);
-    webkit_web_view_reload(view);
+    g_signal_connect(ending.view, "load-changed", G_CALLBACK(&MainWindowDriver::on_load_changed), this);
+    webkit_web_view_reload(ending.view);
     return true;
   }
 
@@ -131,53 +181,32 @@ struct MainWindowDriver {
 
   static void on_script_done(GObject* source, GAsyncResult* result, gpointer data) {
     auto& driver = *static_cast<MainWindowDriver*>(data);
-    GError* error = nullptr;
-    JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
-    if (value == nullptr) {
-      driver.visit.script_result = std::string("script failed: ") + error->message;
-      g_error_free(error);
-    } else {
-      gchar* text = jsc_value_to_string(value);
-      driver.visit.script_result = text;
-      g_free(text);
-      g_object_unref(value);
-    }
-    driver.visit.open_after_script = find_window(GTK_TYPE_WINDOW) == driver.window;
-    webkit_web_view_get_snapshot(driver.view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
-                                 &MainWindowDriver::on_snapshot, data);
-  }
-
-  static void on_snapshot(GObject* source, GAsyncResult* result, gpointer data) {
-    auto& driver = *static_cast<MainWindowDriver*>(data);
-    GError* error = nullptr;
-    cairo_surface_t* surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
-    if (surface == nullptr) {
-      ADD_FAILURE() << "no screenshot: " << error->message;
-      g_error_free(error);
-    } else {
-      const std::filesystem::path folder = TALEWRIGHT_ARTIFACTS_DIR;
-      std::filesystem::create_directories(folder);
-      const auto file = folder / (driver.screenshot_name + ".png");
-      EXPECT_EQ(cairo_surface_write_to_png(surface, file.c_str()), CAIRO_STATUS_SUCCESS) << file;
-      cairo_surface_destroy(surface);
-    }
-    gtk_window_close(driver.window);
+    auto outcome = script_outcome(source, result);
+    driver.visit.script_result = outcome ? std::move(outcome).value() : std::move(outcome).error();
+    driver.visit.open_after_script = find_window(GTK_TYPE_WINDOW) == driver.ending.window;
+    driver.ending.screenshot_and_close();
   }
 };
+
+// Runs the program with the GTK window system, calling `start` from its event
+// loop until it has begun the test's visit.
+Result<int, shell::FatalStop> run_visit(std::function<bool()> start, const std::filesystem::path& runtime_folder) {
+  poll(std::move(start));
+  gtk::GtkWindowSystem windows(runtime_folder);
+  return shell::run(shell::StartUp{windows, shell::generated::asset_table});
+}
 
 }  // namespace
 
 WindowVisit visit_main_window(const std::string& script, const std::string& screenshot_name) {
-  MainWindowDriver driver{script, screenshot_name, {}};
-  poll([&driver] { return driver.start_when_loaded(); });
-  gtk::GtkWindowSystem windows(gtk::installed_runtime_folder());
-  driver.visit.ended = shell::run(shell::StartUp{windows, shell::generated::asset_table});
+  MainWindowDriver driver{script, {screenshot_name}, {}};
+  driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder());
   return driver.visit;
 }
 
 DialogVisit visit_missing_runtime_dialog(const std::filesystem::path& runtime_folder) {
   DialogVisit visit;
-  poll([&visit] {
+  const auto answer_dialog = [&visit] {
     GtkWindow* dialog = find_window(GTK_TYPE_MESSAGE_DIALOG);
     if (dialog == nullptr) {
       return false;
@@ -195,9 +224,8 @@ DialogVisit visit_missing_runtime_dialog(const std::filesystem::path& runtime_fo
     visit.other_windows = count_visible_windows() - 1;
     gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
     return true;
-  });
-  gtk::GtkWindowSystem windows(runtime_folder);
-  visit.ended = shell::run(shell::StartUp{windows, shell::generated::asset_table});
+  };
+  visit.ended = run_visit(answer_dialog, runtime_folder);
   return visit;
 }
 
