@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
 #include "window/window_driver.h"
@@ -132,6 +134,87 @@ TEST_F(WindowTest, ThePageBootsOnTheShellAndKeepsItsSettingsOnDisk) {
       R"({"flicker":true,"fontSize":"medium","glow":true,"highContrast":false,"scanlines":true,"speed":"normal","theme":"green"})";
   EXPECT_EQ(seen["settings"], defaults);
   EXPECT_EQ(read_text(temp.path() / "XDG_DATA_HOME" / "dev.quillmark.talewright" / "settings.json"), defaults);
+}
+
+// What the player sees, and each key the page was given with whether lines
+// were still typing when it came. Every step of a keyboard visit starts with it.
+constexpr const char* screen_probe = R"(
+const until = async (what, condition) => {
+  const deadline = Date.now() + 10000;
+  while (!condition()) {
+    if (Date.now() > deadline) throw new Error(`the page never showed ${what}`);
+    await new Promise((done) => setTimeout(done, 20));
+  }
+};
+const lines = (selector) => [...document.querySelectorAll(selector)].map((line) => line.textContent);
+const shown = () => lines('.terminal__log > p');
+const screen = () => JSON.stringify({ keys: globalThis.keysSeen, log: shown(), input: lines('.terminal__input > p') });
+)";
+
+// Noted before the game acts on the key; the hidden log for screen readers
+// holds every line whole while the shown one is still typing.
+constexpr const char* boot_screen = R"(
+globalThis.keysSeen = [];
+addEventListener('keydown', (event) => {
+  keysSeen.push({ key: event.key, typing: shown().join() !== lines('[role="log"] p').join() });
+}, { capture: true });
+await until('its boot screen', () => shown().some((line) => line !== ''));
+return screen();
+)";
+
+constexpr const char* main_menu = R"(
+await until('the key it was sent', () => keysSeen.length > 0);
+await until('its main menu', () => lines('.terminal__input > p')[0] === 'Main menu:');
+return screen();
+)";
+
+constexpr const char* story_introduction = R"(
+await until('the introduction of the story', () => shown().includes('*** Z ADADIZA DE VAZODER ***'));
+return screen();
+)";
+
+// The player's keys reach the game as soon as the window opens: nothing has
+// to be clicked first.
+TEST_F(WindowTest, TakesKeysFromTheMomentItOpens) {
+  const std::string probe = screen_probe;
+  const auto visit = talewright::testing::play_main_window(
+      {{probe + boot_screen, {"x"}}, {probe + main_menu, {"Return"}}, {probe + story_introduction, {}}},
+      "main-window-keys");
+  ASSERT_TRUE(visit.ended) << visit.ended.error().message;
+  ASSERT_EQ(visit.script_results.size(), 3U) << ::testing::PrintToString(visit.script_results);
+  std::vector<json> seen;
+  for (const auto& result : visit.script_results) {
+    seen.push_back(json::parse(result, nullptr, false));
+    ASSERT_TRUE(seen.back().is_object()) << result;
+  }
+
+  const json boot_and_title = {"TALEWRIGHT OS V1.0",
+                               "PHOSPHOR DISPLAY INITIALISED",
+                               "",
+                               "MEMORY CHECK .......... OK",
+                               "LOADING ARCHIVE ....... OK",
+                               "RUNTIME: TALEWRIGHT V0.1.0-alpha.1",
+                               "",
+                               "ARCHIVE READY.",
+                               "",
+                               "T A L E W R I G H T",
+                               "Infinite worlds. Your choices. Everything remembered.",
+                               "",
+                               "ALPHA TEST. Feedback on the experience is welcome at",
+                               "https://quillmark.dev/talewright/feedback",
+                               ""};
+  EXPECT_EQ(seen[0]["keys"], json::array());
+  EXPECT_NE(seen[0]["log"], boot_and_title);
+
+  // The first key finished the typing at once.
+  EXPECT_EQ(seen[1]["keys"], json::parse(R"([{"key": "x", "typing": true}])"));
+  EXPECT_EQ(seen[1]["log"], boot_and_title);
+  EXPECT_EQ(seen[1]["input"], json({"Main menu:", "> 1) New game", "  2) Archive", "  3) Settings"}));
+
+  // Enter took the chosen "New game".
+  EXPECT_EQ(seen[2]["keys"], json::parse(R"([{"key": "x", "typing": true}, {"key": "Enter", "typing": false}])"));
+  EXPECT_EQ(seen[2]["log"][boot_and_title.size()], "");
+  EXPECT_EQ(seen[2]["log"][boot_and_title.size() + 1], "*** Z ADADIZA DE VAZODER ***");
 }
 
 TEST_F(WindowTest, OpensWithItsTitleAndSize) {

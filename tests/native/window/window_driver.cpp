@@ -11,6 +11,10 @@
 #include "gtk/web_view_runtime.h"
 #include "shell/embedded_assets.h"
 
+// Last: Xlib defines macros such as None and Bool that clash with the rest.
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
+
 namespace talewright::testing {
 
 namespace {
@@ -188,6 +192,64 @@ struct MainWindowDriver {
   }
 };
 
+// Xvfb runs no window manager to give a new window the keyboard, so the
+// test gives it as a window manager would; which widget inside then gets
+// the keys is the window's own business.
+void give_keyboard_to(GtkWindow* window) {
+  gdk_window_focus(gtk_widget_get_window(GTK_WIDGET(window)), GDK_CURRENT_TIME);
+}
+
+// A key pressed and let go on the X server's keyboard, which sends it to
+// the window that has the keyboard.
+void press_key(const std::string& name) {
+  Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+  const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name.c_str()));
+  ASSERT_NE(code, 0) << "no key on the keyboard for " << name;
+  EXPECT_TRUE(XTestFakeKeyEvent(display, code, True, CurrentTime)) << name;
+  EXPECT_TRUE(XTestFakeKeyEvent(display, code, False, CurrentTime)) << name;
+  XFlush(display);
+}
+
+struct KeyboardDriver {
+  std::vector<KeyboardStep> steps;
+  Ending ending;
+  KeyboardVisit visit;
+
+  bool start_when_loaded() {
+    if (!ending.find_loaded_window()) {
+      return false;
+    }
+    give_keyboard_to(ending.window);
+    run_next_step();
+    return true;
+  }
+
+  void run_next_step() {
+    const std::size_t done = visit.script_results.size();
+    if (done == steps.size()) {
+      ending.screenshot_and_close();
+      return;
+    }
+    webkit_web_view_call_async_javascript_function(ending.view, steps[done].script.c_str(), -1, nullptr, nullptr,
+                                                   nullptr, nullptr, &KeyboardDriver::on_script_done, this);
+  }
+
+  static void on_script_done(GObject* source, GAsyncResult* result, gpointer data) {
+    auto& driver = *static_cast<KeyboardDriver*>(data);
+    auto outcome = script_outcome(source, result);
+    if (!outcome) {
+      driver.visit.script_results.push_back(std::move(outcome).error());
+      driver.ending.screenshot_and_close();
+      return;
+    }
+    driver.visit.script_results.push_back(std::move(outcome).value());
+    for (const auto& key : driver.steps[driver.visit.script_results.size() - 1].keys) {
+      press_key(key);
+    }
+    driver.run_next_step();
+  }
+};
+
 // Runs the program with the GTK window system, calling `start` from its event
 // loop until it has begun the test's visit.
 Result<int, shell::FatalStop> run_visit(std::function<bool()> start, const std::filesystem::path& runtime_folder) {
@@ -200,6 +262,12 @@ Result<int, shell::FatalStop> run_visit(std::function<bool()> start, const std::
 
 WindowVisit visit_main_window(const std::string& script, const std::string& screenshot_name) {
   MainWindowDriver driver{script, {screenshot_name}, {}};
+  driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder());
+  return driver.visit;
+}
+
+KeyboardVisit play_main_window(std::vector<KeyboardStep> steps, const std::string& screenshot_name) {
+  KeyboardDriver driver{std::move(steps), {screenshot_name}, {}};
   driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder());
   return driver.visit;
 }

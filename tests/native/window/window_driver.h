@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/result.h"
 #include "shell/run.h"
@@ -29,6 +30,28 @@ struct WindowVisit {
 // and closes the window as the user would. The script finds the policy
 // violations of the page's start-up in `globalThis.__policyViolations`.
 [[nodiscard]] WindowVisit visit_main_window(const std::string& script, const std::string& screenshot_name);
+
+// One stretch of a visit played from the keyboard: `script` (the body of an
+// async function) runs in the page until it settles, which it does once the
+// page is ready for `keys`; these are then pressed on the window through the
+// X server, as a player's keyboard would, with nothing clicked before.
+struct KeyboardStep {
+  std::string script;
+  // Names of X key symbols, such as "Return" or "x".
+  std::vector<std::string> keys;
+};
+
+struct KeyboardVisit {
+  Result<int, shell::FatalStop> ended = 0;
+  // What the script of each step returned (JSON text), or the error that
+  // stopped it; the visit ends at the first error.
+  std::vector<std::string> script_results;
+};
+
+// Runs the program's `run` like `visit_main_window`, plays `steps` in order
+// on the page as it first loads, then saves a screenshot of the web view to
+// test-artifacts/<name>.png and closes the window.
+[[nodiscard]] KeyboardVisit play_main_window(std::vector<KeyboardStep> steps, const std::string& screenshot_name);
 
 // What a test saw of the dialog the shell shows when the web view runtime is
 // missing; the dialog is answered with its OK button.
