@@ -80,6 +80,10 @@ export const placeholderValues = (state: GameState): { readonly [key in Placehol
 
 const flagBlockMarker = /\{\{#if flag:([a-z][\d_a-z]*)\}\}|\{\{\/if\}\}/g;
 
+/** The flags the text's blocks ask about, in the order they are asked. */
+export const flagsTestedIn = (text: string): readonly string[] =>
+  [...text.matchAll(flagBlockMarker)].flatMap((marker) => marker[1] ?? []);
+
 /**
  * Keeps a passage only while every block around it has its flag set. Anything that is not exactly a
  * marker stays as ordinary text, a stray closer is dropped, and a block left open runs to the end.

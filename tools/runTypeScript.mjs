@@ -1,0 +1,7 @@
+// Runs a TypeScript tool through Vite's module runner, so it reads the page's modules as the build does.
+// The tool sees only its own arguments in process.argv.
+//   node tools/runTypeScript.mjs <tool.ts> [arguments]
+import { runnerImport } from 'vite';
+
+const [tool] = process.argv.splice(2, 1);
+await runnerImport(tool);

@@ -1,0 +1,181 @@
+// A reader's transcript: plays seeded random games of a story and writes, scene by scene, every distinct text a
+// player met there, with the flags and counters held when they met it. Run from the project root:
+//   npm run transcript [-- <games> [<story id>]]
+// It writes test-artifacts/transcript/<story id>.md.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { buildCharacter } from '../web/rules/characterBuilding';
+import type { GameEvent } from '../web/rules/events';
+import type { Character, GameState } from '../web/rules/gameState';
+import { ownEntry } from '../web/rules/idMap';
+import { accepted, type ActionPicker, playRandomly, sceneOf, walker } from '../web/rules/randomPlay';
+import { startGame } from '../web/rules/sceneEngine';
+import { flagsTestedIn, renderText } from '../web/rules/templating';
+import { genderIds } from '../web/rules/words';
+import { loadStories, type Scene, type Story } from '../web/story';
+import { outcomesOf } from '../web/story/carriedStoryFixture';
+
+const outputFolder = 'test-artifacts/transcript';
+const actionLimit = 400;
+
+/** What the player met: a scene's screen, a narrated passage, a spoken line or a journal entry. */
+type Reading = 'screen' | 'narration' | 'says' | 'journal';
+
+/** How often each situation met a text, by scene, then by what was read, then by situation. */
+type Readings = Map<string, Map<string, Map<string, number>>>;
+
+const record = (readings: Readings, sceneId: string, reading: Reading, text: string, situation: string): void => {
+  const texts = readings.get(sceneId) ?? new Map<string, Map<string, number>>();
+  const key = `${reading}\n${text}`;
+  const situations = texts.get(key) ?? new Map<string, number>();
+  situations.set(situation, (situations.get(situation) ?? 0) + 1);
+  texts.set(key, situations);
+  readings.set(sceneId, texts);
+};
+
+const scenesOf = (story: Story): readonly Scene[] => story.chapters.flatMap(({ scenes }) => scenes);
+
+const textsOf = (scene: Scene): readonly string[] => {
+  const own = scene.type === 'branch' ? [] : [scene.text ?? ''];
+  const ending = scene.type === 'ending' ? [scene.title, scene.epilogue ?? ''] : [];
+  const choices =
+    scene.type === 'scene'
+      ? scene.choices.flatMap((choice) => [choice.text, choice.says ?? '', choice.lockedText ?? ''])
+      : [];
+  const outcomes = outcomesOf(scene).map(([, outcome]) => outcome.text ?? '');
+  return [...own, ...ending, ...choices, ...outcomes];
+};
+
+/** The situation a text was met in: the flags the scene's texts ask about that were set, and every counter. */
+const situationOf = (story: Story, state: GameState, sceneId: string): string => {
+  const scene = scenesOf(story).find(({ id }) => id === sceneId);
+  const asked = new Set(scene === undefined ? [] : textsOf(scene).flatMap(flagsTestedIn));
+  const flags = [...asked].filter((flag) => ownEntry(state.flags, flag) === true).sort();
+  const counters = Object.entries(state.counters).map(([name, value]) => `${name} ${value}`).sort();
+  return `flags: ${flags.join(', ') || 'none it asks about'}; counters: ${counters.join(', ') || 'none'}`;
+};
+
+/** The scene as its screen shows it: the text, then each choice, locked ones with the reason given. */
+const screenOf = (story: Story, state: GameState, scene: Scene): string => {
+  const text = scene.type === 'branch' ? '' : renderText(story, state, scene.text ?? '');
+  if (scene.type !== 'scene') return text;
+  const choices = scene.choices.map((choice, index) => {
+    const label = renderText(story, state, choice.text);
+    const reason = choice.lockedText === undefined ? '' : renderText(story, state, choice.lockedText);
+    const locked = reason === '' ? '' : ` (if locked: ${reason})`;
+    return `${index + 1}. ${label}${choice.requires === undefined ? '' : locked}`;
+  });
+  return [text, '', ...choices].join('\n');
+};
+
+/** The character of the nth game: backgrounds, origins and genders taken in turn. */
+const characterFor = (story: Story, game: number): Character => {
+  const background = story.backgrounds[game % story.backgrounds.length];
+  const origin = story.origins[Math.floor(game / story.backgrounds.length) % story.origins.length];
+  if (background === undefined || origin === undefined) throw new Error(`${story.id} has no background or origin`);
+  const built = buildCharacter(story, {
+    ...background.recommendedBuild,
+    backgroundId: background.id,
+    gender: genderIds[game % genderIds.length] ?? 'nonBinary',
+    name: 'Ash Verey',
+    originId: origin.id,
+  });
+  if (!built.ok) throw new Error(`the ${background.id} cannot be built: ${built.issues[0]?.message}`);
+  return built.character;
+};
+
+/** Narrations, and journal entries under the scene narrated last, as read once the move was over. */
+const recordEvents = (
+  story: Story,
+  readings: Readings,
+  events: readonly GameEvent[],
+  after: GameState,
+  from: string,
+): void => {
+  let sceneId = from;
+  for (const event of events) {
+    if (event.type === 'narration') sceneId = event.sceneId;
+    if (event.type !== 'narration' && event.type !== 'journal-added') continue;
+    const reading = event.type === 'narration' ? 'narration' : 'journal';
+    record(readings, sceneId, reading, event.text, situationOf(story, after, sceneId));
+  }
+};
+
+/** One game, one action at a time through the random walker, reading every screen, line and passage on the way. */
+const playAndRead = (story: Story, readings: Readings, game: number): void => {
+  const seed = game + 1;
+  const started = accepted(startGame(story, characterFor(story, game), seed));
+  recordEvents(story, readings, started.events, started.state, story.startScene);
+  const pick = walker(seed);
+  const reading: ActionPicker = (state, actions, choose) => {
+    const action = choose(actions);
+    const scene = sceneOf(story, state);
+    if (state.levelUp !== null) return action;
+    record(readings, scene.id, 'screen', screenOf(story, state, scene), situationOf(story, state, scene.id));
+    const says = action.type === 'choose' && scene.type === 'scene' ? scene.choices[action.index]?.says : undefined;
+    if (says !== undefined) {
+      record(readings, scene.id, 'says', renderText(story, state, says), situationOf(story, state, scene.id));
+    }
+    return action;
+  };
+  let state = started.state;
+  for (let actions = 0; actions < actionLimit && sceneOf(story, state).type !== 'ending'; actions += 1) {
+    const step = playRandomly(story, state, pick, { actionLimit: 1, pickAction: reading });
+    recordEvents(story, readings, step.played, step.state, state.sceneId);
+    state = step.state;
+  }
+  const ending = sceneOf(story, state);
+  if (ending.type !== 'ending') return;
+  const epilogue = renderText(story, state, ending.epilogue ?? '');
+  record(readings, ending.id, 'screen', epilogue, situationOf(story, state, ending.id));
+};
+
+const mostSituations = 8;
+
+const sectionOf = (key: string, situations: Map<string, number>): string => {
+  const [reading = '', ...lines] = key.split('\n');
+  const met = [...situations.values()].reduce((total, count) => total + count, 0);
+  const ranked = [...situations].sort(([, left], [, right]) => right - left);
+  const shown = ranked.slice(0, mostSituations).map(([situation, count]) => `- ${count}x ${situation}`);
+  const more = ranked.length > mostSituations ? [`- and ${ranked.length - mostSituations} situations more`] : [];
+  const quoted = lines.map((line) => `> ${line}`);
+  return [`#### ${reading}, met ${met} times`, '', ...quoted, '', ...shown, ...more, ''].join('\n');
+};
+
+const transcriptOf = (story: Story, games: number, readings: Readings): string => {
+  const scenes = scenesOf(story).filter(({ type }) => type !== 'branch');
+  const unread = scenes.filter(({ id }) => !readings.has(id)).map(({ id }) => id);
+  const chapters = story.chapters.map(({ number, title, scenes: own }) => [
+    `## Chapter ${number}: ${title}`,
+    '',
+    ...own.flatMap(({ id, type }) => {
+      const texts = readings.get(id);
+      if (texts === undefined) return [];
+      return [`### ${id} (${type})`, '', ...[...texts].map(([key, situations]) => sectionOf(key, situations))];
+    }),
+  ]);
+  return [
+    `# ${story.title}: what ${games} random games read`,
+    '',
+    `Seeds 1 to ${games}. Narrations and journal entries are listed with the state held once the move that led to ` +
+      'them was over; screens and spoken lines with the state they were read in. Flags are those the texts of the ' +
+      'scene ask about.',
+    '',
+    `Scenes read: ${scenes.length - unread.length} of ${scenes.length} (branches are never read).`,
+    unread.length > 0 ? `Not read: ${unread.join(', ')}.` : 'Every other scene was read.',
+    '',
+    ...chapters.flat(),
+  ].join('\n');
+};
+
+const [gamesArgument = '300', storyId] = process.argv.slice(2);
+const games = Number.parseInt(gamesArgument, 10);
+const stories = loadStories().filter(({ id }) => storyId === undefined || id === storyId);
+if (!(games > 0) || stories.length === 0) throw new Error('usage: npm run transcript -- [games] [story id]');
+mkdirSync(outputFolder, { recursive: true });
+for (const story of stories) {
+  const readings: Readings = new Map();
+  for (let game = 0; game < games; game += 1) playAndRead(story, readings, game);
+  const path = `${outputFolder}/${story.id}.md`;
+  writeFileSync(path, transcriptOf(story, games, readings));
+  console.log(`wrote ${path}`);
+}
