@@ -1,0 +1,157 @@
+import { describe, expect, it } from 'vitest';
+import { buildCharacter } from '../rules/characterBuilding';
+import type { GameEvent } from '../rules/events';
+import type { Character, GameState } from '../rules/gameState';
+import { accepted, choose, finish, roll, sceneOf } from '../rules/randomPlay';
+import { act, type GameAction, startGame } from '../rules/sceneEngine';
+import { renderText } from '../rules/templating';
+import { deepFreeze } from '../rules/testFixtures';
+import { carriedStory } from './carriedStoryFixture';
+
+const story = deepFreeze(carriedStory());
+
+const player = (backgroundId: string): Character => {
+  const background = story.backgrounds.find(({ id }) => id === backgroundId);
+  if (background === undefined) throw new Error(`no background named ${backgroundId}`);
+  const built = buildCharacter(story, {
+    ...background.recommendedBuild,
+    backgroundId,
+    gender: 'female',
+    name: 'Ada Quell',
+    originId: 'ship_born',
+  });
+  if (!built.ok) throw new Error(`the ${backgroundId} cannot be built: ${built.issues[0]?.message}`);
+  return built.character;
+};
+
+interface Play {
+  readonly background: string;
+  readonly seed: number;
+  readonly actions: readonly GameAction[];
+}
+
+interface ProseCase {
+  readonly name: string;
+  readonly play: Play;
+  /** The scene whose text is read: its narration on the way, and its screen if the play stops there. */
+  readonly scene: string;
+  readonly mustNotSay: readonly string[];
+  readonly says: readonly string[];
+}
+
+const played = ({ background, seed, actions }: Play): { events: readonly GameEvent[]; state: GameState } =>
+  actions.reduce(
+    ({ events, state }, action) => {
+      const result = accepted(act(story, state, action));
+      return { events: [...events, ...result.events], state: result.state };
+    },
+    accepted(startGame(story, player(background), seed)),
+  );
+
+/** What the player read at the scene: what was narrated there and, where the play stands, its text and choices. */
+const readAt = (sceneId: string, { events, state }: ReturnType<typeof played>): string => {
+  const narrated = events.flatMap((event) => (event.type === 'narration' && event.sceneId === sceneId ? [event.text] : []));
+  const scene = sceneOf(story, state);
+  if (state.sceneId !== sceneId || scene.type === 'branch') return narrated.join('\n');
+  const choices = scene.type === 'scene' ? scene.choices.flatMap((choice) => [choice.text, choice.lockedText ?? '']) : [];
+  return [...narrated, ...[scene.text ?? '', ...choices].map((text) => renderText(story, state, text))].join('\n');
+};
+
+/** Takes the writ and opens the ledger to Thane on deck, aloud for the crew or quietly at the rail. */
+const ledgerShown = (aloud: boolean): readonly GameAction[] => [choose(1), choose(1), choose(3), choose(aloud ? 0 : 1)];
+
+/** Pays Orsa her forty marks out of the purse, so her runners walk the factor back to the ship. */
+const orsaPaid: readonly GameAction[] = [choose(0), choose(0), choose(1), choose(4)];
+
+/** Dough from Mam Pettle and a haggle won leave Orsa friendly and the purse shut; the dice of seed 1 win it. */
+const orsaHaggled: readonly GameAction[] = [choose(0), choose(2), choose(2), choose(0), choose(0), roll, choose(4)];
+
+/** From the gangway to the Long Reach: the crew promised wages, the navigator paid from the factor's own pocket. */
+const sailedOnPromises: readonly GameAction[] = [choose(0), choose(1), choose(0), finish];
+
+/** From the gangway to the Long Reach with the crew paid out of the purse. */
+const sailedPaid: readonly GameAction[] = [choose(0), choose(0), choose(0), finish];
+
+const quietlyToOrsa = [...ledgerShown(false), ...orsaPaid];
+
+const cases: readonly ProseCase[] = [
+  {
+    name: 'the strikers speak of the drums as gone once they went out of the lock',
+    play: { background: 'envoy', seed: 1, actions: [...quietlyToOrsa, ...sailedOnPromises, choose(2), choose(2), choose(1)] },
+    scene: 'ch2_strike',
+    mustNotSay: ['Those drums are weeping', 'Dace is sick'],
+    says: ['The drums are over the side now'],
+  },
+  {
+    name: 'the strikers do not call Dace sick once he has died of the drums',
+    play: { background: 'ledger_clerk', seed: 7, actions: [...quietlyToOrsa, ...sailedOnPromises, choose(2), choose(1), roll, choose(1)] },
+    scene: 'ch2_strike',
+    mustNotSay: ['Those drums are weeping', 'Dace is sick'],
+    says: ['The drums are over the side now'],
+  },
+  {
+    name: 'the strikers ask only for danger money once their wages were paid at Halver',
+    play: { background: 'envoy', seed: 1, actions: [...ledgerShown(false), ...orsaHaggled, ...sailedPaid, choose(1), choose(0)] },
+    scene: 'ch2_strike_listen',
+    mustNotSay: ['back pay'],
+    says: ['danger money for every hand who has worked hold three.'],
+  },
+  {
+    name: 'the strikers ask for the back pay promised at Halver',
+    play: { background: 'envoy', seed: 1, actions: [...quietlyToOrsa, ...sailedOnPromises, choose(1), choose(0)] },
+    scene: 'ch2_strike_listen',
+    mustNotSay: ['purse is empty'],
+    says: ['the back pay you promised them at Halver, now', 'what is left in it will not cover what they ask'],
+  },
+  {
+    name: 'Gil knows the purse was opened for Orsa, not that it is gone',
+    play: { background: 'envoy', seed: 1, actions: quietlyToOrsa },
+    scene: 'ch1_departure',
+    mustNotSay: ['heard about the purse'],
+    says: ["they've heard the House's purse has been opened, and not for them"],
+  },
+  {
+    name: 'the wages are more than is left in a purse that paid Orsa forty marks',
+    play: { background: 'envoy', seed: 1, actions: [...quietlyToOrsa, choose(0)] },
+    scene: 'ch1_wages',
+    mustNotSay: ['The reserve purse is gone', 'That is what the reserve purse held'],
+    says: ['That is more than is left in the reserve purse', 'what is left in it will not cover their wages'],
+  },
+  {
+    name: 'the navigator is not told the purse is gone when forty marks went to Orsa',
+    play: { background: 'envoy', seed: 1, actions: [...quietlyToOrsa, ...sailedOnPromises, choose(5), choose(0), roll] },
+    scene: 'ch2_navigator_price',
+    mustNotSay: ['The reserve purse is gone'],
+    says: ['what is left in it will not stretch to her price'],
+  },
+  {
+    name: 'the bribe is a share of the collection, not money the House never sent',
+    play: { background: 'envoy', seed: 1, actions: [choose(1), choose(1), choose(1)] },
+    scene: 'ch1_thane_bribe',
+    mustNotSay: ['House note'],
+    says: ['The purse stays shut', 'payable out of the Skerrow collection'],
+  },
+  {
+    name: 'Gil says nothing of the ledger read out on deck when it was shown quietly',
+    play: { background: 'envoy', seed: 1, actions: quietlyToOrsa },
+    scene: 'ch1_departure',
+    mustNotSay: ['since you read them out on deck'],
+    says: ["They've heard about Skerrow's arrears."],
+  },
+  {
+    name: 'Gil remembers the ledger read out on deck',
+    play: { background: 'envoy', seed: 1, actions: [...ledgerShown(true), ...orsaPaid] },
+    scene: 'ch1_departure',
+    mustNotSay: [],
+    says: ['since you read them out on deck'],
+  },
+];
+
+describe('the carried story reads true to the state it is read in', () => {
+  it.each(cases)('$name', ({ play, scene, mustNotSay, says }) => {
+    const text = readAt(scene, played(play));
+    expect(text).not.toBe('');
+    for (const phrase of mustNotSay) expect(text).not.toContain(phrase);
+    for (const phrase of says) expect(text).toContain(phrase);
+  });
+});
