@@ -50,10 +50,13 @@ const played = ({ background, seed, actions }: Play): { events: readonly GameEve
 
 /** What the player read at the scene: what was narrated there and, where the play stands, its text and choices. */
 const readAt = (sceneId: string, { events, state }: ReturnType<typeof played>): string => {
-  const narrated = events.flatMap((event) => (event.type === 'narration' && event.sceneId === sceneId ? [event.text] : []));
+  const narrated = events.flatMap((event) =>
+    event.type === 'narration' && event.sceneId === sceneId ? [event.text] : [],
+  );
   const scene = sceneOf(story, state);
   if (state.sceneId !== sceneId || scene.type === 'branch') return narrated.join('\n');
-  const choices = scene.type === 'scene' ? scene.choices.flatMap((choice) => [choice.text, choice.lockedText ?? '']) : [];
+  const choices =
+    scene.type === 'scene' ? scene.choices.flatMap((choice) => [choice.text, choice.lockedText ?? '']) : [];
   return [...narrated, ...[scene.text ?? '', ...choices].map((text) => renderText(story, state, text))].join('\n');
 };
 
@@ -74,31 +77,41 @@ const sailedPaid: readonly GameAction[] = [choose(0), choose(0), choose(0), fini
 
 const quietlyToOrsa = [...ledgerShown(false), ...orsaPaid];
 
+/** At sea: the drums put out of the lock, then down to the idle winches. */
+const jettisoned: readonly GameAction[] = [choose(2), choose(2), choose(1)];
+
+/** At sea: Dace treated, with dice that lose him, then down to the idle winches. */
+const daceLost: readonly GameAction[] = [choose(2), choose(1), roll, choose(1)];
+
+const strikeHeard: readonly GameAction[] = [choose(1), choose(0)];
+
+const navigatorAsked: readonly GameAction[] = [choose(5), choose(0), roll];
+
 const cases: readonly ProseCase[] = [
   {
     name: 'the strikers speak of the drums as gone once they went out of the lock',
-    play: { background: 'envoy', seed: 1, actions: [...quietlyToOrsa, ...sailedOnPromises, choose(2), choose(2), choose(1)] },
+    play: { background: 'envoy', seed: 1, actions: [...quietlyToOrsa, ...sailedOnPromises, ...jettisoned] },
     scene: 'ch2_strike',
     mustNotSay: ['Those drums are weeping', 'Dace is sick'],
     says: ['The drums are over the side now'],
   },
   {
     name: 'the strikers do not call Dace sick once he has died of the drums',
-    play: { background: 'ledger_clerk', seed: 7, actions: [...quietlyToOrsa, ...sailedOnPromises, choose(2), choose(1), roll, choose(1)] },
+    play: { background: 'ledger_clerk', seed: 7, actions: [...quietlyToOrsa, ...sailedOnPromises, ...daceLost] },
     scene: 'ch2_strike',
     mustNotSay: ['Those drums are weeping', 'Dace is sick'],
     says: ['The drums are over the side now'],
   },
   {
     name: 'the strikers ask only for danger money once their wages were paid at Halver',
-    play: { background: 'envoy', seed: 1, actions: [...ledgerShown(false), ...orsaHaggled, ...sailedPaid, choose(1), choose(0)] },
+    play: { background: 'envoy', seed: 1, actions: [...ledgerShown(false), ...orsaHaggled, ...sailedPaid, ...strikeHeard] },
     scene: 'ch2_strike_listen',
     mustNotSay: ['back pay'],
     says: ['danger money for every hand who has worked hold three.'],
   },
   {
     name: 'the strikers ask for the back pay promised at Halver',
-    play: { background: 'envoy', seed: 1, actions: [...quietlyToOrsa, ...sailedOnPromises, choose(1), choose(0)] },
+    play: { background: 'envoy', seed: 1, actions: [...quietlyToOrsa, ...sailedOnPromises, ...strikeHeard] },
     scene: 'ch2_strike_listen',
     mustNotSay: ['purse is empty'],
     says: ['the back pay you promised them at Halver, now', 'what is left in it will not cover what they ask'],
@@ -119,10 +132,17 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the navigator is not told the purse is gone when forty marks went to Orsa',
-    play: { background: 'envoy', seed: 1, actions: [...quietlyToOrsa, ...sailedOnPromises, choose(5), choose(0), roll] },
+    play: { background: 'envoy', seed: 1, actions: [...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked] },
     scene: 'ch2_navigator_price',
     mustNotSay: ['The reserve purse is gone'],
     says: ['what is left in it will not stretch to her price'],
+  },
+  {
+    name: 'a question the navigator would not answer costs a share of the collection',
+    play: { background: 'deck_soldier', seed: 4, actions: [...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked] },
+    scene: 'ch2_navigator_price',
+    mustNotSay: [],
+    says: ["Your share of the collection bought my charts, Factor. It doesn't buy my shoals."],
   },
   {
     name: 'the bribe is a share of the collection, not money the House never sent',
@@ -153,5 +173,12 @@ describe('the carried story reads true to the state it is read in', () => {
     expect(text).not.toBe('');
     for (const phrase of mustNotSay) expect(text).not.toContain(phrase);
     for (const phrase of says) expect(text).toContain(phrase);
+  });
+
+  it('puts every spoken line in quotation marks', () => {
+    const spoken = story.chapters.flatMap(({ scenes }) =>
+      scenes.flatMap((scene) => (scene.type === 'scene' ? scene.choices.flatMap(({ says }) => says ?? []) : [])),
+    );
+    expect(spoken.filter((line) => !/^".*"$/s.test(line))).toEqual([]);
   });
 });
