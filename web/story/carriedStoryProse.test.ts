@@ -77,6 +77,8 @@ const sailedPaid: readonly GameAction[] = [choose(0), choose(0), choose(0), fini
 
 const quietlyToOrsa = [...ledgerShown(false), ...orsaPaid];
 
+const paidAtHalver = [...ledgerShown(false), ...orsaHaggled, ...sailedPaid];
+
 /** At sea: the drums put out of the lock, then down to the idle winches. */
 const jettisoned: readonly GameAction[] = [choose(2), choose(2), choose(1)];
 
@@ -104,7 +106,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the strikers ask only for danger money once their wages were paid at Halver',
-    play: { background: 'envoy', seed: 1, actions: [...ledgerShown(false), ...orsaHaggled, ...sailedPaid, ...strikeHeard] },
+    play: { background: 'envoy', seed: 1, actions: [...paidAtHalver, ...strikeHeard] },
     scene: 'ch2_strike_listen',
     mustNotSay: ['back pay'],
     says: ['danger money for every hand who has worked hold three.'],
