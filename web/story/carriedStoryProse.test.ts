@@ -144,7 +144,7 @@ const cases: readonly ProseCase[] = [
     play: { background: 'deck_soldier', seed: 4, actions: [...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked] },
     scene: 'ch2_navigator_price',
     mustNotSay: [],
-    says: ["Your share of the collection bought my charts, Factor. It doesn't buy my shoals."],
+    says: ["A share of the collection buys what I've told you, Factor. It doesn't buy my shoals."],
   },
   {
     name: 'the bribe is a share of the collection, not money the House never sent',
