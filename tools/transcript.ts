@@ -12,7 +12,7 @@ import { startGame } from '../web/rules/sceneEngine';
 import { flagsTestedIn, renderText } from '../web/rules/templating';
 import { genderIds } from '../web/rules/words';
 import { loadStories, type Scene, type Story } from '../web/story';
-import { outcomesOf } from '../web/story/carriedStoryFixture';
+import { effectListsOf, outcomesOf } from '../web/story/carriedStoryFixture';
 
 const outputFolder = 'test-artifacts/transcript';
 const actionLimit = 400;
@@ -83,18 +83,20 @@ const characterFor = (story: Story, game: number): Character => {
   return built.character;
 };
 
-/** Narrations, and journal entries under the scene narrated last, as read once the move was over. */
-const recordEvents = (
-  story: Story,
-  readings: Readings,
-  events: readonly GameEvent[],
-  after: GameState,
-  from: string,
-): void => {
-  let sceneId = from;
+/** The scene whose effects write the journal entry, found by rendering each of its entries as they stand now. */
+const journalSource = (story: Story, state: GameState, text: string): string | undefined =>
+  scenesOf(story).find((scene) =>
+    effectListsOf(scene).some(([, effects]) =>
+      effects.some((effect) => 'addJournal' in effect && renderText(story, state, effect.addJournal) === text),
+    ),
+  )?.id;
+
+/** Narrations under their scene and journal entries under the scene that writes them, read once the move is over. */
+const recordEvents = (story: Story, readings: Readings, events: readonly GameEvent[], after: GameState): void => {
   for (const event of events) {
-    if (event.type === 'narration') sceneId = event.sceneId;
     if (event.type !== 'narration' && event.type !== 'journal-added') continue;
+    const written = event.type === 'narration' ? undefined : journalSource(story, after, event.text);
+    const sceneId = event.type === 'narration' ? event.sceneId : (written ?? after.sceneId);
     const reading = event.type === 'narration' ? 'narration' : 'journal';
     record(readings, sceneId, reading, event.text, situationOf(story, after, sceneId));
   }
@@ -104,7 +106,7 @@ const recordEvents = (
 const playAndRead = (story: Story, readings: Readings, game: number): void => {
   const seed = game + 1;
   const started = accepted(startGame(story, characterFor(story, game), seed));
-  recordEvents(story, readings, started.events, started.state, story.startScene);
+  recordEvents(story, readings, started.events, started.state);
   const pick = walker(seed);
   const reading: ActionPicker = (state, actions, choose) => {
     const action = choose(actions);
@@ -120,7 +122,7 @@ const playAndRead = (story: Story, readings: Readings, game: number): void => {
   let state = started.state;
   for (let actions = 0; actions < actionLimit && sceneOf(story, state).type !== 'ending'; actions += 1) {
     const step = playRandomly(story, state, pick, { actionLimit: 1, pickAction: reading });
-    recordEvents(story, readings, step.played, step.state, state.sceneId);
+    recordEvents(story, readings, step.played, step.state);
     state = step.state;
   }
   const ending = sceneOf(story, state);
