@@ -39,8 +39,13 @@ interface ProseCase {
   readonly says: readonly string[];
 }
 
-const played = ({ background, seed, actions }: Play): { events: readonly GameEvent[]; state: GameState } =>
-  actions.reduce(
+interface Played {
+  readonly events: readonly GameEvent[];
+  readonly state: GameState;
+}
+
+const played = ({ background, seed, actions }: Play): Played =>
+  actions.reduce<Played>(
     ({ events, state }, action) => {
       const result = accepted(act(story, state, action));
       return { events: [...events, ...result.events], state: result.state };
@@ -49,7 +54,7 @@ const played = ({ background, seed, actions }: Play): { events: readonly GameEve
   );
 
 /** What the player read at the scene: what was narrated there and, where the play stands, its text and choices. */
-const readAt = (sceneId: string, { events, state }: ReturnType<typeof played>): string => {
+const readAt = (sceneId: string, { events, state }: Played): string => {
   const narrated = events.flatMap((event) =>
     event.type === 'narration' && event.sceneId === sceneId ? [event.text] : [],
   );
