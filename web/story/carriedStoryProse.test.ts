@@ -124,13 +124,6 @@ const cases: readonly ProseCase[] = [
     says: ['the back pay you promised them at Halver, now', 'what is left in it will not cover what they ask'],
   },
   {
-    name: 'Gil knows the purse was opened for Orsa, not that it is gone',
-    play: { background: 'envoy', seed: 1, actions: quietlyToOrsa },
-    scene: 'ch1_departure',
-    mustNotSay: ['heard about the purse'],
-    says: ["they've heard the House's purse has been opened, and not for them"],
-  },
-  {
     name: 'the wages are more than is left in a purse that paid Orsa forty marks',
     play: { background: 'envoy', seed: 1, actions: [...quietlyToOrsa, choose(0)] },
     scene: 'ch1_wages',
@@ -159,11 +152,11 @@ const cases: readonly ProseCase[] = [
     says: ['The purse stays shut', 'payable out of the Skerrow collection'],
   },
   {
-    name: 'Gil says nothing of the ledger read out on deck when it was shown quietly',
+    name: 'Gil speaks of a ledger shown quietly and a purse opened for Orsa, not read out and gone',
     play: { background: 'envoy', seed: 1, actions: quietlyToOrsa },
     scene: 'ch1_departure',
-    mustNotSay: ['since you read them out on deck'],
-    says: ["They've heard about Skerrow's arrears."],
+    mustNotSay: ['since you read them out on deck', 'heard about the purse'],
+    says: ["They've heard about Skerrow's arrears.", "they've heard the House's purse has been opened, and not for"],
   },
   {
     name: 'Gil remembers the ledger read out on deck',
