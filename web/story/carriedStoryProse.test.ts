@@ -94,6 +94,20 @@ const strikeHeard: readonly GameAction[] = [choose(1), choose(0)];
 
 const navigatorAsked: readonly GameAction[] = [choose(5), choose(0), roll];
 
+/** The ledger worked and the auditor complimented, with dice that carry both; then Orsa paid and on to sea. */
+const flatteredAtHalver: readonly GameAction[] = [choose(0), choose(0), roll, choose(1), choose(0), roll, ...orsaPaid];
+
+const flatteredAtSea = [...flatteredAtHalver, ...sailedOnPromises];
+
+/** Days at sea that end at the Tolling Rocks. */
+const idleDays: readonly GameAction[] = [choose(7), choose(7), choose(7)];
+
+/** Every page shown to Thane, the days run out, and Krass read his own rates at the Tolling Rocks. */
+const readKrassHisRates: readonly GameAction[] = [choose(0), choose(0), ...idleDays, choose(0), choose(2)];
+
+/** The strike broken by a speech the dice let land, then the days run out. */
+const strikeBroken: readonly GameAction[] = [choose(1), choose(1), roll, ...idleDays];
+
 const cases: readonly ProseCase[] = [
   {
     name: 'the strikers speak of the drums as gone once they went out of the lock',
@@ -143,6 +157,27 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_navigator_price',
     mustNotSay: [],
     says: ["A share of the collection buys what I've told you, Factor. It doesn't buy my shoals."],
+  },
+  {
+    name: 'Thane remembers a compliment paid at Halver when he asks for the books',
+    play: { background: 'ledger_clerk', seed: 6, actions: [...flatteredAtSea, choose(0)] },
+    scene: 'ch2_thane',
+    mustNotSay: [],
+    says: ['You were kind about my appeals at Halver.'],
+  },
+  {
+    name: 'Thane means to ask where the factor learned Krass\'s rates',
+    play: { background: 'ledger_clerk', seed: 6, actions: [...flatteredAtSea, ...readKrassHisRates] },
+    scene: 'ch2_arrival',
+    mustNotSay: [],
+    says: ['At Skerrow, Factor, you will show me where you read them.'],
+  },
+  {
+    name: 'a crew whose strike was broken watches the factor, not the cutter',
+    play: { background: 'deck_soldier', seed: 2, actions: [...quietlyToOrsa, ...sailedOnPromises, ...strikeBroken] },
+    scene: 'ch2_krass_arrives',
+    mustNotSay: [],
+    says: ['The hands on the bridge watch you, not the cutter.'],
   },
   {
     name: 'the bribe is a share of the collection, not money the House never sent',
