@@ -1,0 +1,232 @@
+import { describe, expect, it } from 'vitest';
+import { buildCharacter } from '../rules/characterBuilding';
+import type { GameEvent } from '../rules/events';
+import type { Character, GameState } from '../rules/gameState';
+import { createGameState } from '../rules/newGame';
+import { accepted, choose, finish, roll } from '../rules/randomPlay';
+import { meetsRequirement } from '../rules/requirements';
+import { act, type GameAction } from '../rules/sceneEngine';
+import { renderText } from '../rules/templating';
+import { deepFreeze } from '../rules/testFixtures';
+import { carriedStory } from './carriedStoryFixture';
+import type { Scene } from './chapter';
+import { findScene } from './story';
+
+const story = deepFreeze(carriedStory());
+
+const clerk = ((): Character => {
+  const background = story.backgrounds.find(({ id }) => id === 'ledger_clerk');
+  if (background === undefined) throw new Error('no ledger clerk');
+  const built = buildCharacter(story, {
+    ...background.recommendedBuild,
+    backgroundId: 'ledger_clerk',
+    gender: 'female',
+    name: 'Ada Quell',
+    originId: 'works_raised',
+  });
+  if (!built.ok) throw new Error(built.issues.map(({ message }) => message).join('; '));
+  return built.character;
+})();
+
+interface Played {
+  readonly events: readonly GameEvent[];
+  readonly state: GameState;
+}
+
+interface Standing {
+  readonly flags?: readonly string[];
+  readonly items?: readonly string[];
+  readonly seed?: number;
+}
+
+/** A game standing at `sceneId` in its chapter, as earlier play would have left it, then played on. */
+const from = (sceneId: string, { flags = [], items = [], seed = 1 }: Standing, ...actions: GameAction[]): Played => {
+  const location = findScene(story, sceneId);
+  if (location === undefined) throw new Error(`no scene ${sceneId}`);
+  const fresh = createGameState(story, clerk, seed);
+  const start: GameState = {
+    ...fresh,
+    chapter: location.chapter.number,
+    flags: Object.fromEntries(flags.map((flag) => [flag, true] as const)),
+    inventory: [...fresh.inventory, ...items.map((item) => ({ item, quantity: 1 }))],
+    sceneId,
+  };
+  return actions.reduce<Played>(
+    ({ events, state }, action) => {
+      const result = accepted(act(story, state, action));
+      return { events: [...events, ...result.events], state: result.state };
+    },
+    { events: [], state: start },
+  );
+};
+
+/** What the scene the game stands at shows: its text, and the choices it offers or shows locked, with why. */
+const standingTexts = (scene: Scene, state: GameState): (string | undefined)[] => {
+  switch (scene.type) {
+    case 'scene':
+      return [
+        scene.text,
+        ...scene.choices.flatMap((choice) => {
+          const open = choice.requires === undefined || meetsRequirement(state, choice.requires);
+          if (!open && choice.hideWhenLocked) return [];
+          return [choice.text, choice.says, open ? undefined : choice.lockedText];
+        }),
+      ];
+    case 'check':
+      return [scene.text];
+    case 'ending':
+      return [scene.text, scene.epilogue];
+    default:
+      return [];
+  }
+};
+
+/** Everything the player read at `sceneId`: what was narrated there, and the scene itself if the game stands at it. */
+const readAt = ({ events, state }: Played, sceneId: string): string => {
+  const narrated = events.flatMap((event) =>
+    event.type === 'narration' && event.sceneId === sceneId ? [event.text] : [],
+  );
+  const scene = findScene(story, state.sceneId)?.scene;
+  const standing = scene?.id === sceneId ? standingTexts(scene, state) : [];
+  const texts = [...narrated, ...standing].flatMap((text) => (text === undefined ? [] : [text]));
+  return texts.map((text) => renderText(story, state, text)).join('\n');
+};
+
+interface ProseCase {
+  readonly name: string;
+  readonly play: () => Played;
+  readonly scene: string;
+  readonly without: readonly string[];
+  readonly with: readonly string[];
+}
+
+const cases: readonly ProseCase[] = [
+  {
+    name: 'the mess after hold three keeps quiet about Dace, who may have died there',
+    play: () => from('ch4_eve', { flags: ['cargo_done', 'cargo_lost'] }, choose(1)),
+    scene: 'ch4_crew',
+    without: ['by the stove', 'not stopped shaking'],
+    with: ['about hold three'],
+  },
+  {
+    name: 'a purse opened for Orsa is not gone when the crew ask for wages',
+    play: () => from('ch4_eve', { flags: ['met_orsa', 'reserve_spent'] }, choose(1)),
+    scene: 'ch4_crew',
+    without: ['purse is gone', 'nothing in it'],
+    with: ['opened once already'],
+  },
+  {
+    name: 'the water-plant money is the sum chapter 2 found',
+    play: () => from('ch4_books', { flags: ['books_done'], seed: 2 }, choose(0), roll),
+    scene: 'ch4_books_lore',
+    without: ['eleven thousand'],
+    with: ['eight thousand marks'],
+  },
+  {
+    name: 'the lien laid before the auditor compounds as it is written in the safe',
+    play: () => from('ch4_dividend', { flags: ['saw_krass_debt'], items: ['krass_lien'] }),
+    scene: 'ch4_dividend',
+    without: ['by the week'],
+    with: ['one mark in eight every quarter, compounded'],
+  },
+  {
+    name: 'the summons comes once, to the guest cell, and the factor sleeps aboard after it',
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll),
+    scene: 'ch3_closing',
+    without: [],
+    with: ['sleep aboard the Quarter Day'],
+  },
+  {
+    name: 'waking aboard, the factor finds no second summons',
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll, finish),
+    scene: 'ch4_start',
+    without: ['Under your door', 'Bring the book'],
+    with: ["Thane's note lies on top of your case"],
+  },
+  {
+    name: 'a bribed auditor who caught the trimmed copy nods once, and only nods',
+    play: () => from('ch3_dock', { flags: ['thane_bribed', 'thane_caught_trim'] }),
+    scene: 'ch3_dock',
+    without: ['does not look at you'],
+    with: ['gives you a nod', 'paid and means to stay', 'exactly as courteous'],
+  },
+  {
+    name: 'the arrears are forty-one thousand marks when the ledger is opened at Skerrow',
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(8)),
+    scene: 'ch3_collect',
+    without: ['forty thousand'],
+    with: ['forty-one thousand marks'],
+  },
+  {
+    name: 'the arrears are forty-one thousand marks when the ledger is ash',
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    scene: 'ch4_burnt',
+    without: ['forty thousand'],
+    with: ['forty-one thousand marks'],
+  },
+  {
+    name: 'pages burnt in the lamp chimney are not found where they should be',
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'thane_trimmed'] }, choose(1)),
+    scene: 'ch4_forgery_check',
+    without: ['where they should be'],
+    with: ['without a stumble'],
+  },
+  {
+    name: 'the forgery covers the three years of the foundry advances',
+    play: () => from('ch3_collect', {}, choose(2)),
+    scene: 'ch3_falsify',
+    without: ['two years'],
+    with: ['three years of entries'],
+  },
+  {
+    name: 'Corwin is as old as a boy bonded at fifteen who wrote home for six years',
+    play: () => from('ch3_foundry', { flags: ['saw_foundry'] }, choose(0), choose(0)),
+    scene: 'ch3_foundry_corwin',
+    without: ['twenty-four'],
+    with: ['twenty-one'],
+  },
+  {
+    name: 'the tonic left with Brother Aske is the one bought at Halver',
+    play: () => from('ch3_sump_brother', { flags: ['saw_sump'], items: ['tonic_vial'] }),
+    scene: 'ch3_sump_brother',
+    without: ['House stores'],
+    with: ['bought it at Halver'],
+  },
+  {
+    name: 'the bribe told to Tamsin is what it was, folded into a manifest',
+    play: () => from('ch4_tamsin', { flags: ['thane_bribed', 'tamsin_done'] }, choose(0)),
+    scene: 'ch4_tamsin_truth',
+    without: ['envelope'],
+    with: ['folded into the manifest'],
+  },
+  {
+    name: 'a forger struck from the roll goes home in the marshals\' keeping',
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose(1)),
+    scene: 'ending_struck_from_the_roll',
+    without: ['working your passage'],
+    with: ['marshal at your elbow'],
+  },
+  {
+    name: 'a night at Brae\'s cot is the night\'s sleep',
+    play: () => from('ch3_sump_brother', { flags: ['saw_sump', 'met_governor'] }, choose(0), roll, choose(2)),
+    scene: 'ch3_hub',
+    without: ['Sleep in the guest cell'],
+    with: ['Open the ledger'],
+  },
+  {
+    name: 'a gate guard who sent up the stair once will not be lied to again',
+    play: () => from('ch3_sump_way', { flags: ['met_governor'], seed: 7 }, choose(0), roll, choose(4)),
+    scene: 'ch3_sump_way',
+    without: [],
+    with: ['have your description now'],
+  },
+];
+
+describe('the carried story reads true to the state it is read in', () => {
+  it.each(cases)('$name', ({ play, scene, without, with: instead }) => {
+    const read = readAt(play(), scene);
+    expect(read, 'the scene was never read').not.toBe('');
+    for (const phrase of without) expect(read).not.toContain(phrase);
+    for (const phrase of instead) expect(read).toContain(phrase);
+  });
+});
