@@ -113,7 +113,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch4_eve', { flags: ['met_orsa', 'reserve_spent'] }, choose(1)),
     scene: 'ch4_crew',
     without: ['purse is gone', 'nothing in it'],
-    with: ['opened once already'],
+    with: ['no longer holds enough'],
   },
   {
     name: 'the water-plant money is the sum chapter 2 found',
