@@ -36,11 +36,14 @@ interface Played {
 interface Standing {
   readonly flags?: readonly string[];
   readonly items?: readonly string[];
+  readonly relationships?: Readonly<Record<string, number>>;
+  readonly reputation?: Readonly<Record<string, number>>;
   readonly seed?: number;
 }
 
 /** A game standing at `sceneId` in its chapter, as earlier play would have left it, then played on. */
-const from = (sceneId: string, { flags = [], items = [], seed = 1 }: Standing, ...actions: GameAction[]): Played => {
+const from = (sceneId: string, standing: Standing, ...actions: GameAction[]): Played => {
+  const { flags = [], items = [], relationships = {}, reputation = {}, seed = 1 } = standing;
   const location = findScene(story, sceneId);
   if (location === undefined) throw new Error(`no scene ${sceneId}`);
   const fresh = createGameState(story, clerk, seed);
@@ -49,6 +52,8 @@ const from = (sceneId: string, { flags = [], items = [], seed = 1 }: Standing, .
     chapter: location.chapter.number,
     flags: Object.fromEntries(flags.map((flag) => [flag, true] as const)),
     inventory: [...fresh.inventory, ...items.map((item) => ({ item, quantity: 1 }))],
+    relationships: { ...fresh.relationships, ...relationships },
+    reputation: { ...fresh.reputation, ...reputation },
     sceneId,
   };
   return actions.reduce<Played>(
@@ -99,6 +104,15 @@ interface ProseCase {
   readonly without: readonly string[];
   readonly with: readonly string[];
 }
+
+/** The doubting auditor hears the whole truth once the standing gives the factor a witness he believes. */
+const witnessing = (witness: string, standing: Standing): ProseCase => ({
+  name: `${witness} speaks for them when the auditor doubts`,
+  play: () => from('ch4_audit_doubts', standing),
+  scene: 'ch4_audit_doubts',
+  without: ['You would need a witness'],
+  with: ['Put the whole truth in front of him'],
+});
 
 const cases: readonly ProseCase[] = [
   {
@@ -220,6 +234,12 @@ const cases: readonly ProseCase[] = [
     without: [],
     with: ['have your description now'],
   },
+  witnessing('a colony that trusts the factor', { reputation: { skerrow_colonists: 5 } }),
+  witnessing('a pour shift that trusts the factor', { relationships: { corwin_rook: 3 } }),
+  witnessing('a governor who confessed and still wishes the factor well', {
+    flags: ['governor_confessed'],
+    relationships: { governor_harrow: 2 },
+  }),
 ];
 
 describe('the carried story reads true to the state it is read in', () => {
