@@ -93,8 +93,8 @@ const readAt = ({ events, state }: Played, sceneId: string): string => {
   );
   const scene = findScene(story, state.sceneId)?.scene;
   const standing = scene?.id === sceneId ? standingTexts(scene, state) : [];
-  const texts = [...narrated, ...standing].flatMap((text) => (text === undefined ? [] : [text]));
-  return texts.map((text) => renderText(story, state, text)).join('\n');
+  const shown = standing.flatMap((text) => (text === undefined ? [] : [renderText(story, state, text)]));
+  return [...narrated, ...shown].join('\n');
 };
 
 interface ProseCase {
