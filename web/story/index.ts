@@ -106,11 +106,14 @@ export {
 export {
   chapterFilePattern,
   groupStoryFiles,
-  loadStories,
-  loadStoryFolder,
-  readStoryFiles,
-  type StorySources,
-} from './loader';
+  loadDocumentFolder,
+  loadStoryDocuments,
+  readStoryDocuments,
+  usedStoryFiles,
+  type StoryDocuments,
+} from './documentLoader';
+export { storyDocuments } from './documents';
+export { loadStories, loadStoryFolder, readStoryFiles, type StorySources } from './loader';
 export {
   companionTestSchema,
   companionTestWords,
