@@ -67,7 +67,7 @@ export async function buildPage(root: string): Promise<BuiltPage> {
     root,
     base: '/',
     logLevel: 'warn',
-    plugins: [svelte()],
+    plugins: [svelte({ configFile: false })],
     build: { outDir: folder, emptyOutDir: true, assetsInlineLimit: 0, modulePreload: false },
   });
   return { folder, remove: () => rm(folder, { recursive: true, force: true }) };
