@@ -70,6 +70,16 @@ describe('the start page', () => {
     expect(requests.filter((url) => !url.startsWith(served.url))).toEqual([]);
   });
 
+  it('asks its server only for files the build holds, and for no icon file', async () => {
+    const built = new Set(['/', '/index.html', ...(await readdir(assetsDir)).map((name) => `/assets/${name}`)]);
+    const page = await browser.context.newPage();
+    await page.goto(served.url, { waitUntil: 'load' });
+    await page.locator('section.terminal').waitFor();
+    // The browser asks for an icon on its own once the page has loaded, outside the page's requests.
+    await page.waitForTimeout(1000);
+    expect(served.requestedPaths().filter((path) => !built.has(path))).toEqual([]);
+  });
+
   it('carries the story already parsed, without the YAML parser or the YAML texts, and plays it', async () => {
     const script = await builtScript();
     const idLines = await carriedIdLines();
