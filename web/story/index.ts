@@ -103,16 +103,7 @@ export {
   type WeaponBlock,
   type WeaponSkill,
 } from './item';
-export {
-  chapterFilePattern,
-  groupStoryFiles,
-  loadDocumentFolder,
-  loadStoryDocuments,
-  readStoryDocuments,
-  usedStoryFiles,
-  type StoryDocuments,
-} from './documentLoader';
-export { storyDocuments } from './documents';
+export { chapterFilePattern, groupStoryFiles, loadStoryDocuments } from './documentLoader';
 export { loadStories, loadStoryFolder, readStoryFiles, type StorySources } from './loader';
 export {
   companionTestSchema,

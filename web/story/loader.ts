@@ -28,8 +28,11 @@ const parseStoryFolder = (folder: StorySources): StoryDocuments =>
 
 export const readStoryFiles = (folder: StorySources): StoryFiles => readStoryDocuments(parseStoryFolder(folder));
 
-export const loadStoryFolder = (folder: StorySources): Story | undefined => loadDocumentFolder(parseStoryFolder(folder));
+export const loadStoryFolder = (folder: StorySources): Story | undefined =>
+  loadDocumentFolder(parseStoryFolder(folder));
 
 /** The valid stories of a table of texts in folder order; a story with any diagnostic is left out without a word. */
-export const loadStories = (sources: StorySources = storySources): Story[] =>
-  loadStoryDocuments(Object.fromEntries(groupStoryFiles(sources).flatMap((folder) => Object.entries(parseStoryFolder(folder)))));
+export const loadStories = (sources: StorySources = storySources): Story[] => {
+  const documents = groupStoryFiles(sources).flatMap((folder) => Object.entries(parseStoryFolder(folder)));
+  return loadStoryDocuments(Object.fromEntries(documents));
+};
