@@ -4,28 +4,24 @@ import type { Plugin } from 'vite';
 import { parse } from 'yaml';
 
 /** The query that asks for a YAML file's document instead of its text: `import.meta.glob(..., { query: '?document' })`. */
-export const documentQuery = '?document';
+const documentQuery = '?document';
 
 /** JSON has no NaN, infinities or -0; they travel as texts after this mark, as does any text that begins with it. */
 const mark = '\u0000';
 
 const carriesExactly = (value: number) => Number.isFinite(value) && !Object.is(value, -0);
 
+/** A value as JSON carries it: the numbers JSON lacks, and texts that begin with the mark, get the mark. */
+const markValue = (_key: string, value: unknown): unknown => {
+  if (typeof value === 'number' && !carriesExactly(value)) return mark + (Object.is(value, -0) ? '-0' : String(value));
+  if (typeof value === 'string' && value.startsWith(mark)) return mark + value;
+  return value;
+};
+
 /** The document as JSON text, and whether any value needed the mark to survive the trip. */
 const documentJson = (document: unknown): { readonly json: string; readonly marked: boolean } => {
-  let marked = false;
-  const json = JSON.stringify(document, (_key, value: unknown) => {
-    if (typeof value === 'number' && !carriesExactly(value)) {
-      marked = true;
-      return mark + (Object.is(value, -0) ? '-0' : String(value));
-    }
-    if (typeof value === 'string' && value.startsWith(mark)) {
-      marked = true;
-      return mark + value;
-    }
-    return value;
-  });
-  return { json: json ?? 'null', marked };
+  const json = JSON.stringify(document, markValue);
+  return { json, marked: json !== JSON.stringify(document) };
 };
 
 /** Undoes the marks of `documentJson`; written out into the module that carries a marked document. */
