@@ -1,19 +1,32 @@
 # `make run` builds and starts the game; `make test` builds and runs every suite.
 # The window tests open a real window, so they run on a virtual display.
-.PHONY: setup build build-web configure-native build-native test test-web test-native run
+# Each step runs only when its inputs changed: the page is built again when a
+# file it is made of changed, the native build embeds and links it again only then.
+.PHONY: setup build build-web configure-native build-native test test-web test-native run run-native
 
 NATIVE_BUILD := build
+PAGE := dist/index.html
+# Everything the page's build reads, tests aside; the folders too, so that a
+# file taken away also counts as a change.
+PAGE_INPUTS := $(shell find web stories ! -name '*.test.ts') \
+	tools/yamlDocuments.ts vite.config.ts tsconfig.json package-lock.json
 
 setup:
 	@scripts/setup
 
 build: setup build-web build-native
 
-build-web:
+build-web: $(PAGE)
+
+# A build that fails writes nothing, so the start page's time is the last
+# good build's.
+$(PAGE): $(PAGE_INPUTS)
 	npm run build
 
-configure-native:
-	@[ -f $(NATIVE_BUILD)/build.ninja ] || cmake -S . -B $(NATIVE_BUILD) -G Ninja
+configure-native: $(NATIVE_BUILD)/build.ninja
+
+$(NATIVE_BUILD)/build.ninja:
+	cmake -S . -B $(NATIVE_BUILD) -G Ninja
 
 build-native: configure-native
 	cmake --build $(NATIVE_BUILD)
@@ -30,11 +43,16 @@ test-native:
 	xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir $(NATIVE_BUILD) --output-on-failure --label-regex window
 
 # With a display the desktop game starts; without one the page is served on
-# 127.0.0.1 for a browser, its saves kept in memory only.
-run: setup build-web configure-native
+# 127.0.0.1 for a browser, its saves kept in memory only, and the native half
+# is not needed at all.
+run: setup build-web
 	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
-		cmake --build $(NATIVE_BUILD) --target talewright && $(NATIVE_BUILD)/talewright; \
+		$(MAKE) --no-print-directory run-native; \
 	else \
 		echo "run: no display found; serving the page on 127.0.0.1 instead"; \
-		npm run preview; \
+		scripts/serve-page; \
 	fi
+
+run-native: configure-native
+	@cmake --build $(NATIVE_BUILD) --target talewright
+	@exec $(NATIVE_BUILD)/talewright

@@ -1,13 +1,15 @@
 import { svelte } from '@sveltejs/vite-plugin-svelte';
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
+import { yamlDocuments } from './tools/yamlDocuments.ts';
 
 const root = fileURLToPath(new URL('./web', import.meta.url));
 
 export default defineConfig({
   root,
   base: '/',
-  plugins: [svelte()],
+  // Svelte's defaults are the configuration; saying so keeps the build from looking for a file.
+  plugins: [svelte({ configFile: false }), yamlDocuments()],
   build: {
     outDir: fileURLToPath(new URL('./dist', import.meta.url)),
     emptyOutDir: true,
@@ -22,7 +24,7 @@ export default defineConfig({
   preview: { host: '127.0.0.1' },
   test: {
     root: fileURLToPath(new URL('.', import.meta.url)),
-    include: ['web/**/*.test.ts'],
+    include: ['web/**/*.test.ts', 'tools/**/*.test.ts'],
     environment: 'node',
     // Whole-story random walks take a few seconds; a loaded two-core machine must not time them out.
     testTimeout: 30_000,

@@ -1,9 +1,10 @@
-// Loads a generated story of 200 scenes (10 chapter files, rosters included) from its YAML texts, as start-up does.
+// Loads a generated story of 200 scenes (10 chapter files, rosters included): from the documents the build parsed
+// and carries as JSON, as start-up does, and from its YAML texts, as the loader's text path does.
 // Run by hand from the project root; the `mean` column is milliseconds per load:
 //   npx vitest bench --run bench/story-validation.bench.ts
 import { bench, describe, expect } from 'vitest';
 import { parse } from 'yaml';
-import { loadStories, readStoryFiles, validateStory } from '../web/story';
+import { loadStories, loadStoryDocuments, readStoryFiles, validateStory } from '../web/story';
 
 const chapterCount = 10;
 const scenesPerChapter = 20;
@@ -181,11 +182,18 @@ const sources: Record<string, string> = {
   ),
 };
 
+const documentTexts = Object.entries(sources).map(([path, text]) => [path, JSON.stringify(parse(text))] as const);
+const readDocuments = () => Object.fromEntries(documentTexts.map(([path, json]) => [path, JSON.parse(json) as unknown]));
 const parsedFiles = readStoryFiles(sources);
 const [loaded] = loadStories(sources);
 expect(loaded?.chapters.flatMap((each) => each.scenes)).toHaveLength(chapterCount * scenesPerChapter);
+expect(loadStoryDocuments(readDocuments())).toEqual([loaded]);
 
 describe('a story of 200 scenes', () => {
+  bench('start-up: read the carried JSON and validate', () => {
+    loadStoryDocuments(readDocuments());
+  });
+
   bench('load: parse the YAML texts and validate', () => {
     loadStories(sources);
   });

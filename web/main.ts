@@ -3,7 +3,7 @@ import './main.css';
 import { mount } from 'svelte';
 import CrtScreen from './game/CrtScreen.svelte';
 import { createServices, findShellBridge, getAppInfo, loadSettings } from './persistence';
-import { loadStories } from './story';
+import { loadStoryDocuments } from './story';
 
 /** A seed for each new game: a whole number from 0 to 2^31 - 2. */
 function createSeed(): number {
@@ -18,8 +18,8 @@ if (mountPoint === null) {
 const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)').matches;
 const bridge = findShellBridge();
 const services = createServices(bridge);
-// Loaded before anything is awaited: a story file that is not YAML stops the start here.
-const deps = { createSeed, stories: loadStories() };
+// Validated before anything is awaited; the build has already parsed the carried files.
+const deps = { createSeed, stories: loadStoryDocuments() };
 /** Nothing shows before the banner's runtime and the settings are known. */
 async function showScreen(target: HTMLElement): Promise<void> {
   const info = await getAppInfo(bridge);

@@ -19,6 +19,8 @@ const contentTypes: Record<string, string> = {
 
 export interface ServedPage {
   readonly url: string;
+  /** The paths asked for so far, the browser's own requests included. */
+  requestedPaths(): readonly string[];
   close(): Promise<void>;
 }
 
@@ -37,7 +39,9 @@ async function fileFor(folder: string, url: string | undefined): Promise<string>
 
 /** Serves a built page, by default the one in dist/, on a free loopback port. */
 export async function servePage(folder: string = distDir): Promise<ServedPage> {
+  const requested: string[] = [];
   const server: Server = createServer(async (request, response) => {
+    requested.push(new URL(request.url ?? '/', 'http://localhost').pathname);
     const target = await fileFor(folder, request.url);
     const body = await readFile(target);
     response.writeHead(200, { 'content-type': contentTypes[extname(target)] ?? 'application/octet-stream' });
@@ -50,6 +54,7 @@ export async function servePage(folder: string = distDir): Promise<ServedPage> {
   }
   return {
     url: `http://127.0.0.1:${address.port}/`,
+    requestedPaths: () => [...requested],
     close: () => new Promise<void>((done) => server.close(() => done())),
   };
 }
@@ -67,7 +72,7 @@ export async function buildPage(root: string): Promise<BuiltPage> {
     root,
     base: '/',
     logLevel: 'warn',
-    plugins: [svelte()],
+    plugins: [svelte({ configFile: false })],
     build: { outDir: folder, emptyOutDir: true, assetsInlineLimit: 0, modulePreload: false },
   });
   return { folder, remove: () => rm(folder, { recursive: true, force: true }) };

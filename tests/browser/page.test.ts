@@ -1,5 +1,24 @@
+import { readdir, readFile } from 'node:fs/promises';
+import { fileURLToPath } from 'node:url';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { launchBrowser, servePage, type Browser, type ServedPage } from './harness';
+
+const assetsDir = fileURLToPath(new URL('../../dist/assets/', import.meta.url));
+const storyDir = fileURLToPath(new URL('../../stories/vael-reach/charter-in-arrears/', import.meta.url));
+
+/** The built page's one script. */
+async function builtScript(): Promise<string> {
+  const scripts = (await readdir(assetsDir)).filter((name) => name.endsWith('.js'));
+  expect(scripts).toHaveLength(1);
+  return readFile(`${assetsDir}${scripts[0]}`, 'utf8');
+}
+
+/** The `id: ...` lines of every carried file, as YAML writes them and no JSON could. */
+async function carriedIdLines(): Promise<string[]> {
+  const files = (await readdir(storyDir)).filter((name) => name.endsWith('.yaml'));
+  const texts = await Promise.all(files.map((name) => readFile(`${storyDir}${name}`, 'utf8')));
+  return texts.flatMap((text) => text.split('\n').filter((line) => /^\s*(- )?id: \w+$/.test(line)));
+}
 
 describe('the start page', () => {
   let served: ServedPage;
@@ -49,5 +68,37 @@ describe('the start page', () => {
     expect(await page.locator('body').evaluate((body) => getComputedStyle(body).fontFamily)).toBe('VT323, monospace');
     expect(requests.filter((url) => url.endsWith('.woff2'))).toHaveLength(3);
     expect(requests.filter((url) => !url.startsWith(served.url))).toEqual([]);
+  });
+
+  it('asks its server only for files the build holds, and for no icon file', async () => {
+    const built = new Set(['/', '/index.html', ...(await readdir(assetsDir)).map((name) => `/assets/${name}`)]);
+    const page = await browser.context.newPage();
+    await page.goto(served.url, { waitUntil: 'load' });
+    await page.locator('section.terminal').waitFor();
+    // The browser asks for an icon on its own once the page has loaded, outside the page's requests.
+    await page.waitForTimeout(1000);
+    expect(served.requestedPaths().filter((path) => !built.has(path))).toEqual([]);
+  });
+
+  it('carries the story already parsed, without the YAML parser or the YAML texts, and plays it', async () => {
+    const script = await builtScript();
+    const idLines = await carriedIdLines();
+    expect(idLines.length).toBeGreaterThan(100);
+    expect(idLines.filter((line) => script.includes(line))).toEqual([]);
+    expect(script).toContain('"id":"ch1_start"');
+    expect(script).not.toContain('Map keys must be unique');
+    expect(script).not.toContain('YAMLParseError');
+
+    const page = await browser.context.newPage();
+    const errors: string[] = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(served.url, { waitUntil: 'load' });
+    // Any key finishes the typing of the banner at once.
+    await page.locator('section.terminal').waitFor();
+    await page.keyboard.press('Enter');
+    await page.locator('.terminal__input > p', { hasText: 'New game' }).waitFor();
+    await page.keyboard.press('1');
+    await page.locator('.terminal__log > p', { hasText: '*** Z ADADIZA DE VAZODER ***' }).waitFor();
+    expect(errors).toEqual([]);
   });
 });

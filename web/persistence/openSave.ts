@@ -2,7 +2,7 @@ import { z } from 'zod';
 import type { GameState } from '../rules/gameState';
 import { genderIds } from '../rules/words';
 import { isJsonObject, memberJsonAsWritten, readJson } from './compactJson';
-import { envelopePayload, type SaveCheck, type SaveFailureReason } from './saveEnvelope';
+import { envelopePayload, type CheckedText, type SaveCheck, type SaveFailureReason } from './saveEnvelope';
 import { migratePayload, saveFormat, type SaveFormat } from './saveFormat';
 import { sha256Hex } from './sha256';
 
@@ -67,13 +67,13 @@ const noMigration = (version: number): SaveCheck =>
   failure('migration-failed', `no way to bring a version ${version} save up to date`);
 
 /** The payload of a migrated save, checked and put in record order; the state is kept exactly as read. */
-const checkPayload = async (payload: unknown, version: number): Promise<SaveCheck> => {
+const checkPayload = async (payload: unknown, version: number, stored: CheckedText): Promise<SaveCheck> => {
   const checked = payloadSchema.safeParse(payload);
   if (!checked.success) return badContents;
   const { play, story, summary } = checked.data;
   // The schema's output would move the state's unknown keys to the end; the state stays as stored.
   const state = (payload as { readonly state: GameState }).state;
-  return { ok: true, save: await envelopePayload({ play, state, story, summary }, version) };
+  return { ok: true, save: await envelopePayload({ play, state, story, summary }, version, stored) };
 };
 
 /**
@@ -92,5 +92,5 @@ export const openSave = async (text: string, format: SaveFormat = saveFormat): P
   if (payloadText === undefined || (await sha256Hex(payloadText)) !== checksum) return badChecksum;
   const migrated = migratePayload(payload, schemaVersion, format.version, format.migrations);
   if (!migrated.ok) return noMigration(migrated.version);
-  return checkPayload(migrated.payload, format.version);
+  return checkPayload(migrated.payload, format.version, { checksum, text: payloadText });
 };

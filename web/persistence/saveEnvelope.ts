@@ -60,12 +60,28 @@ export const summariseState = (state: GameState): SaveSummary => ({
   sceneId: state.sceneId,
 });
 
-/** The envelope of a payload with the checksum of its serialisation. */
-export const envelopePayload = async (payload: SavePayload, schemaVersion: number): Promise<SaveEnvelope> => ({
-  checksum: await sha256Hex(compactJson(payload)),
-  payload,
-  schemaVersion,
-});
+/** A serialisation whose checksum is already known, so that it need not be hashed again. */
+export interface CheckedText {
+  readonly checksum: string;
+  readonly text: string;
+}
+
+/**
+ * The envelope of a payload with the checksum of its serialisation. A save that was just checked
+ * usually serialises to the very text it was checked over, and then keeps that checksum.
+ */
+export const envelopePayload = async (
+  payload: SavePayload,
+  schemaVersion: number,
+  checked?: CheckedText,
+): Promise<SaveEnvelope> => {
+  const text = compactJson(payload);
+  return {
+    checksum: text === checked?.text ? checked.checksum : await sha256Hex(text),
+    payload,
+    schemaVersion,
+  };
+};
 
 export const sealSave = (snapshot: SaveSnapshot): Promise<SaveEnvelope> =>
   envelopePayload(

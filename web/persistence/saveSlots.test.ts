@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { createMemoryStore } from './memoryStore';
 import { openSave } from './openSave';
 import { sealSave } from './saveEnvelope';
@@ -14,8 +14,15 @@ import {
   writeSave,
 } from './saveSlots';
 import type { SaveStore, SlotKey } from './saveStore';
+import { sha256Hex } from './sha256';
 import type { LibraryEntry, SlotInfo } from './slotInfo';
 import { autosaveSlots, saveSlots, type SaveSlot } from './slotNames';
+
+// Counted, so that a test can tell how often a save is hashed.
+vi.mock(import('./sha256'), async (importOriginal) => {
+  const real = await importOriginal();
+  return { sha256Hex: vi.fn(real.sha256Hex) };
+});
 
 const envelopes = new Map(
   await Promise.all([1, 2, 3, 4, 5, 6].map(async (n) => [n, await sealSave(snapshotAt(minute(n)))] as const)),
@@ -134,6 +141,16 @@ describe('reading and writing slots', () => {
     for (const n of [1, 2, 3, 4, 5, 6, 7]) written.push(await writeAutosave(store, snapshotAt(minute(n))));
     expect(written).toEqual([...autosaveSlots, 'autosave-1', 'autosave-2']);
     expect(await store.backups(key('autosave-1'))).toHaveLength(1);
+  });
+
+  it('hashes each stored save once per autosave, and the new save once', async () => {
+    const store = createMemoryStore();
+    for (const n of [1, 2, 3]) await writeAutosave(store, snapshotAt(minute(n)));
+    await writeSave(store, 'slot-1', snapshotAt(minute(4)));
+    await store.write(key('slot-2'), 'broken');
+    vi.mocked(sha256Hex).mockClear();
+    await writeAutosave(store, snapshotAt(minute(5)));
+    expect(vi.mocked(sha256Hex)).toHaveBeenCalledTimes(5);
   });
 
   it("passes the store's errors on", async () => {

@@ -103,14 +103,8 @@ export {
   type WeaponBlock,
   type WeaponSkill,
 } from './item';
-export {
-  chapterFilePattern,
-  groupStoryFiles,
-  loadStories,
-  loadStoryFolder,
-  readStoryFiles,
-  type StorySources,
-} from './loader';
+export { chapterFilePattern, groupStoryFiles, loadStoryDocuments } from './documentLoader';
+export { loadStories, loadStoryFolder, readStoryFiles, type StorySources } from './loader';
 export {
   companionTestSchema,
   companionTestWords,
