@@ -2,7 +2,7 @@ import { mkdir } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { lineKinds, type LineKind } from '../../web/terminal/buffer';
+import { lineKinds, terminalLineLimit, type LineKind } from '../../web/terminal/buffer';
 import type { Settings } from '../../web/terminal/settings';
 import type { FixtureWindow, WidgetKind } from './terminal-view/api';
 import { buildPage, launchBrowser, servePage, type Browser, type BuiltPage, type ServedPage } from './harness';
@@ -97,6 +97,33 @@ describe('the terminal view', () => {
     await print('echo', ['> New game'], true);
     await print('said', ['"Well met."'], true);
     expect((await texts('[role=log] > p')).slice(-2)).toEqual(['You: > New game', 'You: "Well met."']);
+  });
+
+  it('adds and drops one screen-reader paragraph per line once the log is full, rewriting no other', async () => {
+    await print('narration', Array.from({ length: terminalLineLimit }, (_, index) => `old ${index}`), true);
+    await page.evaluate(() => {
+      const log = document.querySelector('[role=log]');
+      const seen = { added: 0, removed: 0, rewritten: 0 };
+      new MutationObserver((records) => {
+        for (const record of records) {
+          if (record.target === log) {
+            seen.added += record.addedNodes.length;
+            seen.removed += record.removedNodes.length;
+          } else {
+            seen.rewritten += 1;
+          }
+        }
+      }).observe(log as Node, { childList: true, subtree: true, characterData: true });
+      Object.assign(globalThis, { seenMutations: seen });
+    });
+    await print('narration', ['one', 'two', 'three'], true);
+    await print('echo', ['> four'], true);
+    const seen = await page.evaluate(() => (globalThis as unknown as { seenMutations: object }).seenMutations);
+    expect(seen).toEqual({ added: 4, removed: 4, rewritten: 0 });
+    const spoken = await texts('[role=log] > p');
+    expect(spoken).toHaveLength(terminalLineLimit);
+    expect(spoken.slice(0, 1)).toEqual(['old 4']);
+    expect(spoken.slice(-4)).toEqual(['one', 'two', 'three', 'You: > four']);
   });
 
   it.each(themeColours)('colours the %s theme and its glow', async (theme, phosphor, dim) => {

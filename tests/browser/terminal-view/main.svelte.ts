@@ -64,6 +64,9 @@ const view = mount(TerminalView, {
     get fullText() {
       return state.terminal.lines;
     },
+    get dropped() {
+      return state.terminal.dropped;
+    },
     get typing() {
       return isTyping(state.terminal);
     },
