@@ -10,6 +10,7 @@ import {
   playingState,
   press,
   printedSince,
+  quickThiefStory,
   testDeps,
   texts,
   titleState,
@@ -131,11 +132,7 @@ describe('fights', () => {
   });
 
   it('tells the scene before the enemies that strike first', () => {
-    const quick: Story = {
-      ...playthroughStory,
-      enemies: playthroughStory.enemies.map((enemy) => (enemy.id === 'gull_thief' ? { ...enemy, attackBonus: 40 } : enemy)),
-    };
-    const quickDeps = testDeps([quick]);
+    const quickDeps = testDeps([quickThiefStory]);
     const harbour = playingState(quickDeps);
     const shown = texts(printedSince(harbour, choose(harbour, quickDeps, 'Chase the gull thief.')));
     const [scene, combat, attack] = ['A thief darts off', '*** COMBAT', 'Gull thief attacks '].map((start) =>
