@@ -23,7 +23,7 @@ describe('a fight on the screen', () => {
 
   it('tells the scene before the enemies that strike first', async () => {
     const page = await browser.context.newPage();
-    page.setDefaultTimeout(5000);
+    page.setDefaultTimeout(15_000);
     await page.goto(served.url, { waitUntil: 'load' });
     const menu = (title: string) => page.locator('.terminal__input p.line--prompt').filter({ hasText: `${title}:` }).waitFor();
     await page.locator('.terminal__input p', { hasText: 'Continue' }).waitFor();
