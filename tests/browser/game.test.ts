@@ -33,10 +33,10 @@ describe('a game in the browser', () => {
   });
 
   const log = () => page.locator('.terminal__log > p').allTextContents();
-  const input = () => page.locator('.terminal__input > p').allTextContents();
+  const input = () => page.locator('.terminal__input p').allTextContents();
   /** Waits until the menu below the log has this title. */
   const menu = (title: string) =>
-    page.locator('.terminal__input > p.line--prompt').filter({ hasText: `${title}:` }).waitFor();
+    page.locator('.terminal__input p.line--prompt').filter({ hasText: `${title}:` }).waitFor();
   const logShows = (text: string) => page.locator('.terminal__log > p', { hasText: text }).last().waitFor();
   const press = (...keys: string[]) => keys.reduce((done, key) => done.then(() => page.keyboard.press(key)), Promise.resolve());
 
@@ -57,7 +57,7 @@ describe('a game in the browser', () => {
     await press('3');
     await menu('Settings');
     await press('2', '2');
-    await page.locator('.terminal__input > p', { hasText: 'Typing speed: Off' }).waitFor();
+    await page.locator('.terminal__input p', { hasText: 'Typing speed: Off' }).waitFor();
     await press('Escape');
     await menu('Main menu');
   });
@@ -66,7 +66,7 @@ describe('a game in the browser', () => {
     await press('1');
     await logShows('*** Z ADADIZA DE VAZODER ***');
     await press('Enter');
-    await page.locator('.terminal__input > p', { hasText: 'Name: ' }).waitFor();
+    await page.locator('.terminal__input p', { hasText: 'Name: ' }).waitFor();
     await page.keyboard.type('Wren');
     await press('Enter');
     await menu('Origin');
@@ -133,7 +133,7 @@ describe('a game in the browser', () => {
     await guarded.goto(served.url, { waitUntil: 'load' });
     await guarded.locator('section.terminal').waitFor();
     await guarded.keyboard.press('Enter');
-    await guarded.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor();
+    await guarded.locator('.terminal__input p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor();
     expect(guardedErrors).toEqual([]);
   });
 
@@ -156,7 +156,7 @@ describe('a game in the browser', () => {
     await shelled.locator('section.terminal').waitFor();
     await shelled.keyboard.press('Enter');
     await shelled.locator('.terminal__log > p', { hasText: 'RUNTIME: TALEWRIGHT V0.1.0-alpha.1' }).waitFor();
-    await shelled.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor();
+    await shelled.locator('.terminal__input p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor();
     const calls = await shelled.evaluate(() => (globalThis as unknown as { shellCalls: string[] }).shellCalls);
     expect(calls.slice(0, 3)).toEqual(['get_app_info', 'file_read settings.json', 'file_write settings.json']);
     expect(calls).toContain('save_read autosave-1');

@@ -2,7 +2,7 @@ import { mkdir } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { lineKinds, type LineKind } from '../../web/terminal/buffer';
+import { lineKinds, terminalLineLimit, type LineKind } from '../../web/terminal/buffer';
 import type { Settings } from '../../web/terminal/settings';
 import type { FixtureWindow, WidgetKind } from './terminal-view/api';
 import { buildPage, launchBrowser, servePage, type Browser, type BuiltPage, type ServedPage } from './harness';
@@ -63,7 +63,7 @@ describe('the terminal view', () => {
   it('draws every line kind with its class and the menu below the log', async () => {
     const classes = await page.locator('.terminal__log > p').evaluateAll((lines) => lines.map((line) => line.className));
     expect(new Set(classes)).toEqual(new Set(lineKinds.map((kind) => `line line--${kind}`)));
-    expect(await texts('.terminal__input > p')).toEqual([
+    expect(await texts('.terminal__input p')).toEqual([
       'Main menu:',
       '> 1) New game',
       '  2) Archive [2 endings]',
@@ -89,7 +89,7 @@ describe('the terminal view', () => {
     ],
   ])('shows the %s widget in the input area', async (widget, lines) => {
     await page.evaluate((kind) => (globalThis as FixtureWindow).terminalFixture.show(kind), widget);
-    expect(await texts('.terminal__input > p')).toEqual(lines);
+    expect(await texts('.terminal__input p')).toEqual(lines);
     await page.screenshot({ path: `${artifacts}terminal-${widget}.png` });
   });
 
@@ -97,6 +97,33 @@ describe('the terminal view', () => {
     await print('echo', ['> New game'], true);
     await print('said', ['"Well met."'], true);
     expect((await texts('[role=log] > p')).slice(-2)).toEqual(['You: > New game', 'You: "Well met."']);
+  });
+
+  it('adds and drops one screen-reader paragraph per line once the log is full, rewriting no other', async () => {
+    await print('narration', Array.from({ length: terminalLineLimit }, (_, index) => `old ${index}`), true);
+    await page.evaluate(() => {
+      const log = document.querySelector('[role=log]');
+      const seen = { added: 0, removed: 0, rewritten: 0 };
+      new MutationObserver((records) => {
+        for (const record of records) {
+          if (record.target === log) {
+            seen.added += record.addedNodes.length;
+            seen.removed += record.removedNodes.length;
+          } else {
+            seen.rewritten += 1;
+          }
+        }
+      }).observe(log as Node, { childList: true, subtree: true, characterData: true });
+      Object.assign(globalThis, { seenMutations: seen });
+    });
+    await print('narration', ['one', 'two', 'three'], true);
+    await print('echo', ['> four'], true);
+    const seen = await page.evaluate(() => (globalThis as unknown as { seenMutations: object }).seenMutations);
+    expect(seen).toEqual({ added: 4, removed: 4, rewritten: 0 });
+    const spoken = await texts('[role=log] > p');
+    expect(spoken).toHaveLength(terminalLineLimit);
+    expect(spoken.slice(0, 1)).toEqual(['old 4']);
+    expect(spoken.slice(-4)).toEqual(['one', 'two', 'three', 'You: > four']);
   });
 
   it.each(themeColours)('colours the %s theme and its glow', async (theme, phosphor, dim) => {
@@ -174,7 +201,7 @@ describe('the terminal view', () => {
     await print('narration', ['The gate is shut.', 'Rain.'], false);
     await page.evaluate(() => (globalThis as FixtureWindow).terminalFixture.reveal(5));
     expect((await texts('.terminal__log > p')).slice(before)).toEqual(['The g', '']);
-    expect(await page.locator('.terminal__input > p').count()).toBe(0);
+    expect(await page.locator('.terminal__input p').count()).toBe(0);
     expect(await page.locator('[role=status]').count()).toBe(0);
     expect((await texts('[role=log] > p')).slice(-2)).toEqual(['The gate is shut.', 'Rain.']);
     const { top, bottom } = await logPosition();
@@ -183,6 +210,65 @@ describe('the terminal view', () => {
     await page.keyboard.press('x');
     expect((await texts('.terminal__log > p')).slice(before)).toEqual(['The gate is shut.', 'Rain.']);
     expect(await page.locator('[role=status]').textContent()).toMatch(/^Main menu:\. > 1\) New game\./);
+  });
+
+  it('hides the mouse pointer wherever it rests on the page', async () => {
+    const cursors = await page.evaluate(() =>
+      [
+        [500, 350],
+        [2, 2],
+        [998, 698],
+      ].map(([x, y]) => getComputedStyle(document.elementFromPoint(x ?? 0, y ?? 0) as Element).cursor),
+    );
+    expect(cursors).toEqual(['none', 'none', 'none']);
+  });
+
+  it('keeps a pinned log at its newest line when the window shrinks', async () => {
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await print('event', ['settled'], true);
+    await page.setViewportSize({ width: 960, height: 640 });
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const { top, bottom } = await logPosition();
+    expect(bottom).toBeGreaterThan(0);
+    expect(top).toBeGreaterThanOrEqual(bottom - 1);
+  });
+
+  /** Where an element sits on the screen, and how far its content reaches. */
+  const box = (selector: string) =>
+    page.locator(selector).first().evaluate((element) => {
+      const { top, bottom } = element.getBoundingClientRect();
+      return { top, bottom, height: element.clientHeight, content: element.scrollHeight };
+    });
+
+  it('scrolls only the options of a long menu in the smallest window with large text', async () => {
+    await page.setViewportSize({ width: 960, height: 640 });
+    await apply({ fontSize: 'large' });
+    await page.evaluate(() => (globalThis as FixtureWindow).terminalFixture.show('skills'));
+    const rowHeight = 1.25 * 32;
+    expect((await box('.terminal__log')).height).toBeGreaterThanOrEqual(3 * rowHeight - 1);
+    const area = await box('.terminal__input');
+    expect(area.bottom).toBeLessThanOrEqual(640);
+    expect(area.content).toBe(area.height);
+    expect(await texts('.terminal__input > p')).toEqual(['Skills: 4 points left', 'Left and Right change a value. Enter when you are done.']);
+    const options = await box('.terminal__options');
+    expect(options.content).toBeGreaterThan(options.height);
+    await page.screenshot({ path: `${artifacts}terminal-smallest-large.png` });
+
+    for (let step = 0; step < 12; step += 1) await page.keyboard.press('ArrowDown');
+    const selected = await box('.terminal__options > .line--selected');
+    const scrolled = await box('.terminal__options');
+    expect(await page.locator('.terminal__options > .line--selected').textContent()).toMatch(/^> \S+\) mysticism /);
+    expect(selected.top).toBeGreaterThanOrEqual(scrolled.top - 1);
+    expect(selected.bottom).toBeLessThanOrEqual(scrolled.bottom + 1);
+  });
+
+  it('lays a menu that fits out whole, with nothing to scroll', async () => {
+    await page.evaluate(() => (globalThis as FixtureWindow).terminalFixture.show('skills'));
+    const options = await box('.terminal__options');
+    expect(options.content).toBe(options.height);
+    const rows = await page.locator('.terminal__input p').count();
+    const area = await box('.terminal__input');
+    expect(area.bottom - area.top).toBeCloseTo(rows * 1.25 * 25.6 + 0.75 * 16 + 1, 0);
   });
 
   it('pages back through the log and returns to the newest line on the next key', async () => {
@@ -201,7 +287,7 @@ describe('the terminal view', () => {
     await page.keyboard.press('ArrowDown');
     const back = await logPosition();
     expect(back.top).toBeGreaterThanOrEqual(back.bottom - 1);
-    expect(await page.locator('.terminal__input > p.line--selected').textContent()).toBe('> 2) Archive [2 endings]');
+    expect(await page.locator('.terminal__input p.line--selected').textContent()).toBe('> 2) Archive [2 endings]');
   });
 
   it('takes hold of the bottom again on a page down near the end', async () => {

@@ -69,6 +69,7 @@ describe('refusals of player actions', () => {
   const needed = 'choose a target';
 
   it.each<[string, FightState, CombatAction, string, string]>([
+    ['an action of no known type', plain, { type: 'dance' } as unknown as CombatAction, 'unknown-action', 'there is no action dance'],
     ['an attack without a target', plain, { type: 'attack' }, 'target-needed', needed],
     ['an attack on no one', plain, attackOn('dock_thug_3'), 'unknown-target', 'dock_thug_3 is not a target'],
     ['an attack on the beaten', plain, attackOn('dock_thug_2'), 'unknown-target', 'dock_thug_2 is not a target'],

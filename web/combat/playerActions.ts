@@ -1,7 +1,7 @@
 import { skillBonus } from '../rules/checks';
 import { ownEntry } from '../rules/idMap';
 import { rollDie } from '../rules/randomDraws';
-import { notCarriedRefusal, notUsableRefusal } from '../rules/refusals';
+import { notCarriedRefusal, notUsableRefusal, unknownActionRefusal } from '../rules/refusals';
 import type { RuleFailure } from '../rules/ruleResult';
 import { combatRules } from '../rules/rulesConstants';
 import { findById } from '../rules/storyRecords';
@@ -164,5 +164,7 @@ export const playerAction = (story: Story, state: FightState, action: CombatActi
       return defendAction(story, state);
     case 'surrender':
       return surrenderAction(state);
+    default:
+      return unknownActionRefusal(action);
   }
 };

@@ -15,6 +15,7 @@ import {
 import type { Story } from '../story';
 import { type AppEffect, effectPhrases } from './appEffects';
 import type { AppMessage } from './appState';
+import { failureText } from './failureText';
 
 export interface RunnerContext {
   readonly deliver: (message: AppMessage) => void;
@@ -103,10 +104,6 @@ async function performEffect(
 
 function unknownEffect(effect: never): never {
   throw new Error(`no runner for ${JSON.stringify(effect)}`);
-}
-
-function failureText(failure: unknown): string {
-  return failure instanceof Error ? failure.message : String(failure);
 }
 
 /** Never fails: every failure comes back as a `failed` message naming what could not be done. */

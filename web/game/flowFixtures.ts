@@ -11,6 +11,12 @@ import { initialState } from './initialState';
 import { beginPlay } from './playController';
 import { applyMessage } from './topReducer';
 
+/** The keeper's story with a thief quick enough to strike before the player in every fight. */
+export const quickThiefStory: Story = {
+  ...playthroughStory,
+  enemies: playthroughStory.enemies.map((enemy) => (enemy.id === 'gull_thief' ? { ...enemy, attackBonus: 40 } : enemy)),
+};
+
 export const quietSettings: Settings = { ...defaultSettings(false), speed: 'off' };
 
 export const testDeps = (stories: readonly Story[] = [playthroughStory]): Deps => ({ createSeed: () => 7, stories });

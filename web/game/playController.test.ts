@@ -10,10 +10,12 @@ import {
   playingState,
   press,
   printedSince,
+  quickThiefStory,
   testDeps,
   texts,
   titleState,
 } from './flowFixtures';
+import type { AppState } from './appState';
 import { beginPlay, enterLoadedGame, playAction } from './playController';
 
 const deps = testDeps();
@@ -110,9 +112,9 @@ describe('fights', () => {
     expect(shown.slice(0, 6)).toEqual([
       '',
       '> Chase the gull thief.',
-      '*** COMBAT: Gull thief ***',
       '',
       'A thief darts off with a bundle of wicks.',
+      '*** COMBAT: Gull thief ***',
       '',
     ]);
     expect(shown).toContain('-- ROUND 1 --');
@@ -127,6 +129,42 @@ describe('fights', () => {
       'Flee',
       'Surrender',
     ]);
+  });
+
+  it('tells the scene before the enemies that strike first', () => {
+    const quickDeps = testDeps([quickThiefStory]);
+    const harbour = playingState(quickDeps);
+    const shown = texts(printedSince(harbour, choose(harbour, quickDeps, 'Chase the gull thief.')));
+    const [scene, combat, attack] = ['A thief darts off', '*** COMBAT', 'Gull thief attacks '].map((start) =>
+      shown.findIndex((text) => text.startsWith(start)),
+    );
+    expect(shown.slice(0, 2)).toEqual(['', '> Chase the gull thief.']);
+    expect([scene, combat, attack]).toEqual([3, 4, expect.any(Number)]);
+    expect(attack).toBeGreaterThan(combat ?? 0);
+    expect(shown.indexOf('-- ROUND 1 --')).toBeGreaterThan(attack ?? 0);
+  });
+
+  it('prints a fight settled on the way before the view it leads to', () => {
+    const onward: Story = {
+      ...playthroughStory,
+      chapters: playthroughStory.chapters.map((chapter) => ({
+        ...chapter,
+        scenes: chapter.scenes.map((scene) =>
+          scene.type === 'combat' ? { ...scene, lose: { ...scene.lose, next: 'cliff_path' } } : scene,
+        ),
+      })),
+    };
+    const onwardDeps = testDeps([onward]);
+    const harbour = playingState(onwardDeps);
+    const spent: AppState = {
+      ...harbour,
+      mode: { kind: 'playing', presented: 'choice:harbour', state: { ...gameOf(harbour), health: 0 }, story: onward },
+    };
+    const shown = texts(printedSince(spent, choose(spent, onwardDeps, 'Chase the gull thief.')));
+    const combat = shown.findIndex((text) => text.startsWith('*** COMBAT'));
+    expect(combat).toBeGreaterThan(0);
+    expect(shown.indexOf('=== LEVEL UP: CHAPTER 2 ===')).toBeGreaterThan(shown.indexOf('The thief is gone.'));
+    expect(shown.indexOf('The thief is gone.')).toBeGreaterThan(combat);
   });
 
   it('shows the next round without the scene text', () => {

@@ -7,10 +7,10 @@ import { makeLine } from '../terminal/buffer';
 import { type AppState, type Deps, isPlaying, type PlayingMode } from './appState';
 import { showMenu } from './menuStack';
 import { narrateEvents } from './narration';
-import { presentationKey, presentView } from './presenters';
+import { introLines, presentationKey, presentView } from './presenters';
 import { errorLine, printError, printLines, queueEffect } from './printing';
 import { goToTitle } from './titleScreen';
-import { currentView } from './viewModels';
+import { currentView, type PlayView } from './viewModels';
 
 interface PlayPosition {
   /** The presentation key of the view introduced last. */
@@ -20,22 +20,37 @@ interface PlayPosition {
 }
 
 /**
+ * The events before the fight of a fight view began, and those from its start on. Any other view,
+ * a fight settled on the way to it included, follows all of them.
+ */
+function aroundFightStart(view: PlayView, events: readonly GameEvent[]): [readonly GameEvent[], readonly GameEvent[]] {
+  const start = view.type === 'combat' ? events.map((event) => event.type).lastIndexOf('combat-started') : -1;
+  return start < 0 ? [events, []] : [events.slice(0, start), events.slice(start)];
+}
+
+/**
  * Narrates a step's events and shows the view the game waits at. A view's text is printed only when
- * the view is new, so a fight's next round shows its events and panel but not the scene again.
+ * the view is new, so a fight's next round shows its events and panel but not the scene again. The
+ * text goes where the fight begins, so enemies that strike first do so after the scene has told who
+ * they are.
  */
 export function present(state: AppState, position: PlayPosition, events: readonly GameEvent[]): AppState {
   const { story } = position;
   const view = currentView(story, position.state);
-  const narrated = narrateEvents(story, events);
   if (view === undefined) {
+    const narrated = narrateEvents(story, events);
     return goToTitle(printLines(state, [...narrated, errorLine('The story has nowhere to go.')]));
   }
   const key = presentationKey(view);
-  const presentation = presentView(view, {
-    intro: key !== position.presented,
-    playerName: position.state.character.name,
-  });
-  const shown = showMenu(printLines(state, [...narrated, ...presentation.lines]), presentation.menu);
+  const presentation = presentView(view, { intro: false, playerName: position.state.character.name });
+  const [before, from] = aroundFightStart(view, events);
+  const lines = [
+    ...narrateEvents(story, before),
+    ...(key === position.presented ? [] : introLines(view)),
+    ...narrateEvents(story, from),
+    ...presentation.lines,
+  ];
+  const shown = showMenu(printLines(state, lines), presentation.menu);
   return { ...shown, mode: { kind: 'playing', presented: key, state: position.state, story } };
 }
 

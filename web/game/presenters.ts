@@ -20,13 +20,9 @@ export interface PresentOptions {
 
 type ViewOf<Type extends PlayView['type']> = Extract<PlayView, { readonly type: Type }>;
 
-function introLines(view: { readonly text: string }, intro: boolean): TerminalLine[] {
-  return intro ? [blankLine, makeLine('narration', view.text)] : [];
-}
-
-function presentChoice(view: ViewOf<'choice'>, intro: boolean): Presentation {
+function presentChoice(view: ViewOf<'choice'>): Presentation {
   return {
-    lines: introLines(view, intro),
+    lines: [],
     menu: {
       title: 'What do you do?',
       options: view.choices.map((choice) =>
@@ -40,11 +36,10 @@ function presentChoice(view: ViewOf<'choice'>, intro: boolean): Presentation {
   };
 }
 
-function presentCheck(view: ViewOf<'check'>, intro: boolean): Presentation {
+function presentCheck(view: ViewOf<'check'>): Presentation {
   const { critFailure, critSuccess, success } = view.odds;
   return {
     lines: [
-      ...introLines(view, intro),
       makeLine('panel', `${view.skillName} check against DC ${view.dc}. Your bonus is ${signedNumber(view.bonus)}.`),
       ...view.modifiers.map((modifier) => makeLine('panel', `  ${signedNumber(modifier.value)} ${modifier.source}`)),
       makeLine(
@@ -57,15 +52,15 @@ function presentCheck(view: ViewOf<'check'>, intro: boolean): Presentation {
 }
 
 /** Without a running fight the rules settle the scene, so the player only moves on. */
-function presentCombat(view: ViewOf<'combat'>, { intro, playerName }: PresentOptions): Presentation {
+function presentCombat(view: ViewOf<'combat'>, playerName: string): Presentation {
   if (view.view === undefined) {
     return {
-      lines: introLines(view, intro),
+      lines: [],
       menu: { title: 'Fight', options: [menuOption('Win', actionValue({ type: 'resolve-combat', result: 'win' }))] },
     };
   }
   return {
-    lines: [...introLines(view, intro), ...combatPanelLines(view.view, playerName)],
+    lines: combatPanelLines(view.view, playerName),
     menu: combatMoveMenu(view.view),
   };
 }
@@ -105,13 +100,10 @@ function upgradeMenuOption(label: string, title: string, options: readonly Level
   );
 }
 
-function presentLevelUp(view: ViewOf<'level-up'>, intro: boolean): Presentation {
+function presentLevelUp(view: ViewOf<'level-up'>): Presentation {
   const ofKind = (kind: LevelUpOption['kind']) => view.options.filter((option) => option.kind === kind);
   return {
-    lines: [
-      ...(intro ? [blankLine, makeLine('heading', `=== LEVEL UP: CHAPTER ${view.chapter} ===`)] : []),
-      makeLine('panel', `Experience to spend: ${view.experience}`),
-    ],
+    lines: [makeLine('panel', `Experience to spend: ${view.experience}`)],
     menu: {
       title: 'Level up',
       options: [
@@ -123,19 +115,38 @@ function presentLevelUp(view: ViewOf<'level-up'>, intro: boolean): Presentation 
   };
 }
 
-export function presentView(view: PlayView, options: PresentOptions): Presentation {
+/** The lines that introduce a view the first time it shows: its text, or a level-up's heading. */
+export function introLines(view: PlayView): TerminalLine[] {
   switch (view.type) {
     case 'choice':
-      return presentChoice(view, options.intro);
     case 'check':
-      return presentCheck(view, options.intro);
     case 'combat':
-      return presentCombat(view, options);
+      return [blankLine, makeLine('narration', view.text)];
+    case 'ending':
+      return [];
+    case 'level-up':
+      return [blankLine, makeLine('heading', `=== LEVEL UP: CHAPTER ${view.chapter} ===`)];
+  }
+}
+
+function presentBody(view: PlayView, playerName: string): Presentation {
+  switch (view.type) {
+    case 'choice':
+      return presentChoice(view);
+    case 'check':
+      return presentCheck(view);
+    case 'combat':
+      return presentCombat(view, playerName);
     case 'ending':
       return presentEnding(view);
     case 'level-up':
-      return presentLevelUp(view, options.intro);
+      return presentLevelUp(view);
   }
+}
+
+export function presentView(view: PlayView, { intro, playerName }: PresentOptions): Presentation {
+  const body = presentBody(view, playerName);
+  return intro ? { ...body, lines: [...introLines(view), ...body.lines] } : body;
 }
 
 /** Two steps that stay at the same key show the view's text only once. */

@@ -1,6 +1,8 @@
 import type { Services } from '../persistence';
 import type { AppMessage, AppState, Deps } from './appState';
 import { runEffects } from './effectRunner';
+import { failureText } from './failureText';
+import { printError } from './printing';
 import { applyMessage } from './topReducer';
 
 export interface StateContainer {
@@ -18,9 +20,19 @@ export interface ContainerSetup {
 }
 
 /**
- * A reducer that throws while a result is delivered is a fault to be seen, but it must not stop
- * every later effect, so the error is raised again outside the queue.
+ * Reducers do not throw, but a save can be made to pass every check and still hold a state they
+ * cannot read. Then the message is dropped as effect failures are: the state stays as it was, one
+ * error line says so, and the game goes on.
  */
+function reduce(state: AppState, message: AppMessage, deps: Deps): AppState {
+  try {
+    return applyMessage(state, message, deps);
+  } catch (failure) {
+    return printError(state, `Could not carry that out: ${failureText(failure)}`);
+  }
+}
+
+/** Nothing in a job is expected to throw; should something still, later jobs must run, so it is raised outside the queue. */
 function rethrowLater(error: unknown): void {
   queueMicrotask(() => {
     throw error;
@@ -46,7 +58,7 @@ export function createStateContainer({ deps, initial, onChange, services }: Cont
   }
 
   function send(message: AppMessage): void {
-    current = applyMessage(current, message, deps);
+    current = reduce(current, message, deps);
     commit();
   }
 

@@ -3,6 +3,7 @@ import * as refusals from './refusals';
 
 describe('refusals', () => {
   it.each([
+    [refusals.unknownActionRefusal({ type: 'dance' }), 'unknown-action', 'there is no action dance'],
     [refusals.unknownSceneRefusal('mill'), 'unknown-scene', 'there is no scene mill'],
     [refusals.automaticLoopRefusal(), 'automatic-loop', 'more than 200 automatic scenes in a row'],
     [refusals.noSuchChoiceRefusal(4), 'no-such-choice', 'there is no choice 4'],

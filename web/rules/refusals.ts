@@ -3,6 +3,7 @@ import type { RuleFailure } from './ruleResult';
 /** Why a rule outside a fight refused an action; the fight rules add codes of their own. */
 export type ResultCode =
   | import('../combat/combatRefusals').CombatResultCode
+  | 'unknown-action'
   | 'unknown-scene'
   | 'automatic-loop'
   | 'no-such-choice'
@@ -31,6 +32,9 @@ export type ResultCode =
 /** Messages are one lower-case clause without a final full stop; the screen adds "! " and ".". */
 export const refusal = (code: ResultCode, message: string): RuleFailure => ({ ok: false, code, message });
 
+/** An action from a caller outside the game's own screens may name a type the rules do not know. */
+export const unknownActionRefusal = (action: { readonly type: unknown }) =>
+  refusal('unknown-action', `there is no action ${String(action.type)}`);
 export const unknownSceneRefusal = (sceneId: string) => refusal('unknown-scene', `there is no scene ${sceneId}`);
 export const automaticLoopRefusal = () => refusal('automatic-loop', 'more than 200 automatic scenes in a row');
 export const noSuchChoiceRefusal = (index: number) => refusal('no-such-choice', `there is no choice ${index}`);

@@ -165,6 +165,7 @@ describe('actions at the wrong scene', () => {
     ['choose', 'gate', choose(0), 'not-a-choice', 'this scene has no choices'],
     ['roll', 'start', roll, 'not-a-check', 'this scene has no check to roll'],
     ['choose', 'nowhere', choose(0), 'unknown-scene', 'there is no scene nowhere'],
+    ['dance', 'start', { type: 'dance' } as unknown as GameAction, 'unknown-action', 'there is no action dance'],
   ])('%s at %s is refused with %s', (_name, sceneId, action, code, message) => {
     expect(act(story, at(sceneId), action)).toEqual({ ok: false, code, message });
   });

@@ -30,6 +30,7 @@ import {
   notACombatRefusal,
   outcomeUnavailableRefusal,
   storyEndedRefusal,
+  unknownActionRefusal,
   unknownSceneRefusal,
 } from './refusals';
 import { meetsRequirement } from './requirements';
@@ -126,6 +127,8 @@ const sceneAction = (story: Story, state: GameState, scene: Scene, action: Scene
       return scene.type === 'combat' ? fightAction(story, state, scene, action.action) : notACombatRefusal();
     case 'resolve-combat':
       return scene.type === 'combat' ? resolveFight(story, state, scene, action.result) : notACombatRefusal();
+    default:
+      return unknownActionRefusal(action);
   }
 };
 

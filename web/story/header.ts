@@ -2,6 +2,7 @@ import { z } from 'zod';
 import { abilitySchema } from './ability';
 import { kebabCaseId, snakeCaseId } from './ids';
 import { itemStackSchema } from './item';
+import { idMap, wordMap } from './storyMaps';
 import {
   attributeName,
   attributesSchema,
@@ -21,7 +22,7 @@ export const statusConditionSchema = z.strictObject({
 });
 
 export const originSchema = z.strictObject({
-  attributeBonus: z.partialRecord(attributeName, boundedWholeNumber(1, 2)).default({}),
+  attributeBonus: wordMap(attributeName, boundedWholeNumber(1, 2)).default({}),
   description: nonEmptyText,
   id: snakeCaseId,
   name: nonEmptyText,
@@ -63,9 +64,9 @@ export const titleFormsSchema = z.strictObject({
 });
 
 export const lexiconSchema = z.strictObject({
-  attributes: z.partialRecord(attributeName, lexiconEntrySchema).default({}),
-  skills: z.partialRecord(skillName, lexiconEntrySchema).default({}),
-  titles: z.record(snakeCaseId, titleFormsSchema).default({}),
+  attributes: wordMap(attributeName, lexiconEntrySchema).default({}),
+  skills: wordMap(skillName, lexiconEntrySchema).default({}),
+  titles: idMap(snakeCaseId, titleFormsSchema).default({}),
 });
 
 /** The content of `story.yaml`: identity, presentation, vocabulary and the creation options. */

@@ -226,6 +226,20 @@ lexicon:
   });
 });
 
+describe('a __proto__ key in a map', () => {
+  const origin = (entry: string) => storyYaml.replace('description: Raised on the quays.', `description: Raised on the quays.\n    ${entry}`);
+  it.each([
+    ['skill bonuses', origin('skillBonus: { __proto__: 3, lore: 1 }'), 'story.yaml > origins[0].skillBonus', 'Unrecognized key: "__proto__"'],
+    ['attribute bonuses', origin('attributeBonus: { __proto__: 1 }'), 'story.yaml > origins[0].attributeBonus', 'Unrecognized key: "__proto__"'],
+    ['recommended skills', storyYaml.replace('skills: { lore: 2 }', 'skills: { __proto__: 2 }'), 'story.yaml > backgrounds[0].recommendedBuild.skills', 'Unrecognized key: "__proto__"'],
+    ['lexicon skills', `${storyYaml}lexicon:\n  skills: { __proto__: { name: Haggling } }\n`, 'story.yaml > lexicon.skills', 'Unrecognized key: "__proto__"'],
+    ['lexicon attributes', `${storyYaml}lexicon:\n  attributes: { __proto__: { name: Grit } }\n`, 'story.yaml > lexicon.attributes', 'Unrecognized key: "__proto__"'],
+    ['lexicon titles', `${storyYaml}lexicon:\n  titles: { __proto__: { female: a, male: b, nonBinary: c } }\n`, 'story.yaml > lexicon.titles.__proto__', 'Invalid key in record'],
+  ])('is reported in %s', (_name, story, location, message) => {
+    expect(problemsOfFolder({ 'story.yaml': story })).toEqual([[location, message]]);
+  });
+});
+
 describe('the carried stories', () => {
   const folders = groupStoryFiles(storySources).map((table) => {
     const [path = ''] = Object.keys(table);

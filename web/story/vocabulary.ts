@@ -1,4 +1,5 @@
 import { z } from 'zod';
+import { wordMap } from './storyMaps';
 import { boundedWholeNumber } from './values';
 
 /** The six attributes, in the order used wherever all of them are listed or named in a message. */
@@ -48,7 +49,7 @@ export const attributesSchema = z.strictObject({
 });
 
 /** Any subset of the skills, each 0 to 10; an absent skill counts as 0 wherever a full set is needed. */
-export const skillsSchema = z.partialRecord(skillName, boundedWholeNumber(0, 10));
+export const skillsSchema = wordMap(skillName, boundedWholeNumber(0, 10));
 
 export type Attributes = z.infer<typeof attributesSchema>;
 export type Skills = z.infer<typeof skillsSchema>;

@@ -14,8 +14,8 @@ import {
 } from './buffer';
 
 /** A frozen buffer, so an operation that changed its input would throw. */
-function buffer(lines: readonly TerminalLine[], pendingFrom = lines.length, revealed = 0): TerminalBuffer {
-  return Object.freeze({ lines: Object.freeze(lines.map((line) => Object.freeze(line))), pendingFrom, revealed });
+function buffer(lines: readonly TerminalLine[], pendingFrom = lines.length, revealed = 0, dropped = 0): TerminalBuffer {
+  return Object.freeze({ lines: Object.freeze(lines.map((line) => Object.freeze(line))), pendingFrom, revealed, dropped });
 }
 
 const narration = (text: string) => makeLine('narration', text);
@@ -33,7 +33,7 @@ describe('appendLines', () => {
 
   it('shows instant lines at once when nothing is typing', () => {
     const result = appendLines(buffer([narration('old')]), [narration('new')], true);
-    expect(result).toEqual({ lines: [narration('old'), narration('new')], pendingFrom: 2, revealed: 0 });
+    expect(result).toEqual({ lines: [narration('old'), narration('new')], pendingFrom: 2, revealed: 0, dropped: 0 });
   });
 
   it('starts typing at the first new line and shows every earlier line whole', () => {
@@ -42,6 +42,7 @@ describe('appendLines', () => {
       lines: [narration('abc'), narration('de')],
       pendingFrom: 1,
       revealed: 0,
+      dropped: 0,
     });
   });
 
@@ -51,6 +52,7 @@ describe('appendLines', () => {
       lines: [narration('done'), narration('typing'), narration('next')],
       pendingFrom: 1,
       revealed: 2,
+      dropped: 0,
     });
   });
 
@@ -65,7 +67,18 @@ describe('appendLines', () => {
       lines: [narration('a')],
       pendingFrom: 1,
       revealed: 0,
+      dropped: 0,
     });
+  });
+
+  it('counts every line the cap pushes out, so a kept line keeps its number', () => {
+    const full = appendLines(buffer(numbered(400), 400, 0, 5), numbered(3, 401), true);
+    expect(full.dropped).toBe(8);
+    const number = (kept: TerminalBuffer, text: string) => kept.dropped + kept.lines.findIndex((line) => line.text === text);
+    expect(number(full, 'line 401')).toBe(405);
+    const later = revealAll(appendLines(full, numbered(2, 404), false));
+    expect(number(later, 'line 401')).toBe(405);
+    expect(later.dropped).toBe(10);
   });
 });
 
@@ -98,7 +111,7 @@ describe('revealCharacters and revealAll', () => {
   });
 
   it('reveals everything at once with nothing left pending', () => {
-    expect(revealAll(typing)).toEqual({ lines: typing.lines, pendingFrom: 3, revealed: 0 });
+    expect(revealAll(typing)).toEqual({ lines: typing.lines, pendingFrom: 3, revealed: 0, dropped: 0 });
   });
 });
 

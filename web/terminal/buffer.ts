@@ -28,11 +28,15 @@ export interface TerminalLine {
 /**
  * The scrolling log. Lines before `pendingFrom` show whole; the rest are typing out, and
  * `revealed` counts the UTF-16 code units of them already shown, across the pending lines in order.
+ * `dropped` counts the lines the cap has pushed out since the log began, so `dropped` plus an index
+ * numbers a line for as long as it is kept: the view keys its rows by that number, and a screen
+ * reader hears only the rows that come and go.
  */
 export interface TerminalBuffer {
   readonly lines: readonly TerminalLine[];
   readonly pendingFrom: number;
   readonly revealed: number;
+  readonly dropped: number;
 }
 
 /** The log keeps only its newest lines, so an endless session stays light. */
@@ -45,7 +49,7 @@ export function makeLine(kind: LineKind, text: string): TerminalLine {
 export const blankLine: TerminalLine = makeLine('blank', '');
 
 export function emptyTerminal(): TerminalBuffer {
-  return { lines: [], pendingFrom: 0, revealed: 0 };
+  return { lines: [], pendingFrom: 0, revealed: 0, dropped: 0 };
 }
 
 function pendingCharacters(buffer: TerminalBuffer): number {
@@ -65,9 +69,10 @@ export function appendLines(buffer: TerminalBuffer, added: readonly TerminalLine
   const combined = added.length === 0 ? buffer.lines : [...buffer.lines, ...added];
   const dropped = Math.max(0, combined.length - terminalLineLimit);
   const lines = dropped === 0 ? combined : combined.slice(dropped);
-  if (instant && !typing) return { lines, pendingFrom: lines.length, revealed: 0 };
-  if (typing) return { lines, pendingFrom: Math.max(0, buffer.pendingFrom - dropped), revealed: buffer.revealed };
-  return { lines, pendingFrom: Math.max(0, buffer.lines.length - dropped), revealed: 0 };
+  const kept = { lines, dropped: buffer.dropped + dropped };
+  if (instant && !typing) return { ...kept, pendingFrom: lines.length, revealed: 0 };
+  if (typing) return { ...kept, pendingFrom: Math.max(0, buffer.pendingFrom - dropped), revealed: buffer.revealed };
+  return { ...kept, pendingFrom: Math.max(0, buffer.lines.length - dropped), revealed: 0 };
 }
 
 export function revealCharacters(buffer: TerminalBuffer, count: number): TerminalBuffer {
@@ -75,7 +80,7 @@ export function revealCharacters(buffer: TerminalBuffer, count: number): Termina
 }
 
 export function revealAll(buffer: TerminalBuffer): TerminalBuffer {
-  return { lines: buffer.lines, pendingFrom: buffer.lines.length, revealed: 0 };
+  return { ...buffer, pendingFrom: buffer.lines.length, revealed: 0 };
 }
 
 /** The first `budget` code units of a text, without the lone first half of a surrogate pair cut in two. */

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { makeLine } from './buffer';
-import { cursorGlyph, meterBar, renderInput } from './rendering';
+import { makeLine, type LineKind } from './buffer';
+import { cursorGlyph, meterBar, renderInput, splitOptionRows } from './rendering';
 import { menuInput, menuOption, type AllocationRow, type AllocationWidget } from './widgets';
 
 describe('meterBar', () => {
@@ -93,5 +93,18 @@ describe('renderInput', () => {
 
   it('draws the cursor as a full block', () => {
     expect(cursorGlyph).toBe('\u2588');
+  });
+});
+
+describe('splitOptionRows', () => {
+  const line = (kind: LineKind) => makeLine(kind, kind);
+  it.each<[string, LineKind[], LineKind[], LineKind[], LineKind[]]>([
+    ['a menu', ['prompt', 'selected', 'disabled', 'option'], ['prompt'], ['selected', 'disabled', 'option'], []],
+    ['an allocation', ['prompt', 'option', 'selected', 'system'], ['prompt'], ['option', 'selected'], ['system']],
+    ['a text field', ['prompt'], ['prompt'], [], []],
+    ['nothing', [], [], [], []],
+  ])('keeps the lines around the options of %s apart from them', (_, kinds, before, rows, after) => {
+    const parts = splitOptionRows(kinds.map(line));
+    expect(parts).toEqual({ before: before.map(line), rows: rows.map(line), after: after.map(line) });
   });
 });

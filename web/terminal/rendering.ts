@@ -1,4 +1,4 @@
-import { makeLine, type TerminalLine } from './buffer';
+import { makeLine, type LineKind, type TerminalLine } from './buffer';
 import {
   menuKeyFor,
   pointsLeft,
@@ -81,4 +81,25 @@ export function renderInput(widget: InputWidget): readonly TerminalLine[] {
     case 'continue':
       return [makeLine('prompt', `> ${cursorGlyph}`)];
   }
+}
+
+/** The input's lines cut around its rows of options: the title before them, a hint after them. */
+export interface InputParts {
+  readonly before: readonly TerminalLine[];
+  readonly rows: readonly TerminalLine[];
+  readonly after: readonly TerminalLine[];
+}
+
+const rowKinds: ReadonlySet<LineKind> = new Set(['option', 'selected', 'disabled']);
+const isRow = (line: TerminalLine) => rowKinds.has(line.kind);
+
+/**
+ * A long list of options may have to scroll in a small window; the lines around it stay in view,
+ * so the player always sees what is asked and how to answer.
+ */
+export function splitOptionRows(lines: readonly TerminalLine[]): InputParts {
+  const first = lines.findIndex(isRow);
+  if (first < 0) return { before: lines, rows: [], after: [] };
+  const end = lines.length - [...lines].reverse().findIndex(isRow);
+  return { before: lines.slice(0, first), rows: lines.slice(first, end), after: lines.slice(end) };
 }

@@ -1,7 +1,7 @@
 import type { LineKind } from '../../../web/terminal/buffer';
 import type { Settings } from '../../../web/terminal/settings';
 
-export type WidgetKind = 'menu' | 'text' | 'allocation' | 'continue';
+export type WidgetKind = 'menu' | 'text' | 'allocation' | 'skills' | 'continue';
 
 /** What the terminal-view page offers its test, as the root view would drive the terminal view. */
 export interface TerminalFixture {

@@ -1,4 +1,5 @@
 import { mount } from 'svelte';
+import { skillAttributes } from '../../../web/rules/rulesConstants';
 import '../../../web/main.css';
 import TerminalView from '../../../web/terminal/TerminalView.svelte';
 import {
@@ -38,6 +39,14 @@ const widgets: Record<WidgetKind, InputWidget> = {
     selected: 0,
     title: 'Attributes',
   },
+  // As many rows as the skill step of character creation has.
+  skills: {
+    kind: 'allocation',
+    points: 4,
+    rows: Object.keys(skillAttributes).map((id) => ({ id, label: id, value: 0, minimum: 0, maximum: 4, bonus: 0, ceiling: 6 })),
+    selected: 0,
+    title: 'Skills',
+  },
   continue: { kind: 'continue' },
 };
 
@@ -63,6 +72,9 @@ const view = mount(TerminalView, {
     },
     get fullText() {
       return state.terminal.lines;
+    },
+    get dropped() {
+      return state.terminal.dropped;
     },
     get typing() {
       return isTyping(state.terminal);

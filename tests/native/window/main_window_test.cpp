@@ -148,7 +148,7 @@ const until = async (what, condition) => {
 };
 const lines = (selector) => [...document.querySelectorAll(selector)].map((line) => line.textContent);
 const shown = () => lines('.terminal__log > p');
-const screen = () => JSON.stringify({ keys: globalThis.keysSeen, log: shown(), input: lines('.terminal__input > p') });
+const screen = () => JSON.stringify({ keys: globalThis.keysSeen, log: shown(), input: lines('.terminal__input p') });
 )";
 
 // Noted before the game acts on the key; the hidden log for screen readers
@@ -164,7 +164,7 @@ return screen();
 
 constexpr const char* main_menu = R"(
 await until('the key it was sent', () => keysSeen.length > 0);
-await until('its main menu', () => lines('.terminal__input > p')[0] === 'Main menu:');
+await until('its main menu', () => lines('.terminal__input p')[0] === 'Main menu:');
 return screen();
 )";
 
