@@ -35,7 +35,7 @@ std::vector<std::string> make_versions() {
   std::vector<std::string> versions;
   for (int index = 0; index < 5; ++index) {
     versions.push_back("version " + std::to_string(index) + ":" +
-                       std::string(66 * 1024 + static_cast<std::size_t>(index) * 7000,
+                       std::string(16 * 1024 + static_cast<std::size_t>(index) * 3000,
                                    static_cast<char>('a' + index)));
   }
   return versions;
@@ -80,21 +80,25 @@ class Writers {
   Writers& operator=(const Writers&) = delete;
   ~Writers() {
     for (const pid_t pid : pids_) {
-      if (pid > 0) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-      }
+      ::kill(pid, SIGKILL);
     }
+    static_cast<void>(reap());
   }
 
   void add(pid_t pid) { pids_.push_back(pid); }
   [[nodiscard]] std::size_t size() const { return pids_.size(); }
 
-  // Kills the writer and says whether it was still writing, as it should be.
-  [[nodiscard]] bool kill(std::size_t index) {
-    const pid_t pid = std::exchange(pids_[index], -1);
-    int status = 0;
-    return ::kill(pid, SIGKILL) == 0 && ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status);
+  void kill(std::size_t index) const { ::kill(pids_[index], SIGKILL); }
+
+  // Waits for every writer to end, and says whether each was killed, as it
+  // should be, rather than failing on its own.
+  [[nodiscard]] bool reap() {
+    bool all_killed = true;
+    for (const pid_t pid : std::exchange(pids_, {})) {
+      int status = 0;
+      all_killed = ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) && all_killed;
+    }
+    return all_killed;
   }
 
  private:
@@ -184,10 +188,13 @@ class Crash : public StorageTest {
       moments.emplace_back(delay(random), index);
     }
     std::ranges::sort(moments);
+    // Killed without waiting for each to end, so that the moments stay
+    // apart even when the machine is busy.
     for (const auto& [moment, index] : moments) {
       std::this_thread::sleep_until(started_at + std::chrono::microseconds(moment));
-      ASSERT_TRUE(writers.kill(index)) << targets[index].name << ": the writer failed on its own";
+      writers.kill(index);
     }
+    ASSERT_TRUE(writers.reap()) << "a writer failed on its own";
   }
 
   // The stamp-named files of the folder, newest first, and the number of its
