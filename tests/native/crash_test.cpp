@@ -27,8 +27,8 @@ constexpr auto time_limit = std::chrono::seconds(40);
 constexpr auto longest_delay = std::chrono::microseconds(1500);
 constexpr std::size_t backups_kept = 3;
 
-// Five texts, each longer than 64 KiB and of its own length, so that a copy
-// cut off at any point (a buffer's worth in particular) equals none of them.
+// Five texts, each of its own length, so that a copy cut off at any point
+// equals none of them.
 // Every write stores the text that follows the target's current one, so the
 // three backups after a write are always the three texts before it.
 std::vector<std::string> make_versions() {
@@ -254,6 +254,8 @@ class Crash : public StorageTest {
     const std::size_t next = current ? (*current + 1) % versions.size() : 0;
     ASSERT_TRUE(target.write(files, clock, versions[next])) << target.name;
     tick();
+    ASSERT_EQ(current_version(target), next) << target.name;
+    ASSERT_FALSE(std::filesystem::exists(target.file.string() + ".tmp")) << target.name;
   }
 };
 
