@@ -105,11 +105,11 @@ CommandAnswer app_info() {
   return Json{{"name", config::product_name}, {"version", config::version}};
 }
 
-CommandAnswer read_file(platform::FileSystem& files, Result<Path, StorageError> path) {
+CommandAnswer read_file(platform::FileSystem& files, const Path& base, Result<Path, StorageError> path) {
   if (!path) {
     return failure(path.error().display_text());
   }
-  return answer(storage::read_optional_text(files, path.value()));
+  return answer(storage::read_optional_text(files, base, path.value()));
 }
 
 CommandAnswer open_saves_folder(const CommandContext& context, const Path& base) {
@@ -126,13 +126,13 @@ CommandAnswer open_saves_folder(const CommandContext& context, const Path& base)
 CommandAnswer run_on_files(const CommandContext& context, Command command, const Path& base, const Arguments& args) {
   switch (command) {
     case Command::SaveRead:
-      return read_file(context.files, storage::save_path(base, args[0], args[1]));
+      return read_file(context.files, base, storage::save_path(base, args[0], args[1]));
     case Command::SaveWrite:
       return answer(storage::write_save(context.files, context.clock, base, args[0], args[1], args[2]));
     case Command::SaveBackups:
       return answer(storage::list_save_backups(context.files, base, args[0], args[1]));
     case Command::FileRead:
-      return read_file(context.files, storage::game_file_path(base, args[0]));
+      return read_file(context.files, base, storage::game_file_path(base, args[0]));
     case Command::FileWrite:
       return answer(storage::write_game_file(context.files, context.clock, base, args[0], args[1]));
     case Command::OpenSavesFolder:

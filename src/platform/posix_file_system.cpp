@@ -17,10 +17,13 @@ Failure<IoError> error_code_failure(const std::error_code& error, std::string_vi
   return failure(IoError::from_errno(error.value(), call));
 }
 
+// A symbolic link at the end of the path fails with ELOOP, and a FIFO or a
+// device opens without waiting for a peer, so that the checks below can
+// refuse it.
 Result<FileDescriptor, IoError> open_file(const Path& path, int flags, std::string_view call) {
   int fd = -1;
   do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     return errno_failure(call);
@@ -28,10 +31,42 @@ Result<FileDescriptor, IoError> open_file(const Path& path, int flags, std::stri
   return FileDescriptor(fd);
 }
 
+enum class Use { Reading, Writing };
+
+// Only a regular file holds a game's text. One that is written must have no
+// other name, or cutting and writing it would change a file elsewhere.
+Result<void, IoError> require_regular_file(const FileDescriptor& file, Use use) {
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) {
+    return errno_failure("fstat");
+  }
+  if (S_ISDIR(status.st_mode)) {
+    return failure(IoError::from_errno(EISDIR, "fstat"));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    return failure(IoError::from_errno(EINVAL, "fstat"));
+  }
+  if (use == Use::Writing && status.st_nlink > 1) {
+    return failure(IoError::from_errno(EMLINK, "fstat"));
+  }
+  return {};
+}
+
+Result<FileDescriptor, IoError> open_regular_file(const Path& path, int flags, Use use) {
+  auto file = open_file(path, flags, "open");
+  if (!file) {
+    return file;
+  }
+  if (auto regular = require_regular_file(file.value(), use); !regular) {
+    return failure(std::move(regular).error());
+  }
+  return file;
+}
+
 }  // namespace
 
 Result<std::string, IoError> PosixFileSystem::read_file(const Path& path) {
-  auto file = open_file(path, O_RDONLY, "open");
+  auto file = open_regular_file(path, O_RDONLY, Use::Reading);
   if (!file) {
     return failure(std::move(file).error());
   }
@@ -56,12 +91,12 @@ Result<std::string, IoError> PosixFileSystem::read_file(const Path& path) {
   }
 }
 
-Result<void, IoError> PosixFileSystem::read_metadata(const Path& path) {
+Result<Metadata, IoError> PosixFileSystem::read_metadata(const Path& path) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
-    return errno_failure("stat");
+  if (::lstat(path.c_str(), &status) != 0) {
+    return errno_failure("lstat");
   }
-  return {};
+  return Metadata{S_ISLNK(status.st_mode)};
 }
 
 Result<void, IoError> PosixFileSystem::create_directories(const Path& path) {
@@ -74,7 +109,15 @@ Result<void, IoError> PosixFileSystem::create_directories(const Path& path) {
 }
 
 Result<FileDescriptor, IoError> PosixFileSystem::create_file(const Path& path) {
-  return open_file(path, O_WRONLY | O_CREAT | O_TRUNC, "open");
+  // Cut only after the checks: O_TRUNC would empty whatever was planted here.
+  auto file = open_regular_file(path, O_WRONLY | O_CREAT, Use::Writing);
+  if (!file) {
+    return file;
+  }
+  if (::ftruncate(file.value().get(), 0) != 0) {
+    return errno_failure("ftruncate");
+  }
+  return file;
 }
 
 Result<void, IoError> PosixFileSystem::write_all(FileDescriptor& file, std::string_view bytes) {
@@ -125,13 +168,22 @@ Result<void, IoError> PosixFileSystem::sync_directory(const Path& path) {
   return sync(folder.value());
 }
 
-Result<void, IoError> PosixFileSystem::copy_file(const Path& from, const Path& to) {
-  std::error_code error;
-  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-  if (error) {
-    return error_code_failure(error, "copy");
+Result<void, IoError> PosixFileSystem::copy_file(const Path& from, const Path& to, const Path& via) {
+  auto bytes = read_file(from);
+  if (!bytes) {
+    return failure(std::move(bytes).error());
   }
-  return {};
+  auto copy = create_file(via);
+  if (!copy) {
+    return failure(std::move(copy).error());
+  }
+  if (auto written = write_all(copy.value(), bytes.value()); !written) {
+    return written;
+  }
+  if (auto closed = close(std::move(copy).value()); !closed) {
+    return closed;
+  }
+  return rename(via, to);
 }
 
 Result<void, IoError> PosixFileSystem::remove_file(const Path& path) {

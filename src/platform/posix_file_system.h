@@ -8,7 +8,7 @@ namespace talewright::platform {
 class PosixFileSystem final : public FileSystem {
  public:
   Result<std::string, IoError> read_file(const Path& path) override;
-  Result<void, IoError> read_metadata(const Path& path) override;
+  Result<Metadata, IoError> read_metadata(const Path& path) override;
   Result<void, IoError> create_directories(const Path& path) override;
   Result<FileDescriptor, IoError> create_file(const Path& path) override;
   Result<void, IoError> write_all(FileDescriptor& file, std::string_view bytes) override;
@@ -16,7 +16,7 @@ class PosixFileSystem final : public FileSystem {
   Result<void, IoError> close(FileDescriptor file) override;
   Result<void, IoError> rename(const Path& from, const Path& to) override;
   Result<void, IoError> sync_directory(const Path& path) override;
-  Result<void, IoError> copy_file(const Path& from, const Path& to) override;
+  Result<void, IoError> copy_file(const Path& from, const Path& to, const Path& via) override;
   Result<void, IoError> remove_file(const Path& path) override;
   Result<std::vector<std::string>, IoError> list_directory(const Path& path) override;
 };

@@ -1,6 +1,7 @@
 #include "storage/atomic_write.h"
 
 #include "storage/backups.h"
+#include "storage/confinement.h"
 #include "storage/locations.h"
 #include "storage/temporary_file.h"
 
@@ -12,7 +13,7 @@ Result<void, StorageError> write_save(platform::FileSystem& files, const platfor
   if (!path) {
     return failure(std::move(path).error());
   }
-  if (auto created = files.create_directories(path.value().parent_path()); !created) {
+  if (auto created = create_folders_within(files, base, path.value().parent_path()); !created) {
     return failure(std::move(created).error());
   }
   TemporaryFile temporary(files, path.value());
@@ -23,7 +24,7 @@ Result<void, StorageError> write_save(platform::FileSystem& files, const platfor
   if (!backup_folder) {
     return failure(std::move(backup_folder).error());
   }
-  if (auto backed_up = backup_previous(files, clock, backup_folder.value(), path.value()); !backed_up) {
+  if (auto backed_up = backup_previous(files, clock, base, backup_folder.value(), path.value()); !backed_up) {
     return backed_up;
   }
   if (auto committed = temporary.commit(); !committed) {
@@ -41,7 +42,7 @@ Result<void, StorageError> write_game_file(platform::FileSystem& files, const pl
   if (auto created = files.create_directories(base); !created) {
     return failure(std::move(created).error());
   }
-  if (auto backed_up = backup_previous(files, clock, game_file_backup_dir(base, name), path.value()); !backed_up) {
+  if (auto backed_up = backup_previous(files, clock, base, game_file_backup_dir(base, name), path.value()); !backed_up) {
     return backed_up;
   }
   TemporaryFile temporary(files, path.value());

@@ -46,9 +46,12 @@ Stamp stamp_from_time(std::chrono::system_clock::time_point time) {
   return microseconds < 0 ? 0 : static_cast<Stamp>(microseconds);
 }
 
-Stamp next_stamp(std::optional<Stamp> newest, Stamp now) {
+std::optional<Stamp> next_stamp(std::optional<Stamp> newest, Stamp now) {
   if (!newest) {
     return now;
+  }
+  if (*newest == std::numeric_limits<Stamp>::max()) {
+    return std::nullopt;
   }
   return std::max(now, *newest + 1);
 }

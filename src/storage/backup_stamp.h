@@ -17,8 +17,9 @@ __extension__ using Stamp = unsigned __int128;
 
 // The stamp that follows a folder's newest one: the time itself, but never
 // less than one past the newest, so stamps rise when the clock goes back or
-// two backups share a microsecond.
-[[nodiscard]] Stamp next_stamp(std::optional<Stamp> newest, Stamp now);
+// two backups share a microsecond. None when the newest is the largest stamp
+// there is (a name only a hand can have made): counting on would wrap to 0.
+[[nodiscard]] std::optional<Stamp> next_stamp(std::optional<Stamp> newest, Stamp now);
 
 // The stamp in decimal, padded with zeros to 20 digits; longer stamps are
 // written in full. It is the backup's id.

@@ -25,9 +25,12 @@ struct ListedBackup {
 [[nodiscard]] Result<std::vector<ListedBackup>, StorageError> list_backup_stamps(platform::FileSystem& files,
                                                                                  const Path& folder);
 
-// Copies the target, if it exists, into the backup folder under a new stamp
-// and prunes the folder to the new backup and the two newest before it.
+// Copies the target, if it exists, into the backup folder (under `base`)
+// with a new stamp and prunes the folder to the new backup and the two newest
+// before it. When the newest backup already holds the target's text, nothing
+// is copied and the folder is pruned to three.
 [[nodiscard]] Result<void, StorageError> backup_previous(platform::FileSystem& files, const platform::Clock& clock,
-                                                         const Path& backup_folder, const Path& target);
+                                                         const Path& base, const Path& backup_folder,
+                                                         const Path& target);
 
 }  // namespace talewright::storage

@@ -1,12 +1,17 @@
 #include "storage/reading.h"
 
 #include "storage/backups.h"
+#include "storage/confinement.h"
 #include "storage/locations.h"
 #include "storage/lossy_utf8.h"
 
 namespace talewright::storage {
 
-Result<std::optional<std::string>, StorageError> read_optional_text(platform::FileSystem& files, const Path& path) {
+Result<std::optional<std::string>, StorageError> read_optional_text(platform::FileSystem& files, const Path& base,
+                                                                   const Path& path) {
+  if (auto checked = refuse_linked_folders(files, base, path.parent_path()); !checked) {
+    return failure(std::move(checked).error());
+  }
   auto bytes = files.read_file(path);
   if (!bytes) {
     if (bytes.error().is_not_found()) {
@@ -23,13 +28,16 @@ Result<std::vector<SaveBackup>, StorageError> list_save_backups(platform::FileSy
   if (!folder) {
     return failure(std::move(folder).error());
   }
+  if (auto checked = refuse_linked_folders(files, base, folder.value()); !checked) {
+    return failure(std::move(checked).error());
+  }
   auto listed = list_backup_stamps(files, folder.value());
   if (!listed) {
     return failure(std::move(listed).error());
   }
   std::vector<SaveBackup> backups;
   for (const auto& backup : listed.value()) {
-    auto text = read_optional_text(files, folder.value() / backup.file_name);
+    auto text = read_optional_text(files, base, folder.value() / backup.file_name);
     if (!text) {
       return failure(std::move(text).error());
     }

@@ -23,9 +23,11 @@ struct SaveBackup {
   friend bool operator==(const SaveBackup&, const SaveBackup&) = default;
 };
 
-// The file's text, decoded leniently; none when the file or a folder on its
-// path is missing.
+// The text of a file under `base`, decoded leniently; none when the file or a
+// folder on its path is missing. A folder on the way that is a symbolic link,
+// or a file that is one, is refused.
 [[nodiscard]] Result<std::optional<std::string>, StorageError> read_optional_text(platform::FileSystem& files,
+                                                                                  const Path& base,
                                                                                   const Path& path);
 
 // Every backup of the slot, newest first. A backup that vanished between the

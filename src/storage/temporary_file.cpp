@@ -1,5 +1,7 @@
 #include "storage/temporary_file.h"
 
+#include <iostream>
+
 #include "storage/locations.h"
 
 namespace talewright::storage {
@@ -34,7 +36,13 @@ Result<void, platform::IoError> TemporaryFile::commit() {
     return renamed;
   }
   renamed_ = true;
-  return files_.sync_directory(target_.parent_path());
+  // Failing the write here would tell the player the game is unsaved while
+  // the new save is already the one on disk.
+  if (auto synced = files_.sync_directory(target_.parent_path()); !synced) {
+    std::cerr << "talewright: warning: " << target_.string()
+              << " is written, but its folder could not be flushed: " << synced.error().text() << '\n';
+  }
+  return {};
 }
 
 }  // namespace talewright::storage

@@ -24,7 +24,9 @@ class TemporaryFile {
   [[nodiscard]] Result<void, platform::IoError> write(std::string_view bytes);
 
   // Renames the temporary file over the target, then flushes the folder so
-  // that the rename itself survives a power loss.
+  // that the rename itself survives a power loss. The rename is the moment
+  // the new text is in place: a flush that fails after it is written to the
+  // error stream as a warning, and the commit still succeeds.
   [[nodiscard]] Result<void, platform::IoError> commit();
 
  private:

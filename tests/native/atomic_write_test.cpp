@@ -129,6 +129,66 @@ TEST_F(WriteSave, ReusesATemporaryFileLeftByACrash) {
   EXPECT_FALSE(std::filesystem::exists(save_file.string() + ".tmp"));
 }
 
+TEST_F(WriteSave, ABackupWithTheLargestStampFailsTheWriteInsteadOfWrappingToZero) {
+  save("one");
+  save("two");
+  const Path largest = backups / "340282366920938463463374607431768211455.json";
+  write_text(largest, "planted");
+
+  const auto written = write_save(files, clock, base, "charter", "slot-1", "three");
+
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error().display_text(),
+            largest.string() + " has the largest stamp there is, so no newer backup can follow it");
+  EXPECT_EQ(read_text(save_file), "two");
+  EXPECT_EQ(texts_newest_first(backups), (Texts{"planted", "one"}));
+}
+
+// A process killed after the backup copy and before the rename leaves the
+// newest backup holding the save's text, and one backup too many when it
+// was killed before the pruning; a copy cut off leaves its temporary file.
+TEST_F(WriteSave, AWriteAfterAKilledOneKeepsTheThreeVersionsBefore) {
+  for (const auto* text : {"one", "two", "three", "four"}) {
+    save(text);
+  }
+  write_text(backups / stamp_file_name(stamp_from_time(clock.now())), "four");
+  write_text(backups / "copy-in-progress.tmp", "fo");
+  tick();
+
+  save("five");
+  save("six");
+
+  EXPECT_EQ(read_text(save_file), "six");
+  EXPECT_EQ(texts_newest_first(backups), (Texts{"five", "four", "three"}));
+}
+
+TEST_F(WriteSave, AWriteAfterOneThatFailedAtItsRenameBacksUpNoVersionTwice) {
+  for (const auto* text : {"one", "two", "three", "four"}) {
+    save(text);
+  }
+  files.fail(FileOperation::Rename);
+  ASSERT_FALSE(write_save(files, clock, base, "charter", "slot-1", "lost"));
+  tick();
+
+  save("five");
+
+  EXPECT_EQ(texts_newest_first(backups), (Texts{"four", "three", "two"}));
+}
+
+TEST_F(WriteGameFile, AWriteAfterOneThatFailedAfterItsBackupBacksUpNoVersionTwice) {
+  for (const auto* text : {"one", "two", "three", "four"}) {
+    store(text);
+  }
+  files.fail(FileOperation::CreateFile);
+  ASSERT_FALSE(write_game_file(files, clock, base, "settings.json", "lost"));
+  tick();
+
+  store("five");
+
+  EXPECT_EQ(read_text(settings), "five");
+  EXPECT_EQ(texts_newest_first(backups), (Texts{"four", "three", "two"}));
+}
+
 TEST_F(WriteSave, RefusedArgumentsTouchNothing) {
   save("one");
   const auto before = snapshot(temp.path());
@@ -228,16 +288,34 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"Renaming", FileOperation::Rename, copied_and_pruned, copied_and_pruned}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(WriteSave, AFailedFolderFlushIsReportedAlthoughTheNewTextIsInPlace) {
+// The rename puts the new text in place; a failed flush of the folder after it
+// must not tell the player the game is unsaved.
+TEST_F(WriteSave, AFolderFlushThatFailsAfterTheRenameIsOnlyAWarning) {
   save("one");
   files.fail(FileOperation::SyncDirectory);
 
+  ::testing::internal::CaptureStderr();
   const auto written = write_save(files, clock, base, "charter", "slot-1", "two");
+  const std::string warning = ::testing::internal::GetCapturedStderr();
 
-  ASSERT_FALSE(written);
-  EXPECT_EQ(written.error().display_text(), "Input/output error (os error 5)");
+  EXPECT_TRUE(written);
   EXPECT_EQ(read_text(save_file), "two");
-  EXPECT_FALSE(std::filesystem::exists(save_file.string() + ".tmp"));
+  EXPECT_EQ(texts_newest_first(backups), Texts{"one"});
+  EXPECT_NE(warning.find("Input/output error (os error 5)"), std::string::npos) << warning;
+  EXPECT_NE(warning.find(save_file.string()), std::string::npos) << warning;
+}
+
+TEST_F(WriteGameFile, AFolderFlushThatFailsAfterTheRenameIsOnlyAWarning) {
+  store("one");
+  files.fail(FileOperation::SyncDirectory);
+
+  ::testing::internal::CaptureStderr();
+  const auto written = write_game_file(files, clock, base, "settings.json", "two");
+  const std::string warning = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_TRUE(written);
+  EXPECT_EQ(read_text(settings), "two");
+  EXPECT_NE(warning.find("Input/output error (os error 5)"), std::string::npos) << warning;
 }
 
 TEST_F(WriteSave, AFailedCleanUpKeepsTheFirstFailure) {

@@ -35,6 +35,11 @@ TEST(NextStamp, RisesPastTheNewestEvenWhenTheClockGoesBack) {
   EXPECT_EQ(next_stamp(Stamp{900}, 500), Stamp{901});
 }
 
+TEST(NextStamp, HasNoneAfterTheLargestStampRatherThanWrappingToZero) {
+  EXPECT_EQ(next_stamp(std::numeric_limits<Stamp>::max(), 500), std::nullopt);
+  EXPECT_EQ(next_stamp(std::numeric_limits<Stamp>::max() - 1, 500), std::numeric_limits<Stamp>::max());
+}
+
 TEST(ParseStampFileName, AcceptsDecimalStemsWithTheJsonExtension) {
   EXPECT_EQ(parsed_id("00001767225600000000.json"), "00001767225600000000");
   EXPECT_EQ(parsed_id("5.json"), "00000000000000000005");

@@ -3,13 +3,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <random>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include "storage/atomic_write.h"
-#include "storage/reading.h"
+#include "storage/backup_stamp.h"
 #include "support/storage_fixture.h"
 
 namespace {
@@ -17,79 +22,281 @@ namespace {
 using namespace talewright::storage;
 using namespace talewright::testing;
 
-constexpr int kills = 200;
-constexpr auto time_limit = std::chrono::seconds(25);
-constexpr auto longest_delay = std::chrono::microseconds(4000);
+constexpr int kills = 1000;
+constexpr auto time_limit = std::chrono::seconds(40);
+constexpr auto longest_delay = std::chrono::microseconds(1500);
+constexpr std::size_t backups_kept = 3;
+
+// Five texts, each of its own length, so that a copy cut off at any point
+// equals none of them.
+// Every write stores the text that follows the target's current one, so the
+// three backups after a write are always the three texts before it.
+std::vector<std::string> make_versions() {
+  std::vector<std::string> versions;
+  for (int index = 0; index < 5; ++index) {
+    versions.push_back("version " + std::to_string(index) + ":" +
+                       std::string(16 * 1024 + static_cast<std::size_t>(index) * 3000,
+                                   static_cast<char>('a' + index)));
+  }
+  return versions;
+}
+
+const std::vector<std::string> versions = make_versions();
+
+std::optional<std::size_t> version_of(const std::string& text) {
+  const auto found = std::ranges::find(versions, text);
+  if (found == versions.end()) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(found - versions.begin());
+}
+
+std::size_t before(std::size_t version, std::size_t steps) {
+  return (version + versions.size() * steps - steps) % versions.size();
+}
+
+struct Target {
+  std::string name;
+  Path file;
+  Path backup_folder;
+  std::function<bool(talewright::platform::FileSystem&, const talewright::platform::Clock&, const std::string&)>
+      write;
+};
+
+// What the checks found over the whole run; all of it should stay empty.
+struct Findings {
+  std::set<std::string> torn_backups;
+  int torn_targets = 0;
+  int wrong_restore_points = 0;
+  std::size_t most_other_entries = 0;
+};
+
+// Writers running in child processes; any still alive when the owner is
+// dropped are killed, so a failed test leaves none behind.
+class Writers {
+ public:
+  Writers() = default;
+  Writers(const Writers&) = delete;
+  Writers& operator=(const Writers&) = delete;
+  ~Writers() {
+    for (const pid_t pid : pids_) {
+      ::kill(pid, SIGKILL);
+    }
+    static_cast<void>(reap());
+  }
+
+  void add(pid_t pid) { pids_.push_back(pid); }
+  [[nodiscard]] std::size_t size() const { return pids_.size(); }
+
+  void kill(std::size_t index) const { ::kill(pids_[index], SIGKILL); }
+
+  // Waits for every writer to end, and says whether each was killed, as it
+  // should be, rather than failing on its own.
+  [[nodiscard]] bool reap() {
+    bool all_killed = true;
+    for (const pid_t pid : std::exchange(pids_, {})) {
+      int status = 0;
+      all_killed = ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) && all_killed;
+    }
+    return all_killed;
+  }
+
+ private:
+  std::vector<pid_t> pids_;
+};
 
 class Crash : public StorageTest {
  protected:
-  // Two texts of different lengths, so that a torn write cannot pass for
-  // either.
-  const std::string first = "first:" + std::string(64 * 1024, 'a');
-  const std::string second = "second:" + std::string(100 * 1024, 'b');
-  const Path save_file = base / "saves" / "charter" / "slot-1.json";
+  Crash() {
+    for (const auto* slot : {"slot-1", "slot-2", "slot-3", "autosave-1", "autosave-2", "autosave-3", "autosave-4",
+                             "autosave-5"}) {
+      targets.push_back({slot, base / "saves" / "charter" / (std::string(slot) + ".json"),
+                         base / "backups" / "charter" / slot,
+                         [this, slot](auto& files, const auto& clock, const std::string& text) {
+                           return bool(write_save(files, clock, base, "charter", slot, text));
+                         }});
+    }
+    for (const auto* name : {"settings", "archive"}) {
+      const std::string file = std::string(name) + ".json";
+      targets.push_back({file, base / file, base / "backups" / "_files" / name,
+                         [this, file](auto& files, const auto& clock, const std::string& text) {
+                           return bool(write_game_file(files, clock, base, file, text));
+                         }});
+    }
+    files.skip_flushes();
+  }
 
-  [[noreturn]] void write_forever(int ready_fd) {
-    talewright::platform::PosixFileSystem real_files;
+  std::vector<Target> targets;
+  Findings findings;
+
+  // The target's current version, or none when it is torn.
+  static std::optional<std::size_t> current_version(const Target& target) {
+    return version_of(read_text(target.file));
+  }
+
+  // Writes until killed, from the moment the go pipe is closed.
+  [[noreturn]] static void write_forever(const Target& target, int ready_fd, int go_fd) {
+    FaultyFileSystem real_files;
+    real_files.skip_flushes();
     talewright::platform::SystemClock real_clock;
+    auto version = current_version(target);
+    if (!version) {
+      ::_exit(2);
+    }
     const char ready = 1;
     static_cast<void>(::write(ready_fd, &ready, 1));
+    char go = 0;
+    static_cast<void>(::read(go_fd, &go, 1));
     for (;;) {
-      for (const auto* text : {&first, &second}) {
-        if (!write_save(real_files, real_clock, base, "charter", "slot-1", *text)) {
-          ::_exit(1);
-        }
+      version = (*version + 1) % versions.size();
+      if (!target.write(real_files, real_clock, versions[*version])) {
+        ::_exit(1);
       }
     }
   }
 
-  // Starts a writer, lets it run for a random moment and kills it.
-  void kill_a_writer(std::mt19937& random) {
+  // Starts a writer for every target at once, and kills each at a random
+  // moment of its own.
+  void kill_writers(std::mt19937& random) {
+    Writers writers;
     int ready[2];
+    int go[2];
     ASSERT_EQ(::pipe(ready), 0);
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-      ::close(ready[0]);
-      write_forever(ready[1]);
+    ASSERT_EQ(::pipe(go), 0);
+    for (const auto& target : targets) {
+      const pid_t writer = ::fork();
+      ASSERT_GE(writer, 0);
+      if (writer == 0) {
+        ::close(ready[0]);
+        ::close(go[1]);
+        write_forever(target, ready[1], go[0]);
+      }
+      writers.add(writer);
     }
     ::close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(go[0]);
+    for (std::size_t started = 0; started < writers.size(); ++started) {
+      char byte = 0;
+      ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    }
     ::close(ready[0]);
+    ::close(go[1]);
+    const auto started_at = std::chrono::steady_clock::now();
     std::uniform_int_distribution<long> delay(0, longest_delay.count());
-    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-    ASSERT_EQ(::kill(writer, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own";
+    std::vector<std::pair<long, std::size_t>> moments;
+    for (std::size_t index = 0; index < writers.size(); ++index) {
+      moments.emplace_back(delay(random), index);
+    }
+    std::ranges::sort(moments);
+    // Killed without waiting for each to end, so that the moments stay
+    // apart even when the machine is busy.
+    for (const auto& [moment, index] : moments) {
+      std::this_thread::sleep_until(started_at + std::chrono::microseconds(moment));
+      writers.kill(index);
+    }
+    ASSERT_TRUE(writers.reap()) << "a writer failed on its own";
+  }
+
+  // The stamp-named files of the folder, newest first, and the number of its
+  // other entries.
+  static std::pair<std::vector<Path>, std::size_t> backups_of(const Target& target) {
+    std::vector<std::pair<Stamp, Path>> stamped;
+    std::size_t others = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(target.backup_folder)) {
+      if (const auto stamp = parse_stamp_file_name(entry.path().filename().string())) {
+        stamped.emplace_back(*stamp, entry.path());
+      } else {
+        ++others;
+      }
+    }
+    std::ranges::sort(stamped, std::greater<>());
+    std::vector<Path> files;
+    for (auto& [stamp, file] : stamped) {
+      files.push_back(std::move(file));
+    }
+    return {files, others};
+  }
+
+  // After a kill: every backup is whole, and nothing else piles up.
+  void check_after_kill(const Target& target) {
+    if (!current_version(target)) {
+      ++findings.torn_targets;
+    }
+    const auto [files, others] = backups_of(target);
+    for (const auto& file : files) {
+      if (!version_of(read_text(file))) {
+        findings.torn_backups.insert(file.string());
+      }
+    }
+    findings.most_other_entries = std::max(findings.most_other_entries, others);
+  }
+
+  // After a write that ran to its end: the backups are the three versions
+  // before the current one, newest first.
+  void check_after_write(const Target& target) {
+    const auto current = current_version(target);
+    ASSERT_TRUE(current);
+    std::vector<std::optional<std::size_t>> expected;
+    for (std::size_t steps = 1; steps <= backups_kept; ++steps) {
+      expected.push_back(before(*current, steps));
+    }
+    std::vector<std::optional<std::size_t>> found;
+    for (const auto& file : backups_of(target).first) {
+      found.push_back(version_of(read_text(file)));
+    }
+    if (found != expected) {
+      ++findings.wrong_restore_points;
+    }
+  }
+
+  void write_next(const Target& target) {
+    const auto current = current_version(target);
+    const std::size_t next = current ? (*current + 1) % versions.size() : 0;
+    ASSERT_TRUE(target.write(files, clock, versions[next])) << target.name;
+    tick();
+    ASSERT_EQ(current_version(target), next) << target.name;
+    ASSERT_FALSE(std::filesystem::exists(target.file.string() + ".tmp")) << target.name;
   }
 };
 
-TEST_F(Crash, AKilledWriterLeavesOneCompleteTextAndTheNextWriteSucceeds) {
-  ASSERT_TRUE(write_save(files, clock, base, "charter", "slot-1", first));
+TEST_F(Crash, KilledWritesLeaveWholeTargetsAndWholeBackups) {
+  for (const auto& target : targets) {
+    for (std::size_t version = 0; version <= backups_kept; ++version) {
+      write_next(target);
+    }
+  }
   const unsigned seed = std::random_device()();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   const auto deadline = std::chrono::steady_clock::now() + time_limit;
 
-  for (int kill = 0; kill < kills; ++kill) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "after " << kill << " kills";
-    kill_a_writer(random);
+  int killed = 0;
+  while (killed < kills) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "after " << killed << " kills";
+    kill_writers(random);
     if (HasFatalFailure()) {
       return;
     }
 
-    const std::string left = read_text(save_file);
-    ASSERT_TRUE(left == first || left == second) << "kill " << kill << " left " << left.size() << " bytes";
-
-    const std::string& next = kill % 2 == 0 ? first : second;
-    ASSERT_TRUE(write_save(files, clock, base, "charter", "slot-1", next)) << "kill " << kill;
-    const auto read = read_optional_text(files, save_file);
-    ASSERT_TRUE(read && read.value() && *read.value() == next) << "kill " << kill;
-    EXPECT_LE(list_save_backups(files, base, "charter", "slot-1").value().size(), 3u);
-    EXPECT_FALSE(std::filesystem::exists(save_file.string() + ".tmp"));
+    killed += static_cast<int>(targets.size());
+    for (const auto& target : targets) {
+      check_after_kill(target);
+      write_next(target);
+      check_after_write(target);
+      if (HasFatalFailure()) {
+        return;
+      }
+    }
   }
+
+  std::cout << killed << " kills: " << findings.torn_targets << " torn targets, " << findings.torn_backups.size()
+            << " torn backup files, " << findings.wrong_restore_points
+            << " writes that left other restore points than the three versions before, at most "
+            << findings.most_other_entries << " other entries in a backup folder\n";
+  EXPECT_EQ(findings.torn_targets, 0);
+  EXPECT_EQ(findings.torn_backups, std::set<std::string>{});
+  EXPECT_EQ(findings.wrong_restore_points, 0);
+  EXPECT_LE(findings.most_other_entries, 1u);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using namespace talewright::testing;
 class ReadOptionalText : public StorageTest {
  protected:
   std::string answer(const Path& path) {
-    const auto text = read_optional_text(files, path);
+    const auto text = read_optional_text(files, base, path);
     if (!text) {
       return "error: " + text.error().display_text();
     }
@@ -119,9 +119,8 @@ TEST_F(ListSaveBackups, FailsWholeWhenABackupCannotBeRead) {
 TEST_F(ListSaveBackups, GivesEmptyTextForABackupThatVanishedAfterTheListing) {
   save("first");
   save("second");
-  // A dangling link is listed like a backup but reads as not found, as a
-  // file deleted after the listing does.
-  std::filesystem::create_symlink(backups / "gone", backups / "00000000000000000001.json");
+  write_text(backups / "00000000000000000001.json", "deleted after the listing");
+  files.fail(FileOperation::ReadFile, 2, ENOENT);
   const auto listed = list_save_backups(files, base, "charter", "slot-1");
   ASSERT_TRUE(listed);
   EXPECT_EQ(texts(listed), (std::vector<std::string>{"first", ""}));

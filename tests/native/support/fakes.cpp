@@ -1,89 +1,87 @@
 #include "support/fakes.h"
 
-#include <cerrno>
 #include <filesystem>
 
 #include "support/temp_folder.h"
 
 namespace talewright::testing {
 
-namespace {
-
-Failure<IoError> injected(std::string_view call) { return failure(IoError::from_errno(EIO, call)); }
-
-}  // namespace
-
-bool FaultyFileSystem::should_fail(FileOperation operation) {
-  const int call = ++calls_[operation];
+std::optional<IoError> FaultyFileSystem::injected(FileOperation operation, std::string_view call) {
+  const int count = ++calls_[operation];
   const auto found = failures_.find(operation);
-  return found != failures_.end() && found->second == call;
+  if (found == failures_.end() || found->second.occurrence != count) {
+    return std::nullopt;
+  }
+  return IoError::from_errno(found->second.code, call);
 }
 
 Result<std::string, IoError> FaultyFileSystem::read_file(const Path& path) {
-  if (should_fail(FileOperation::ReadFile)) return injected("read");
+  if (auto error = injected(FileOperation::ReadFile, "read")) return failure(std::move(*error));
   return real_.read_file(path);
 }
 
-Result<void, IoError> FaultyFileSystem::read_metadata(const Path& path) {
-  if (should_fail(FileOperation::ReadMetadata)) return injected("stat");
+Result<platform::Metadata, IoError> FaultyFileSystem::read_metadata(const Path& path) {
+  if (auto error = injected(FileOperation::ReadMetadata, "lstat")) return failure(std::move(*error));
   return real_.read_metadata(path);
 }
 
 Result<void, IoError> FaultyFileSystem::create_directories(const Path& path) {
-  if (should_fail(FileOperation::CreateDirectories)) return injected("mkdir");
+  if (auto error = injected(FileOperation::CreateDirectories, "mkdir")) return failure(std::move(*error));
   return real_.create_directories(path);
 }
 
 Result<FileDescriptor, IoError> FaultyFileSystem::create_file(const Path& path) {
-  if (should_fail(FileOperation::CreateFile)) return injected("open");
+  if (auto error = injected(FileOperation::CreateFile, "open")) return failure(std::move(*error));
   return real_.create_file(path);
 }
 
 Result<void, IoError> FaultyFileSystem::write_all(FileDescriptor& file, std::string_view bytes) {
-  if (should_fail(FileOperation::WriteAll)) {
+  if (auto error = injected(FileOperation::WriteAll, "write")) {
     // Half the text reaches the file before the failure, as on a full disk.
     static_cast<void>(real_.write_all(file, bytes.substr(0, bytes.size() / 2)));
-    return injected("write");
+    return failure(std::move(*error));
   }
   return real_.write_all(file, bytes);
 }
 
 Result<void, IoError> FaultyFileSystem::sync(FileDescriptor& file) {
-  if (should_fail(FileOperation::Sync)) return injected("fsync");
+  if (auto error = injected(FileOperation::Sync, "fsync")) return failure(std::move(*error));
+  if (skip_flushes_) return {};
   return real_.sync(file);
 }
 
 Result<void, IoError> FaultyFileSystem::close(FileDescriptor file) {
-  if (should_fail(FileOperation::Close)) return injected("close");
+  if (auto error = injected(FileOperation::Close, "close")) return failure(std::move(*error));
   return real_.close(std::move(file));
 }
 
 Result<void, IoError> FaultyFileSystem::rename(const Path& from, const Path& to) {
-  if (should_fail(FileOperation::Rename)) return injected("rename");
+  if (auto error = injected(FileOperation::Rename, "rename")) return failure(std::move(*error));
   return real_.rename(from, to);
 }
 
 Result<void, IoError> FaultyFileSystem::sync_directory(const Path& path) {
-  if (should_fail(FileOperation::SyncDirectory)) return injected("fsync");
+  if (auto error = injected(FileOperation::SyncDirectory, "fsync")) return failure(std::move(*error));
+  if (skip_flushes_) return {};
   return real_.sync_directory(path);
 }
 
-Result<void, IoError> FaultyFileSystem::copy_file(const Path& from, const Path& to) {
-  if (should_fail(FileOperation::CopyFile)) {
+Result<void, IoError> FaultyFileSystem::copy_file(const Path& from, const Path& to, const Path& via) {
+  if (auto error = injected(FileOperation::CopyFile, "copy")) {
     const std::string bytes = read_text(from);
-    write_text(to, bytes.substr(0, bytes.size() / 2));
-    return injected("copy");
+    write_text(via, bytes.substr(0, bytes.size() / 2));
+    return failure(std::move(*error));
   }
-  return real_.copy_file(from, to);
+  return real_.copy_file(from, to, via);
 }
 
 Result<void, IoError> FaultyFileSystem::remove_file(const Path& path) {
-  if (should_fail(FileOperation::RemoveFile)) return injected("unlink");
+  if (auto error = injected(FileOperation::RemoveFile, "unlink")) return failure(std::move(*error));
   return real_.remove_file(path);
 }
 
 Result<std::vector<std::string>, IoError> FaultyFileSystem::list_directory(const Path& path) {
-  if (should_fail(FileOperation::ListDirectory)) return injected("opendir");
+  if (auto error = injected(FileOperation::ListDirectory, "opendir")) return failure(std::move(*error));
   return real_.list_directory(path);
 }
 
