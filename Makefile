@@ -12,8 +12,14 @@ build: setup build-web build-native
 build-web:
 	npm run build
 
+# The tested build is the optimised one a packager makes, with warnings as
+# errors; a build folder made before with other settings is set up anew.
+NATIVE_OPTIONS := -DCMAKE_BUILD_TYPE=Release -DTALEWRIGHT_WARNINGS_AS_ERRORS=ON
+
 configure-native:
-	@[ -f $(NATIVE_BUILD)/build.ninja ] || cmake -S . -B $(NATIVE_BUILD) -G Ninja
+	@grep -qs '^TALEWRIGHT_WARNINGS_AS_ERRORS:BOOL=ON' $(NATIVE_BUILD)/CMakeCache.txt && \
+		grep -qs '^CMAKE_BUILD_TYPE:STRING=Release' $(NATIVE_BUILD)/CMakeCache.txt && \
+		[ -f $(NATIVE_BUILD)/build.ninja ] || cmake -S . -B $(NATIVE_BUILD) -G Ninja $(NATIVE_OPTIONS)
 
 build-native: configure-native
 	cmake --build $(NATIVE_BUILD)

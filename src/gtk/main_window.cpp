@@ -111,7 +111,9 @@ gboolean MainWindow::on_message(WebKitUserContentManager*, JSCValue* value, WebK
   } catch (const std::exception& error) {
     answer = shell::bridge_reply(failure(std::string(error.what())));
   }
-  JSCValue* reply_value = jsc_value_new_from_json(jsc_value_get_context(value), answer.c_str());
+  // Sent as text: a value built from the JSON would reach the page with the
+  // keys of its objects reordered.
+  JSCValue* reply_value = jsc_value_new_string(jsc_value_get_context(value), answer.c_str());
   webkit_script_message_reply_return_value(reply, reply_value);
   g_object_unref(reply_value);
   return TRUE;

@@ -55,7 +55,7 @@ class Application {
   [[nodiscard]] Result<AssetResponse, std::string> serve(std::string_view url, const DebugLog& log) const;
 
   // Answers a message posted on the bridge channel, as the reply text the
-  // injected script unpacks.
+  // page unpacks.
   [[nodiscard]] std::string answer_message(std::string_view message, const CallSource& source) const;
 
  private:

@@ -34,12 +34,11 @@ class WindowTest : public ::testing::Test {
   TempFolder temp;
 };
 
-// Every call settles into {"value": …} or {"error": message, "isError": …}.
+// Every call settles into the shell's reply, {"value": …} or {"error": message},
+// parsed from the text it came as.
 constexpr const char* page_script = R"(
-const settle = (promise) => promise.then(
-  (value) => ({ value }),
-  (error) => ({ error: error.message, isError: error instanceof Error }));
-const invoke = (command, args) => settle(globalThis.__TALEWRIGHT_INVOKE__(command, args));
+const replyOf = (text) => JSON.parse(text);
+const invoke = (command, args) => globalThis.__TALEWRIGHT_INVOKE__(command, args).then(replyOf);
 const save = { storyId: 'charter-in-arrears', slot: 'slot-1' };
 const startUpViolations = [...globalThis.__policyViolations];
 const inline = document.createElement('script');
@@ -55,16 +54,19 @@ return JSON.stringify({
   startUpViolations,
   shell: globalThis.__TALEWRIGHT_SHELL__,
   info: await invoke('get_app_info', {}),
+  infoText: JSON.stringify((await invoke('get_app_info', {})).value),
   written: await invoke('save_write', { ...save, text: '{"turn":7}' }),
   read: await invoke('save_read', save),
+  rewritten: await invoke('save_write', { ...save, text: '{"turn":8}' }),
+  backupKeys: (await invoke('save_backups', save)).value.map((backup) => Object.keys(backup)),
   empty: await invoke('save_read', { ...save, slot: 'slot-2' }),
   badSlot: await invoke('save_read', { ...save, slot: 'slot-9' }),
   noText: await invoke('save_write', save),
   unknown: await invoke('Save_Read', save),
   title: await invoke('plugin:window|title', {}),
   close: await invoke('plugin:window|close', {}),
-  forged: await window.webkit.messageHandlers.talewright.postMessage(
-    { key: '0'.repeat(32), command: 'get_app_info', args: {} }),
+  forged: replyOf(await window.webkit.messageHandlers.talewright.postMessage(
+    { key: '0'.repeat(32), command: 'get_app_info', args: {} })),
   secure: isSecureContext,
   evaluates,
   inlineRan: globalThis.inlineRan === true,
@@ -83,15 +85,17 @@ TEST_F(WindowTest, ServesThePageUnderItsPolicyAndAnswersTheBridge) {
   EXPECT_EQ(seen["startUpViolations"], json::array());
   EXPECT_EQ(seen["shell"], true);
   EXPECT_EQ(seen["info"], json({{"value", {{"name", "Talewright"}, {"version", "0.1.0-alpha.1"}}}}));
+  // The page sees the keys in the order the command wrote them.
+  EXPECT_EQ(seen["infoText"], R"({"name":"Talewright","version":"0.1.0-alpha.1"})");
+  EXPECT_EQ(seen["backupKeys"], json::parse(R"([["id", "text"]])"));
   EXPECT_EQ(seen["written"], json({{"value", nullptr}}));
   EXPECT_EQ(seen["read"], json({{"value", "{\"turn\":7}"}}));
   EXPECT_EQ(seen["empty"], json({{"value", nullptr}}));
-  EXPECT_EQ(seen["badSlot"], json({{"error", "slot-9 is not a save slot"}, {"isError", true}}));
-  EXPECT_EQ(seen["noText"],
-            json({{"error", "command save_write needs the argument `text` as a string"}, {"isError", true}}));
-  EXPECT_EQ(seen["unknown"], json({{"error", "unknown command Save_Read"}, {"isError", true}}));
+  EXPECT_EQ(seen["badSlot"], json({{"error", "slot-9 is not a save slot"}}));
+  EXPECT_EQ(seen["noText"], json({{"error", "command save_write needs the argument `text` as a string"}}));
+  EXPECT_EQ(seen["unknown"], json({{"error", "unknown command Save_Read"}}));
   EXPECT_EQ(seen["title"], json({{"value", "Talewright"}}));
-  EXPECT_EQ(seen["close"], json({{"error", "Command plugin:window|close not allowed by ACL"}, {"isError", true}}));
+  EXPECT_EQ(seen["close"], json({{"error", "Command plugin:window|close not allowed by ACL"}}));
   EXPECT_EQ(seen["forged"], json({{"error", "the call does not carry this window's bridge key"}}));
   EXPECT_EQ(seen["secure"], true);
   EXPECT_EQ(seen["evaluates"], "no");
@@ -102,7 +106,7 @@ TEST_F(WindowTest, ServesThePageUnderItsPolicyAndAnswersTheBridge) {
 
   const auto save_file =
       temp.path() / "XDG_DATA_HOME" / "dev.quillmark.talewright" / "saves" / "charter-in-arrears" / "slot-1.json";
-  EXPECT_EQ(read_text(save_file), "{\"turn\":7}");
+  EXPECT_EQ(read_text(save_file), "{\"turn\":8}");
 }
 
 // The game's own start-up, not a test script, has to find the shell and keep its files on disk.
@@ -117,7 +121,7 @@ while (runtime === undefined && Date.now() < deadline) {
 }
 let settings = null;
 while (settings === null && Date.now() < deadline) {
-  settings = await globalThis.__TALEWRIGHT_INVOKE__('file_read', { name: 'settings.json' });
+  settings = JSON.parse(await globalThis.__TALEWRIGHT_INVOKE__('file_read', { name: 'settings.json' })).value;
   if (settings === null) await pause();
 }
 return JSON.stringify({ runtime, settings });
