@@ -106,11 +106,7 @@ Result<int, ShellError> run_shell(ShellBuilder builder, AppContext context, Wind
   if (!application) {
     return failure(ShellError{ShellError::Stage::Build, std::move(application).error()});
   }
-  auto ended = windows.run(application.value());
-  if (!ended) {
-    return failure(ShellError{ShellError::Stage::Setup, std::move(ended).error()});
-  }
-  return ended.value();
+  return windows.run(application.value());
 }
 
 }  // namespace talewright::shell

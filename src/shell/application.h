@@ -71,6 +71,14 @@ class Application {
   AppContext context_;
 };
 
+// Why the application could not be built, why its window could not be set
+// up, or why the running window had to stop.
+struct ShellError {
+  enum class Stage { Build, Setup, Run };
+  Stage stage;
+  std::string text;
+};
+
 // What hosts the application on a platform: a window with a web view and the
 // event loop that drives them.
 class WindowSystem {
@@ -79,14 +87,9 @@ class WindowSystem {
   // Runs the event loop on the calling thread. As soon as it runs it creates
   // the application's window and web view, which loads the start page, and it
   // ends when that window is closed, with the loop's exit code. The error is
-  // what kept the window or web view from being created.
-  [[nodiscard]] virtual Result<int, std::string> run(Application& application) = 0;
-};
-
-struct ShellError {
-  enum class Stage { Build, Setup };
-  Stage stage;
-  std::string text;
+  // what kept the window or web view from being created (stage Setup), or
+  // what made the running window stop (stage Run).
+  [[nodiscard]] virtual Result<int, ShellError> run(Application& application) = 0;
 };
 
 // Builds the application and runs it on `windows`.

@@ -1,10 +1,18 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -253,17 +261,147 @@ TEST_F(WindowTest, KeepsItsBackgroundColourWhereNumbersHaveADecimalComma) {
   EXPECT_EQ(visit.background, "rgb(5,10,6)");
 }
 
+// Waits for the title screen in the log that screen readers follow, where
+// lines stand whole at once.
+constexpr const char* title_screen = R"(
+const deadline = Date.now() + 15000;
+const lines = () => [...document.querySelectorAll('[role="log"] p')].map((line) => line.textContent);
+while (!lines().includes('T A L E W R I G H T')) {
+  if (Date.now() > deadline) throw new Error('the page never showed its title screen');
+  await new Promise((done) => setTimeout(done, 50));
+}
+return location.href;
+)";
+
+TEST_F(WindowTest, ReloadsThePageOnceItsProcessEndsAndStopsWhenItEndsAgainWithinAMinute) {
+  const auto visit = talewright::testing::lose_the_page_twice(title_screen);
+  EXPECT_EQ(visit.script_results,
+            (std::vector<std::string>{"talewright://localhost/index.html", "talewright://localhost/index.html"}));
+  EXPECT_EQ(visit.killed.size(), 2U);
+  for (const int killed : visit.killed) {
+    EXPECT_GE(killed, 1);
+  }
+  EXPECT_EQ(visit.dialog.title, "Error");
+  EXPECT_TRUE(visit.dialog.error_icon);
+  EXPECT_EQ(visit.dialog.text, "The game's page stopped working.");
+  ASSERT_FALSE(visit.ended);
+  EXPECT_EQ(visit.ended.error().message,
+            "error while running Talewright: the page's web process ended twice within a minute");
+  std::ostringstream errors;
+  EXPECT_EQ(talewright::shell::exit_code(visit.ended, errors), talewright::shell::fatal_exit_code);
+}
+
+// Counts the connections made to a port on loopback, as a server there would
+// see the page's requests.
+class LoopbackServer {
+ public:
+  LoopbackServer() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(socket_, 16) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+    listener_ = std::thread([this] { count_connections(); });
+  }
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
+  ~LoopbackServer() {
+    stopping_ = true;
+    if (listener_.joinable()) {
+      listener_.join();
+    }
+    if (socket_ >= 0) {
+      ::close(socket_);
+    }
+  }
+
+  [[nodiscard]] int port() const { return port_; }
+  [[nodiscard]] int connections() const { return connections_; }
+
+ private:
+  void count_connections() {
+    while (!stopping_) {
+      pollfd waiting{socket_, POLLIN, 0};
+      if (::poll(&waiting, 1, 50) == 1) {
+        const int connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection >= 0) {
+          ++connections_;
+          ::close(connection);
+        }
+      }
+    }
+  }
+
+  int socket_;
+  int port_ = 0;
+  std::atomic<int> connections_ = 0;
+  std::atomic<bool> stopping_ = false;
+  std::thread listener_;
+};
+
+// Each way of leaving: a script's navigation, a meta refresh, a form that posts
+// the page's data, and a fetch of the command origin other shells serve over
+// HTTP on loopback.
+constexpr const char* leaving_script = R"(
+const target = 'http://127.0.0.1:PORT/';
+const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+globalThis.stayed = true;
+location.href = `${target}href`;
+await pause(500);
+const refresh = document.createElement('meta');
+refresh.httpEquiv = 'refresh';
+refresh.content = `0; url=${target}refresh`;
+document.head.append(refresh);
+await pause(1500);
+const form = document.createElement('form');
+form.method = 'post';
+form.action = `${target}form`;
+const field = document.createElement('input');
+field.name = 'save';
+field.value = 'the page data';
+form.append(field);
+document.body.append(form);
+form.submit();
+await pause(500);
+let ipc = 'answered';
+try { await fetch('http://ipc.localhost/', { method: 'POST', body: 'x' }); } catch { ipc = 'refused'; }
+return JSON.stringify({ url: location.href, stayed: globalThis.stayed === true, ipc,
+  violations: globalThis.__policyViolations });
+)";
+
+TEST_F(WindowTest, ThePageCannotLeaveItsOwnOrigin) {
+  LoopbackServer server;
+  ASSERT_NE(server.port(), 0);
+  std::string script = leaving_script;
+  script.replace(script.find("PORT"), 4, std::to_string(server.port()));
+
+  const auto visit = talewright::testing::visit_main_window(script, "main-window-stays");
+  ASSERT_TRUE(visit.ended) << visit.ended.error().message;
+  const json seen = json::parse(visit.script_result, nullptr, false);
+  ASSERT_TRUE(seen.is_object()) << visit.script_result;
+  EXPECT_EQ(seen["url"], "talewright://localhost/index.html");
+  EXPECT_EQ(seen["stayed"], true);
+  EXPECT_EQ(seen["ipc"], "refused");
+  EXPECT_EQ(seen["violations"], json({"connect-src http://ipc.localhost/"}));
+  EXPECT_TRUE(visit.open_after_script);
+  EXPECT_EQ(server.connections(), 0);
+}
+
 TEST_F(WindowTest, AMissingWebViewRuntimeIsToldInADialogBeforeStartUpStops) {
   const auto visit = talewright::testing::visit_missing_runtime_dialog(temp.path() / "no-runtime");
   ASSERT_FALSE(visit.ended);
   EXPECT_EQ(visit.ended.error().message, "Failed to setup app: could not find the WebKitGTK runtime: " +
                                              (temp.path() / "no-runtime" / "WebKitWebProcess").string() +
                                              " is missing");
-  EXPECT_EQ(visit.title, "Error");
-  EXPECT_TRUE(visit.error_icon);
-  EXPECT_EQ(visit.text, "Could not find the WebKitGTK runtime.");
-  EXPECT_NE(visit.secondary_text.find("<a href=\"https://webkitgtk.org/\">"), std::string::npos);
-  EXPECT_EQ(visit.other_windows, 0);
+  EXPECT_EQ(visit.dialog.title, "Error");
+  EXPECT_TRUE(visit.dialog.error_icon);
+  EXPECT_EQ(visit.dialog.text, "Could not find the WebKitGTK runtime.");
+  EXPECT_NE(visit.dialog.secondary_text.find("<a href=\"https://webkitgtk.org/\">"), std::string::npos);
+  EXPECT_EQ(visit.dialog.other_windows, 0);
 }
 
 }  // namespace

@@ -53,10 +53,9 @@ struct KeyboardVisit {
 // test-artifacts/<name>.png and closes the window.
 [[nodiscard]] KeyboardVisit play_main_window(std::vector<KeyboardStep> steps, const std::string& screenshot_name);
 
-// What a test saw of the dialog the shell shows when the web view runtime is
-// missing; the dialog is answered with its OK button.
-struct DialogVisit {
-  Result<int, shell::FatalStop> ended = 0;
+// What a test saw of the program's error dialog; it is answered with its OK
+// button.
+struct ErrorDialogSeen {
   std::string title;
   std::string text;
   std::string secondary_text;
@@ -65,6 +64,29 @@ struct DialogVisit {
   int other_windows = -1;
 };
 
+// A run that ends at the dialog telling that the web view runtime is missing.
+struct DialogVisit {
+  Result<int, shell::FatalStop> ended = 0;
+  ErrorDialogSeen dialog;
+};
+
 [[nodiscard]] DialogVisit visit_missing_runtime_dialog(const std::filesystem::path& runtime_folder);
+
+// A run whose web view loses its process twice: once the start page has
+// loaded, `script` (the body of an async function) runs in the page; then the
+// web view's process is killed, and once the page has loaded again the script
+// runs again; then the process is killed a second time, and the error dialog
+// that follows is answered.
+struct PageLossVisit {
+  Result<int, shell::FatalStop> ended = 0;
+  // What the script returned before the first kill and after it, or the
+  // error that stopped it.
+  std::vector<std::string> script_results;
+  // How many web processes each kill ended.
+  std::vector<int> killed;
+  ErrorDialogSeen dialog;
+};
+
+[[nodiscard]] PageLossVisit lose_the_page_twice(const std::string& script);
 
 }  // namespace talewright::testing
