@@ -1,6 +1,9 @@
 #include "gtk/main_window.h"
 
 #include <array>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "gtk/asset_scheme.h"
 #include "gtk/error_dialog.h"
@@ -32,6 +35,42 @@ void paint_background(GtkWidget* window, const config::Rgba& colour) {
 }
 
 int pixels(double logical) { return static_cast<int>(logical); }
+
+// One image of the icon; none when it cannot be read as a PNG of its size.
+std::optional<GObjectRef<GdkPixbuf>> read_icon_image(const shell::IconImage& image) {
+  const GObjectRef<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("png", nullptr));
+  if (loader.get() == nullptr) {
+    return std::nullopt;
+  }
+  const bool written = gdk_pixbuf_loader_write(loader.get(), image.png.data(), image.png.size(), nullptr) != FALSE;
+  // Closed even after a failed write, as the loader requires.
+  const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr) != FALSE;
+  GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
+  if (pixbuf == nullptr || gdk_pixbuf_get_width(pixbuf) != image.size || gdk_pixbuf_get_height(pixbuf) != image.size) {
+    return std::nullopt;
+  }
+  return GObjectRef<GdkPixbuf>(GDK_PIXBUF(g_object_ref(pixbuf)));
+}
+
+// Gives the window every image of the icon; if any cannot be read, the
+// window goes without an icon and start-up goes on.
+void set_window_icon(GtkWindow* window, std::span<const shell::IconImage> icon) {
+  std::vector<GObjectRef<GdkPixbuf>> images;
+  for (const auto& image : icon) {
+    auto read = read_icon_image(image);
+    if (!read) {
+      return;
+    }
+    images.push_back(std::move(*read));
+  }
+  GList* list = nullptr;
+  for (const auto& image : images) {
+    list = g_list_append(list, image.get());
+  }
+  // The window takes its own references.
+  gtk_window_set_icon_list(window, list);
+  g_list_free(list);
+}
 
 }  // namespace
 
@@ -96,6 +135,7 @@ void MainWindow::build_window() {
     gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
   }
   paint_background(window_, config.background_color);
+  set_window_icon(GTK_WINDOW(window_), application_.window_icon());
   g_signal_connect(window_, "destroy", G_CALLBACK(&MainWindow::on_destroy), this);
 
   web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(),

@@ -46,6 +46,7 @@ class Application {
 
   [[nodiscard]] const config::PackageInfo& package() const { return context_.package; }
   [[nodiscard]] const config::WindowConfig& window() const { return context_.window; }
+  [[nodiscard]] std::span<const IconImage> window_icon() const { return context_.window_icon; }
   [[nodiscard]] std::string start_url() const;
   // The script to inject at document start into the pages of the app's own
   // origin.

@@ -148,6 +148,33 @@ struct Ending {
   }
 };
 
+// The colour of one pixel, as "#rrggbbaa".
+std::string colour_at(GdkPixbuf* image, int x, int y) {
+  const guchar* pixel =
+      gdk_pixbuf_read_pixels(image) + y * gdk_pixbuf_get_rowstride(image) + x * gdk_pixbuf_get_n_channels(image);
+  const int alpha = gdk_pixbuf_get_has_alpha(image) ? pixel[3] : 255;
+  gchar* text = g_strdup_printf("#%02x%02x%02x%02x", pixel[0], pixel[1], pixel[2], alpha);
+  std::string colour = text;
+  g_free(text);
+  return colour;
+}
+
+std::vector<IconImageSeen> icon_of(GtkWindow* window) {
+  std::vector<IconImageSeen> icon;
+  GList* images = gtk_window_get_icon_list(window);
+  for (GList* item = images; item != nullptr; item = item->next) {
+    auto* image = GDK_PIXBUF(item->data);
+    const int width = gdk_pixbuf_get_width(image);
+    const int height = gdk_pixbuf_get_height(image);
+    const auto at_cell = [&](double column, double row) {
+      return colour_at(image, static_cast<int>(column * width / 8), static_cast<int>(row * height / 8));
+    };
+    icon.push_back(IconImageSeen{width, height, at_cell(1.5, 1.5), at_cell(5.5, 2.5)});
+  }
+  g_list_free(images);
+  return icon;
+}
+
 struct MainWindowDriver {
   std::string script;
   Ending ending;
@@ -162,6 +189,7 @@ struct MainWindowDriver {
     GtkWindow* window = ending.window;
     visit.title = gtk_window_get_title(window);
     gtk_window_get_size(window, &visit.width, &visit.height);
+    visit.icon = icon_of(window);
     GdkRGBA* background = nullptr;
     gtk_style_context_get(gtk_widget_get_style_context(GTK_WIDGET(window)), GTK_STATE_FLAG_NORMAL, "background-color",
                           &background, nullptr);
@@ -352,17 +380,20 @@ struct PageLossDriver {
 
 // Runs the program with the GTK window system, calling `start` from its event
 // loop until it has begun the test's visit.
-Result<int, shell::FatalStop> run_visit(std::function<bool()> start, const std::filesystem::path& runtime_folder) {
+Result<int, shell::FatalStop> run_visit(std::function<bool()> start, const std::filesystem::path& runtime_folder,
+                                        shell::ContextBuilder build_context = &shell::build_context) {
   poll(std::move(start));
   gtk::GtkWindowSystem windows(runtime_folder);
-  return shell::run(shell::StartUp{windows, shell::generated::asset_table});
+  return shell::run(shell::StartUp{windows, shell::generated::asset_table, std::move(build_context)});
 }
 
 }  // namespace
 
-WindowVisit visit_main_window(const std::string& script, const std::string& screenshot_name) {
+WindowVisit visit_main_window(const std::string& script, const std::string& screenshot_name,
+                              shell::ContextBuilder build_context) {
   MainWindowDriver driver{script, {screenshot_name}, {}};
-  driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder());
+  driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder(),
+                                 std::move(build_context));
   return driver.visit;
 }
 

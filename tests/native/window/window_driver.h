@@ -10,6 +10,16 @@
 
 namespace talewright::testing {
 
+// One image of the window's icon as the window holds it, with the colours
+// ("#rrggbbaa") at the middle of the mark's first cell and of an empty cell
+// beside it (the icon is drawn on an 8 by 8 grid).
+struct IconImageSeen {
+  int width = 0;
+  int height = 0;
+  std::string mark;
+  std::string screen;
+};
+
 // What a test saw of the main window while the real shell ran it.
 struct WindowVisit {
   Result<int, shell::FatalStop> ended = 0;
@@ -22,6 +32,7 @@ struct WindowVisit {
   std::string background;
   // Whether the window was still open after the script had run.
   bool open_after_script = false;
+  std::vector<IconImageSeen> icon;
 };
 
 // Runs the program's `run` in this process with the GTK window system. Once
@@ -29,7 +40,10 @@ struct WindowVisit {
 // the page, saves a screenshot of the web view to test-artifacts/<name>.png
 // and closes the window as the user would. The script finds the policy
 // violations of the page's start-up in `globalThis.__policyViolations`.
-[[nodiscard]] WindowVisit visit_main_window(const std::string& script, const std::string& screenshot_name);
+// `build_context` builds the application context in place of the program's
+// own.
+[[nodiscard]] WindowVisit visit_main_window(const std::string& script, const std::string& screenshot_name,
+                                            shell::ContextBuilder build_context = &shell::build_context);
 
 // One stretch of a visit played from the keyboard: `script` (the body of an
 // async function) runs in the page until it settles, which it does once the
