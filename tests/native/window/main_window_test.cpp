@@ -257,8 +257,10 @@ TEST_F(WindowTest, OpensWithoutAnIconWhenAnImageOfItCannotBeRead) {
   const auto embedded = talewright::shell::embedded_window_icon();
   std::vector<talewright::shell::IconImage> icon(embedded.begin(), embedded.end());
   icon[2].png = not_a_png;
+  // Taken by reference: the context only points at the images, and the
+  // builder is copied onto the context thread and dropped after it.
   const auto visit = talewright::testing::visit_main_window(
-      "return document.title;", "main-window-no-icon", [icon](talewright::shell::AssetTableDescriptor assets) {
+      "return document.title;", "main-window-no-icon", [&icon](talewright::shell::AssetTableDescriptor assets) {
         auto context = talewright::shell::build_context(assets);
         context.window_icon = icon;
         return context;
