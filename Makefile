@@ -23,10 +23,14 @@ build-web: $(PAGE)
 $(PAGE): $(PAGE_INPUTS)
 	npm run build
 
-configure-native: $(NATIVE_BUILD)/build.ninja
+# The tested build is the optimised one a packager makes, with warnings as
+# errors; a build folder made before with other settings is set up anew.
+NATIVE_OPTIONS := -DCMAKE_BUILD_TYPE=Release -DTALEWRIGHT_WARNINGS_AS_ERRORS=ON
 
-$(NATIVE_BUILD)/build.ninja:
-	cmake -S . -B $(NATIVE_BUILD) -G Ninja
+configure-native:
+	@grep -qs '^TALEWRIGHT_WARNINGS_AS_ERRORS:BOOL=ON' $(NATIVE_BUILD)/CMakeCache.txt && \
+		grep -qs '^CMAKE_BUILD_TYPE:STRING=Release' $(NATIVE_BUILD)/CMakeCache.txt && \
+		[ -f $(NATIVE_BUILD)/build.ninja ] || cmake -S . -B $(NATIVE_BUILD) -G Ninja $(NATIVE_OPTIONS)
 
 build-native: configure-native
 	cmake --build $(NATIVE_BUILD)

@@ -59,7 +59,10 @@ std::vector<PageFile> read_page(const fs::path& folder) {
       continue;
     }
     PageFile file;
-    file.key = "/" + entry.path().lexically_relative(folder).generic_string();
+    // Appended, not prepended: GCC 12 at -O3 takes a prepended "/" for an
+    // overlapping copy (a false -Wrestrict).
+    file.key = "/";
+    file.key += entry.path().lexically_relative(folder).generic_string();
     file.plain = read_file(entry.path());
     file.compressed = compress(file.plain, file.key);
     files.push_back(std::move(file));

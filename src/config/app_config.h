@@ -80,8 +80,6 @@ inline constexpr WindowConfig main_window{
     .background_color = {5, 10, 6, 255},
 };
 
-// The origin under which the web view host answers the page's command calls.
-inline constexpr std::string_view ipc_origin = "http://ipc.localhost";
 inline constexpr std::uint16_t development_server_port = 1420;
 inline constexpr std::string_view development_url = "http://localhost:1420/";
 
@@ -101,10 +99,13 @@ struct SecurityConfig {
   bool global_api_object;
 };
 
+// `connect-src` names no HTTP origin for commands: this shell answers them
+// only through its script message bridge, and an origin such as
+// http://ipc.localhost would let the page reach whatever listens on loopback.
 inline constexpr SecurityConfig security{
-    .production_policy = "default-src 'self'; connect-src ipc: http://ipc.localhost; img-src 'self' data:; "
+    .production_policy = "default-src 'self'; connect-src ipc:; img-src 'self' data:; "
                          "font-src 'self' data:; style-src 'self' 'unsafe-inline'",
-    .development_policy = "default-src 'self'; connect-src ipc: http://ipc.localhost ws://localhost:1420; "
+    .development_policy = "default-src 'self'; connect-src ipc: ws://localhost:1420; "
                           "img-src 'self' data:; font-src 'self' data:; style-src 'self' 'unsafe-inline'",
     .freeze_prototype = false,
     .isolation_frame = false,

@@ -12,7 +12,7 @@ class GtkWindowSystem final : public shell::WindowSystem {
   // `runtime_folder`: where the web view's helper programs are looked for.
   explicit GtkWindowSystem(std::filesystem::path runtime_folder) : runtime_folder_(std::move(runtime_folder)) {}
 
-  [[nodiscard]] Result<int, std::string> run(shell::Application& application) override;
+  [[nodiscard]] Result<int, shell::ShellError> run(shell::Application& application) override;
 
  private:
   std::filesystem::path runtime_folder_;

@@ -1,8 +1,12 @@
 #include "gtk/main_window.h"
 
 #include <array>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "gtk/asset_scheme.h"
+#include "gtk/error_dialog.h"
 #include "gtk/webkit_version.h"
 #include "shell/app_origin.h"
 #include "shell/bridge.h"
@@ -32,13 +36,55 @@ void paint_background(GtkWidget* window, const config::Rgba& colour) {
 
 int pixels(double logical) { return static_cast<int>(logical); }
 
+// One image of the icon; none when it cannot be read as a PNG of its size.
+std::optional<GObjectRef<GdkPixbuf>> read_icon_image(const shell::IconImage& image) {
+  const GObjectRef<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("png", nullptr));
+  if (loader.get() == nullptr) {
+    return std::nullopt;
+  }
+  const bool written = gdk_pixbuf_loader_write(loader.get(), image.png.data(), image.png.size(), nullptr) != FALSE;
+  // Closed even after a failed write, as the loader requires.
+  const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr) != FALSE;
+  GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
+  if (pixbuf == nullptr || gdk_pixbuf_get_width(pixbuf) != image.size || gdk_pixbuf_get_height(pixbuf) != image.size) {
+    return std::nullopt;
+  }
+  return GObjectRef<GdkPixbuf>(GDK_PIXBUF(g_object_ref(pixbuf)));
+}
+
+// Gives the window every image of the icon; if any cannot be read, the
+// window goes without an icon and start-up goes on.
+void set_window_icon(GtkWindow* window, std::span<const shell::IconImage> icon) {
+  std::vector<GObjectRef<GdkPixbuf>> images;
+  for (const auto& image : icon) {
+    auto read = read_icon_image(image);
+    if (!read) {
+      return;
+    }
+    images.push_back(std::move(*read));
+  }
+  GList* list = nullptr;
+  for (const auto& image : images) {
+    list = g_list_append(list, image.get());
+  }
+  // The window takes its own references.
+  gtk_window_set_icon_list(window, list);
+  g_list_free(list);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const shell::Application& application)
     : application_(application), web_context_(webkit_web_context_new()), content_(webkit_user_content_manager_new()) {}
 
 MainWindow::~MainWindow() {
+  if (stop_source_ != 0) {
+    g_source_remove(stop_source_);
+  }
   g_signal_handlers_disconnect_by_data(content_.get(), this);
+  if (web_view_ != nullptr) {
+    g_signal_handlers_disconnect_by_data(web_view_, this);
+  }
   if (window_ != nullptr) {
     g_signal_handlers_disconnect_by_data(window_, this);
     gtk_widget_destroy(window_);
@@ -89,10 +135,13 @@ void MainWindow::build_window() {
     gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
   }
   paint_background(window_, config.background_color);
+  set_window_icon(GTK_WINDOW(window_), application_.window_icon());
   g_signal_connect(window_, "destroy", G_CALLBACK(&MainWindow::on_destroy), this);
 
   web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(),
                                            "user-content-manager", content_.get(), nullptr));
+  g_signal_connect(web_view_, "decide-policy", G_CALLBACK(&MainWindow::on_decide_policy), this);
+  g_signal_connect(web_view_, "web-process-terminated", G_CALLBACK(&MainWindow::on_web_process_terminated), this);
   const GdkRGBA background = to_gdk(config.background_color);
   webkit_web_view_set_background_color(web_view_, &background);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(web_view_));
@@ -111,10 +160,56 @@ gboolean MainWindow::on_message(WebKitUserContentManager*, JSCValue* value, WebK
   } catch (const std::exception& error) {
     answer = shell::bridge_reply(failure(std::string(error.what())));
   }
-  JSCValue* reply_value = jsc_value_new_from_json(jsc_value_get_context(value), answer.c_str());
+  // Sent as text: a value built from the JSON would reach the page with the
+  // keys of its objects reordered.
+  JSCValue* reply_value = jsc_value_new_string(jsc_value_get_context(value), answer.c_str());
   webkit_script_message_reply_return_value(reply, reply_value);
   g_object_unref(reply_value);
   return TRUE;
+}
+
+gboolean MainWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                      gpointer) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    return FALSE;
+  }
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const gchar* target = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  // The window shows the game's own page and nothing else: a link, a form or
+  // a script of the page must not take it, or the page's data, elsewhere.
+  if (target != nullptr && shell::app_path(target)) {
+    return FALSE;
+  }
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+void MainWindow::on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer self) {
+  auto& window = *static_cast<MainWindow*>(self);
+  if (window.stop_source_ != 0) {
+    return;
+  }
+  if (window.recovery_.on_page_lost(shell::PageRecovery::Clock::now()) == shell::PageLossAction::Reload) {
+    webkit_web_view_load_uri(view, window.application_.start_url().c_str());
+    return;
+  }
+  // Told and closed from the event loop, not from inside the web view's own
+  // signal.
+  window.stop_source_ = g_idle_add(&MainWindow::stop_after_page_loss, self);
+}
+
+gboolean MainWindow::stop_after_page_loss(gpointer self) {
+  auto& window = *static_cast<MainWindow*>(self);
+  window.stop_source_ = 0;
+  window.stopped_ = "the page's web process ended twice within a minute";
+  show_error_dialog("The game's page stopped working.",
+                    "Its web view ended twice within a minute, so Talewright has to close. "
+                    "Your games are kept as they were last saved.");
+  if (window.window_ != nullptr) {
+    gtk_widget_destroy(window.window_);
+  }
+  return G_SOURCE_REMOVE;
 }
 
 void MainWindow::on_destroy(GtkWidget*, gpointer self) {

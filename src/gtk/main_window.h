@@ -4,11 +4,13 @@
 #include <webkit2/webkit2.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/result.h"
 #include "gtk/gobject_ref.h"
 #include "shell/application.h"
+#include "shell/page_recovery.h"
 
 namespace talewright::gtk {
 
@@ -28,6 +30,10 @@ class MainWindow final : public shell::CallSource {
   [[nodiscard]] std::string page_url() const override;
   [[nodiscard]] std::string window_title() const override;
 
+  // Why the window had to close on its own, if it did; none when the player
+  // closed it.
+  [[nodiscard]] const std::optional<std::string>& stopped() const { return stopped_; }
+
  private:
   explicit MainWindow(const shell::Application& application);
 
@@ -36,6 +42,10 @@ class MainWindow final : public shell::CallSource {
 
   static gboolean on_message(WebKitUserContentManager* manager, JSCValue* value, WebKitScriptMessageReply* reply,
                              gpointer self);
+  static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                   gpointer self);
+  static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer self);
+  static gboolean stop_after_page_loss(gpointer self);
   static void on_destroy(GtkWidget* widget, gpointer self);
 
   const shell::Application& application_;
@@ -44,6 +54,10 @@ class MainWindow final : public shell::CallSource {
   // Owned by the window once it is added; null after the window is gone.
   GtkWidget* window_ = nullptr;
   WebKitWebView* web_view_ = nullptr;
+  shell::PageRecovery recovery_;
+  std::optional<std::string> stopped_;
+  // The pending stop after the page was lost too often; 0 when none.
+  guint stop_source_ = 0;
 };
 
 }  // namespace talewright::gtk

@@ -1,9 +1,12 @@
 #include "gtk/web_view_runtime.h"
 
-#include <gtk/gtk.h>
+#include <glib.h>
 
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "gtk/error_dialog.h"
 
 namespace talewright::gtk {
 
@@ -28,19 +31,13 @@ Result<void, std::string> find_web_view_runtime(const std::filesystem::path& fol
 }
 
 void show_missing_runtime_dialog() {
-  GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s",
-                                             "Could not find the WebKitGTK runtime.");
-  gtk_window_set_title(GTK_WINDOW(dialog), "Error");
-  // The label opens the link with the desktop's handler for web addresses.
   const std::string address(download_address);
   gchar* text = g_markup_printf_escaped(
       "Make sure it is installed or download it from <a href=\"%s\">%s</a>\n"
       "You may have it installed in another place, but it is not available to this program.",
       address.c_str(), address.c_str());
-  gtk_message_dialog_format_secondary_markup(GTK_MESSAGE_DIALOG(dialog), "%s", text);
+  show_error_dialog("Could not find the WebKitGTK runtime.", text);
   g_free(text);
-  gtk_dialog_run(GTK_DIALOG(dialog));
-  gtk_widget_destroy(dialog);
 }
 
 }  // namespace talewright::gtk

@@ -9,6 +9,7 @@ AppContext build_context(AssetTableDescriptor assets) {
       .security = config::security,
       .assets = std::make_unique<AssetStore>(assets),
       .permissions = permissions::resolve(permissions::core_manifests(), {permissions::main_window_capability()}),
+      .window_icon = embedded_window_icon(),
   };
 }
 

@@ -6,6 +6,7 @@
 #include "shell/asset_store.h"
 #include "shell/asset_table.h"
 #include "shell/permissions.h"
+#include "shell/window_icon.h"
 
 namespace talewright::shell {
 
@@ -17,6 +18,8 @@ struct AppContext {
   config::SecurityConfig security;
   std::unique_ptr<AssetStore> assets;
   permissions::ResolvedPermissions permissions;
+  // Given to the window; empty when the program has no icon.
+  std::span<const IconImage> window_icon;
 };
 
 // Builds the context around the page's asset table.

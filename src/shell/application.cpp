@@ -13,6 +13,16 @@ std::optional<commands::CommandAnswer> handles_nothing(std::string_view, const c
   return std::nullopt;
 }
 
+// The key of a file of the page in the asset table. Appended, not prepended:
+// GCC 12 at -O3 takes `"/" + std::string(...)` for an overlapping copy
+// (a false -Wrestrict); this can go back to the plain form once GCC 12 is
+// no longer used.
+std::string asset_key(std::string_view path) {
+  std::string key = "/";
+  key += path;
+  return key;
+}
+
 }  // namespace
 
 ShellBuilder::ShellBuilder(BridgeKey key) : key_(key), handler_(&handles_nothing) {}
@@ -26,7 +36,7 @@ Result<ShellBuilder, platform::IoError> ShellBuilder::with_defaults(const Random
 }
 
 Result<Application, std::string> Application::build(ShellBuilder builder, AppContext context) {
-  const auto start_page = context.assets->asset_bytes("/" + std::string(context.window.url));
+  const auto start_page = context.assets->asset_bytes(asset_key(context.window.url));
   if (!start_page) {
     return failure(start_page.error());
   }
@@ -96,11 +106,7 @@ Result<int, ShellError> run_shell(ShellBuilder builder, AppContext context, Wind
   if (!application) {
     return failure(ShellError{ShellError::Stage::Build, std::move(application).error()});
   }
-  auto ended = windows.run(application.value());
-  if (!ended) {
-    return failure(ShellError{ShellError::Stage::Setup, std::move(ended).error()});
-  }
-  return ended.value();
+  return windows.run(application.value());
 }
 
 }  // namespace talewright::shell

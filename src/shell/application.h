@@ -46,6 +46,7 @@ class Application {
 
   [[nodiscard]] const config::PackageInfo& package() const { return context_.package; }
   [[nodiscard]] const config::WindowConfig& window() const { return context_.window; }
+  [[nodiscard]] std::span<const IconImage> window_icon() const { return context_.window_icon; }
   [[nodiscard]] std::string start_url() const;
   // The script to inject at document start into the pages of the app's own
   // origin.
@@ -55,7 +56,7 @@ class Application {
   [[nodiscard]] Result<AssetResponse, std::string> serve(std::string_view url, const DebugLog& log) const;
 
   // Answers a message posted on the bridge channel, as the reply text the
-  // injected script unpacks.
+  // page unpacks.
   [[nodiscard]] std::string answer_message(std::string_view message, const CallSource& source) const;
 
  private:
@@ -71,6 +72,14 @@ class Application {
   AppContext context_;
 };
 
+// Why the application could not be built, why its window could not be set
+// up, or why the running window had to stop.
+struct ShellError {
+  enum class Stage { Build, Setup, Run };
+  Stage stage;
+  std::string text;
+};
+
 // What hosts the application on a platform: a window with a web view and the
 // event loop that drives them.
 class WindowSystem {
@@ -79,14 +88,9 @@ class WindowSystem {
   // Runs the event loop on the calling thread. As soon as it runs it creates
   // the application's window and web view, which loads the start page, and it
   // ends when that window is closed, with the loop's exit code. The error is
-  // what kept the window or web view from being created.
-  [[nodiscard]] virtual Result<int, std::string> run(Application& application) = 0;
-};
-
-struct ShellError {
-  enum class Stage { Build, Setup };
-  Stage stage;
-  std::string text;
+  // what kept the window or web view from being created (stage Setup), or
+  // what made the running window stop (stage Run).
+  [[nodiscard]] virtual Result<int, ShellError> run(Application& application) = 0;
 };
 
 // Builds the application and runs it on `windows`.

@@ -8,18 +8,13 @@ using commands::Json;
 
 constexpr std::string_view hex_digits = "0123456789abcdef";
 
-// Runs inside the closure that holds `key` and `channel`.
+// Runs inside the closure that holds `key` and `channel`. The reply comes back
+// as the JSON text the shell wrote; the page parses it, which keeps the keys of
+// an answer in the order the command wrote them.
 constexpr std::string_view invoke_definition = R"(  const post = channel.postMessage.bind(channel);
   globalThis.__TALEWRIGHT_SHELL__ = true;
-  globalThis.__TALEWRIGHT_INVOKE__ = async (command, args) => {
-    const reply = await post({ key, command, args });
-    if (reply !== null && typeof reply === 'object' && 'value' in reply) {
-      return reply.value;
-    }
-    throw new Error(reply !== null && typeof reply === 'object' ? String(reply.error) : 'no answer from the shell');
-  };
+  globalThis.__TALEWRIGHT_INVOKE__ = (command, args) => post({ key, command, args });
 )";
-
 }  // namespace
 
 Result<BridgeKey, platform::IoError> BridgeKey::draw(const RandomFill& random) {

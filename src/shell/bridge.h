@@ -13,7 +13,7 @@
 // The page's way to the shell: a script injected at document start defines
 // `__TALEWRIGHT_INVOKE__(command, args)`, which posts the call with the
 // window's bridge key on a script message channel and resolves with the
-// answer or rejects with an `Error` carrying the error text.
+// shell's reply as JSON text, for the page to unpack.
 namespace talewright::shell {
 
 // The name of the script message channel.
@@ -48,7 +48,7 @@ struct BridgeCall {
 // `command`, and the arguments under `args` (null when absent).
 [[nodiscard]] Result<BridgeCall, std::string> parse_bridge_call(std::string_view message);
 
-// The reply the injected script unpacks: {"value": …} or {"error": "…"}.
+// The reply the page unpacks: {"value": …} or {"error": "…"}.
 [[nodiscard]] std::string bridge_reply(const commands::CommandAnswer& answer);
 
 }  // namespace talewright::shell

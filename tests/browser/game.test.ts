@@ -148,7 +148,7 @@ describe('a game in the browser', () => {
         __TALEWRIGHT_SHELL__: true,
         __TALEWRIGHT_INVOKE__: async (command: string, args: Record<string, string>) => {
           calls.push(`${command} ${args.name ?? args.slot ?? ''}`.trim());
-          return answers[command] ?? (command === 'save_backups' ? [] : null);
+          return JSON.stringify({ value: answers[command] ?? (command === 'save_backups' ? [] : null) });
         },
       });
     });

@@ -57,7 +57,7 @@ TEST(MainWindow, HasTheChosenSettings) {
 
 TEST(ContentSecurityPolicy, ProductionHasFiveDirectivesAndNoScriptSource) {
   EXPECT_EQ(directives(security.production_policy),
-            (std::vector<std::string>{"default-src 'self'", "connect-src ipc: " + std::string(ipc_origin),
+            (std::vector<std::string>{"default-src 'self'", "connect-src ipc:",
                                       "img-src 'self' data:", "font-src 'self' data:",
                                       "style-src 'self' 'unsafe-inline'"}));
 }

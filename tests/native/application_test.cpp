@@ -145,8 +145,8 @@ TEST(RunShell, TellsABuildFailureFromASetupFailure) {
   EXPECT_EQ(windows.runs(), 0);
 
   const AssetFixture page({{"/index.html", "<!doctype html>"}});
-  FakeWindowSystem failing([](Application&) -> talewright::Result<int, std::string> {
-    return talewright::failure(std::string("no display"));
+  FakeWindowSystem failing([](Application&) -> talewright::Result<int, ShellError> {
+    return talewright::failure(ShellError{ShellError::Stage::Setup, "no display"});
   });
   const auto unset =
       run_shell(ShellBuilder::with_defaults(&counting_random).value(), build_context(page.table()), failing);
@@ -154,7 +154,7 @@ TEST(RunShell, TellsABuildFailureFromASetupFailure) {
   EXPECT_EQ(unset.error().stage, ShellError::Stage::Setup);
   EXPECT_EQ(unset.error().text, "no display");
 
-  FakeWindowSystem closing([](Application&) -> talewright::Result<int, std::string> { return 0; });
+  FakeWindowSystem closing([](Application&) -> talewright::Result<int, ShellError> { return 0; });
   EXPECT_EQ(
       run_shell(ShellBuilder::with_defaults(&counting_random).value(), build_context(page.table()), closing).value(),
       0);

@@ -51,7 +51,8 @@ TEST(BridgeScript, CarriesTheKeyAndPostsOnTheBridgeChannel) {
   EXPECT_NE(script.find("const key = \"" + std::string(counting_key) + "\";"), std::string::npos);
   EXPECT_NE(script.find("window.webkit.messageHandlers.talewright"), std::string::npos);
   EXPECT_NE(script.find("globalThis.__TALEWRIGHT_SHELL__ = true;"), std::string::npos);
-  EXPECT_NE(script.find("globalThis.__TALEWRIGHT_INVOKE__ = async (command, args) =>"), std::string::npos);
+  EXPECT_NE(script.find("globalThis.__TALEWRIGHT_INVOKE__ = (command, args) => post({ key, command, args });"),
+            std::string::npos);
 }
 
 TEST(ParseBridgeCall, ReadsKeyCommandAndArguments) {

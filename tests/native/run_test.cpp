@@ -34,7 +34,7 @@ std::string message_of(const RunResult& ended) {
 
 TEST(Run, HandsTheContextToTheShellAndEndsWithTheLoopsExitCode) {
   std::string answer;
-  FakeWindowSystem windows([&answer](Application& application) -> talewright::Result<int, std::string> {
+  FakeWindowSystem windows([&answer](Application& application) -> talewright::Result<int, ShellError> {
     const FakeCallSource page;
     const Json call{{"key", counting_key}, {"command", "get_app_info"}, {"args", Json::object()}};
     answer = application.answer_message(call.dump(), page);
@@ -80,8 +80,8 @@ class FatalStops : public ::testing::TestWithParam<Stop> {};
 
 TEST_P(FatalStops, EndStartUpWithTheirMessage) {
   const Stop& stop = GetParam();
-  FakeWindowSystem windows([](Application&) -> talewright::Result<int, std::string> {
-    return talewright::failure(std::string("cannot open a display for the window"));
+  FakeWindowSystem windows([](Application&) -> talewright::Result<int, ShellError> {
+    return talewright::failure(ShellError{ShellError::Stage::Setup, "cannot open a display for the window"});
   });
   const AssetFixture no_start_page({{"/assets/app.js", "1"}});
   StartUp start = start_up(windows, stop.what == "no start page" ? no_start_page.table() : generated::asset_table);
@@ -115,9 +115,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Stop{"no window", [](StartUp&, FakeWindowSystem&) {},
                            "Failed to setup app: cannot open a display for the window", 1}));
 
+// The page's web process ended twice within a minute: the window is gone, and
+// the program ends as a fatal stop.
+TEST(Run, AWindowThatHadToStopEndsAsAFatalStop) {
+  FakeWindowSystem windows([](Application&) -> talewright::Result<int, ShellError> {
+    return talewright::failure(ShellError{ShellError::Stage::Run, "the window had to stop"});
+  });
+  const RunResult ended = run(start_up(windows));
+  EXPECT_EQ(message_of(ended), "error while running Talewright: the window had to stop");
+  std::ostringstream errors;
+  EXPECT_EQ(exit_code(ended, errors), fatal_exit_code);
+}
+
 TEST(RunDeathTest, AContextThatThrowsEndsTheProcessAtOnceWith101) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  FakeWindowSystem windows([](Application&) -> talewright::Result<int, std::string> {
+  FakeWindowSystem windows([](Application&) -> talewright::Result<int, ShellError> {
     std::fputs("the window opened\n", stderr);
     return 0;
   });

@@ -1,7 +1,10 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { findShellBridge } from './commandBridge';
 
-const echo = async (command: string, args: Readonly<Record<string, string>>) => ({ args, command });
+/** Replies as the shell does: the call echoed back as JSON text under `value`. */
+const echo = async (command: string, args: Readonly<Record<string, string>>) => JSON.stringify({ value: { args, command } });
+
+const replying = (reply: unknown) => findShellBridge({ __TALEWRIGHT_SHELL__: true, __TALEWRIGHT_INVOKE__: async () => reply });
 
 describe('findShellBridge', () => {
   afterEach(() => {
@@ -30,7 +33,18 @@ describe('findShellBridge', () => {
     expect(await bridge?.('save_read', { slot: 'slot-1' })).toEqual({ args: { slot: 'slot-1' }, command: 'save_read' });
   });
 
+  it.each<[string, string]>([
+    ['{"value":{"name":"Talewright","version":"0.1.0-alpha.1"}}', '{"name":"Talewright","version":"0.1.0-alpha.1"}'],
+    ['{"value":{"version":"2","name":"x"}}', '{"version":"2","name":"x"}'],
+    ['{"value":[{"id":"7","text":"{}"}]}', '[{"id":"7","text":"{}"}]'],
+    ['{"value":"{\\"turn\\":7}"}', '"{\\"turn\\":7}"'],
+    ['{"value":null}', 'null'],
+  ])('answers the reply %s with its value, keys in the order the shell wrote them', async (reply, answer) => {
+    expect(JSON.stringify(await replying(reply)?.('get_app_info', {}))).toBe(answer);
+  });
+
   it.each<[string, () => unknown]>([
+    ['an error reply', async () => '{"error":"slot-9 is not a save slot"}'],
     ['a rejection with plain text', () => Promise.reject('slot-9 is not a save slot')],
     ['a rejection with an error', () => Promise.reject(new Error('slot-9 is not a save slot'))],
     ['a throw before any promise', () => {
@@ -39,5 +53,14 @@ describe('findShellBridge', () => {
   ])('turns %s into a rejected error carrying the text', async (_case, invoke) => {
     const bridge = findShellBridge({ __TALEWRIGHT_SHELL__: true, __TALEWRIGHT_INVOKE__: invoke });
     await expect(bridge?.('save_read', {})).rejects.toThrow(new Error('slot-9 is not a save slot'));
+  });
+
+  it.each<[string, unknown]>([
+    ['a reply that is not JSON', '{"value":'],
+    ['a reply that is not an object', '[1]'],
+    ['a reply given as a value, not as text', { value: 1 }],
+    ['no reply at all', undefined],
+  ])('rejects %s as no answer from the shell', async (_case, reply) => {
+    await expect(replying(reply)?.('get_app_info', {})).rejects.toThrow(new Error('no answer from the shell'));
   });
 });

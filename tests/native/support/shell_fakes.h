@@ -35,12 +35,12 @@ struct FakeCallSource final : shell::CallSource {
 // A window system that runs the test's function instead of an event loop.
 class FakeWindowSystem final : public shell::WindowSystem {
  public:
-  using Loop = std::function<Result<int, std::string>(shell::Application&)>;
+  using Loop = std::function<Result<int, shell::ShellError>(shell::Application&)>;
 
-  explicit FakeWindowSystem(Loop loop = [](shell::Application&) -> Result<int, std::string> { return 0; })
+  explicit FakeWindowSystem(Loop loop = [](shell::Application&) -> Result<int, shell::ShellError> { return 0; })
       : loop_(std::move(loop)) {}
 
-  Result<int, std::string> run(shell::Application& application) override {
+  Result<int, shell::ShellError> run(shell::Application& application) override {
     ++runs_;
     return loop_(application);
   }

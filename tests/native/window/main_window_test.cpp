@@ -1,10 +1,18 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -34,12 +42,11 @@ class WindowTest : public ::testing::Test {
   TempFolder temp;
 };
 
-// Every call settles into {"value": …} or {"error": message, "isError": …}.
+// Every call settles into the shell's reply, {"value": …} or {"error": message},
+// parsed from the text it came as.
 constexpr const char* page_script = R"(
-const settle = (promise) => promise.then(
-  (value) => ({ value }),
-  (error) => ({ error: error.message, isError: error instanceof Error }));
-const invoke = (command, args) => settle(globalThis.__TALEWRIGHT_INVOKE__(command, args));
+const replyOf = (text) => JSON.parse(text);
+const invoke = (command, args) => globalThis.__TALEWRIGHT_INVOKE__(command, args).then(replyOf);
 const save = { storyId: 'charter-in-arrears', slot: 'slot-1' };
 const startUpViolations = [...globalThis.__policyViolations];
 const inline = document.createElement('script');
@@ -55,16 +62,19 @@ return JSON.stringify({
   startUpViolations,
   shell: globalThis.__TALEWRIGHT_SHELL__,
   info: await invoke('get_app_info', {}),
+  infoText: JSON.stringify((await invoke('get_app_info', {})).value),
   written: await invoke('save_write', { ...save, text: '{"turn":7}' }),
   read: await invoke('save_read', save),
+  rewritten: await invoke('save_write', { ...save, text: '{"turn":8}' }),
+  backupKeys: (await invoke('save_backups', save)).value.map((backup) => Object.keys(backup)),
   empty: await invoke('save_read', { ...save, slot: 'slot-2' }),
   badSlot: await invoke('save_read', { ...save, slot: 'slot-9' }),
   noText: await invoke('save_write', save),
   unknown: await invoke('Save_Read', save),
   title: await invoke('plugin:window|title', {}),
   close: await invoke('plugin:window|close', {}),
-  forged: await window.webkit.messageHandlers.talewright.postMessage(
-    { key: '0'.repeat(32), command: 'get_app_info', args: {} }),
+  forged: replyOf(await window.webkit.messageHandlers.talewright.postMessage(
+    { key: '0'.repeat(32), command: 'get_app_info', args: {} })),
   secure: isSecureContext,
   evaluates,
   inlineRan: globalThis.inlineRan === true,
@@ -83,15 +93,17 @@ TEST_F(WindowTest, ServesThePageUnderItsPolicyAndAnswersTheBridge) {
   EXPECT_EQ(seen["startUpViolations"], json::array());
   EXPECT_EQ(seen["shell"], true);
   EXPECT_EQ(seen["info"], json({{"value", {{"name", "Talewright"}, {"version", "0.1.0-alpha.1"}}}}));
+  // The page sees the keys in the order the command wrote them.
+  EXPECT_EQ(seen["infoText"], R"({"name":"Talewright","version":"0.1.0-alpha.1"})");
+  EXPECT_EQ(seen["backupKeys"], json::parse(R"([["id", "text"]])"));
   EXPECT_EQ(seen["written"], json({{"value", nullptr}}));
   EXPECT_EQ(seen["read"], json({{"value", "{\"turn\":7}"}}));
   EXPECT_EQ(seen["empty"], json({{"value", nullptr}}));
-  EXPECT_EQ(seen["badSlot"], json({{"error", "slot-9 is not a save slot"}, {"isError", true}}));
-  EXPECT_EQ(seen["noText"],
-            json({{"error", "command save_write needs the argument `text` as a string"}, {"isError", true}}));
-  EXPECT_EQ(seen["unknown"], json({{"error", "unknown command Save_Read"}, {"isError", true}}));
+  EXPECT_EQ(seen["badSlot"], json({{"error", "slot-9 is not a save slot"}}));
+  EXPECT_EQ(seen["noText"], json({{"error", "command save_write needs the argument `text` as a string"}}));
+  EXPECT_EQ(seen["unknown"], json({{"error", "unknown command Save_Read"}}));
   EXPECT_EQ(seen["title"], json({{"value", "Talewright"}}));
-  EXPECT_EQ(seen["close"], json({{"error", "Command plugin:window|close not allowed by ACL"}, {"isError", true}}));
+  EXPECT_EQ(seen["close"], json({{"error", "Command plugin:window|close not allowed by ACL"}}));
   EXPECT_EQ(seen["forged"], json({{"error", "the call does not carry this window's bridge key"}}));
   EXPECT_EQ(seen["secure"], true);
   EXPECT_EQ(seen["evaluates"], "no");
@@ -102,7 +114,7 @@ TEST_F(WindowTest, ServesThePageUnderItsPolicyAndAnswersTheBridge) {
 
   const auto save_file =
       temp.path() / "XDG_DATA_HOME" / "dev.quillmark.talewright" / "saves" / "charter-in-arrears" / "slot-1.json";
-  EXPECT_EQ(read_text(save_file), "{\"turn\":7}");
+  EXPECT_EQ(read_text(save_file), "{\"turn\":8}");
 }
 
 // The game's own start-up, not a test script, has to find the shell and keep its files on disk.
@@ -117,7 +129,7 @@ while (runtime === undefined && Date.now() < deadline) {
 }
 let settings = null;
 while (settings === null && Date.now() < deadline) {
-  settings = await globalThis.__TALEWRIGHT_INVOKE__('file_read', { name: 'settings.json' });
+  settings = JSON.parse(await globalThis.__TALEWRIGHT_INVOKE__('file_read', { name: 'settings.json' })).value;
   if (settings === null) await pause();
 }
 return JSON.stringify({ runtime, settings });
@@ -227,6 +239,37 @@ TEST_F(WindowTest, OpensWithItsTitleAndSize) {
   EXPECT_EQ(visit.background, "rgb(5,10,6)");
 }
 
+TEST_F(WindowTest, CarriesTheProgramsIconAtEachSize) {
+  const auto visit = talewright::testing::visit_main_window("return document.title;", "main-window-icon");
+  ASSERT_TRUE(visit.ended) << visit.ended.error().message;
+  std::vector<int> sizes;
+  for (const auto& image : visit.icon) {
+    sizes.push_back(image.width);
+    EXPECT_EQ(image.height, image.width);
+    EXPECT_EQ(image.mark, "#33ff66ff") << image.width;
+    EXPECT_EQ(image.screen, "#050a06ff") << image.width;
+  }
+  EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 256}));
+}
+
+TEST_F(WindowTest, OpensWithoutAnIconWhenAnImageOfItCannotBeRead) {
+  static constexpr unsigned char not_a_png[] = {'G', 'I', 'F', '8', '9', 'a'};
+  const auto embedded = talewright::shell::embedded_window_icon();
+  std::vector<talewright::shell::IconImage> icon(embedded.begin(), embedded.end());
+  icon[2].png = not_a_png;
+  // Taken by reference: the context only points at the images, and the
+  // builder is copied onto the context thread and dropped after it.
+  const auto visit = talewright::testing::visit_main_window(
+      "return document.title;", "main-window-no-icon", [&icon](talewright::shell::AssetTableDescriptor assets) {
+        auto context = talewright::shell::build_context(assets);
+        context.window_icon = icon;
+        return context;
+      });
+  ASSERT_TRUE(visit.ended) << visit.ended.error().message;
+  EXPECT_EQ(visit.script_result, "Talewright");
+  EXPECT_TRUE(visit.icon.empty());
+}
+
 // GTK takes the user's locale when it starts, and with it the decimal comma of
 // many languages.
 TEST_F(WindowTest, KeepsItsBackgroundColourWhereNumbersHaveADecimalComma) {
@@ -249,17 +292,147 @@ TEST_F(WindowTest, KeepsItsBackgroundColourWhereNumbersHaveADecimalComma) {
   EXPECT_EQ(visit.background, "rgb(5,10,6)");
 }
 
+// Waits for the title screen in the log that screen readers follow, where
+// lines stand whole at once.
+constexpr const char* title_screen = R"(
+const deadline = Date.now() + 15000;
+const lines = () => [...document.querySelectorAll('[role="log"] p')].map((line) => line.textContent);
+while (!lines().includes('T A L E W R I G H T')) {
+  if (Date.now() > deadline) throw new Error('the page never showed its title screen');
+  await new Promise((done) => setTimeout(done, 50));
+}
+return location.href;
+)";
+
+TEST_F(WindowTest, ReloadsThePageOnceItsProcessEndsAndStopsWhenItEndsAgainWithinAMinute) {
+  const auto visit = talewright::testing::lose_the_page_twice(title_screen);
+  EXPECT_EQ(visit.script_results,
+            (std::vector<std::string>{"talewright://localhost/index.html", "talewright://localhost/index.html"}));
+  EXPECT_EQ(visit.killed.size(), 2U);
+  for (const int killed : visit.killed) {
+    EXPECT_GE(killed, 1);
+  }
+  EXPECT_EQ(visit.dialog.title, "Error");
+  EXPECT_TRUE(visit.dialog.error_icon);
+  EXPECT_EQ(visit.dialog.text, "The game's page stopped working.");
+  ASSERT_FALSE(visit.ended);
+  EXPECT_EQ(visit.ended.error().message,
+            "error while running Talewright: the page's web process ended twice within a minute");
+  std::ostringstream errors;
+  EXPECT_EQ(talewright::shell::exit_code(visit.ended, errors), talewright::shell::fatal_exit_code);
+}
+
+// Counts the connections made to a port on loopback, as a server there would
+// see the page's requests.
+class LoopbackServer {
+ public:
+  LoopbackServer() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(socket_, 16) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+    listener_ = std::thread([this] { count_connections(); });
+  }
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
+  ~LoopbackServer() {
+    stopping_ = true;
+    if (listener_.joinable()) {
+      listener_.join();
+    }
+    if (socket_ >= 0) {
+      ::close(socket_);
+    }
+  }
+
+  [[nodiscard]] int port() const { return port_; }
+  [[nodiscard]] int connections() const { return connections_; }
+
+ private:
+  void count_connections() {
+    while (!stopping_) {
+      pollfd waiting{socket_, POLLIN, 0};
+      if (::poll(&waiting, 1, 50) == 1) {
+        const int connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection >= 0) {
+          ++connections_;
+          ::close(connection);
+        }
+      }
+    }
+  }
+
+  int socket_;
+  int port_ = 0;
+  std::atomic<int> connections_ = 0;
+  std::atomic<bool> stopping_ = false;
+  std::thread listener_;
+};
+
+// Each way of leaving: a script's navigation, a meta refresh, a form that posts
+// the page's data, and a fetch of the command origin other shells serve over
+// HTTP on loopback.
+constexpr const char* leaving_script = R"(
+const target = 'http://127.0.0.1:PORT/';
+const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+globalThis.stayed = true;
+location.href = `${target}href`;
+await pause(500);
+const refresh = document.createElement('meta');
+refresh.httpEquiv = 'refresh';
+refresh.content = `0; url=${target}refresh`;
+document.head.append(refresh);
+await pause(1500);
+const form = document.createElement('form');
+form.method = 'post';
+form.action = `${target}form`;
+const field = document.createElement('input');
+field.name = 'save';
+field.value = 'the page data';
+form.append(field);
+document.body.append(form);
+form.submit();
+await pause(500);
+let ipc = 'answered';
+try { await fetch('http://ipc.localhost/', { method: 'POST', body: 'x' }); } catch { ipc = 'refused'; }
+return JSON.stringify({ url: location.href, stayed: globalThis.stayed === true, ipc,
+  violations: globalThis.__policyViolations });
+)";
+
+TEST_F(WindowTest, ThePageCannotLeaveItsOwnOrigin) {
+  LoopbackServer server;
+  ASSERT_NE(server.port(), 0);
+  std::string script = leaving_script;
+  script.replace(script.find("PORT"), 4, std::to_string(server.port()));
+
+  const auto visit = talewright::testing::visit_main_window(script, "main-window-stays");
+  ASSERT_TRUE(visit.ended) << visit.ended.error().message;
+  const json seen = json::parse(visit.script_result, nullptr, false);
+  ASSERT_TRUE(seen.is_object()) << visit.script_result;
+  EXPECT_EQ(seen["url"], "talewright://localhost/index.html");
+  EXPECT_EQ(seen["stayed"], true);
+  EXPECT_EQ(seen["ipc"], "refused");
+  EXPECT_EQ(seen["violations"], json({"connect-src http://ipc.localhost/"}));
+  EXPECT_TRUE(visit.open_after_script);
+  EXPECT_EQ(server.connections(), 0);
+}
+
 TEST_F(WindowTest, AMissingWebViewRuntimeIsToldInADialogBeforeStartUpStops) {
   const auto visit = talewright::testing::visit_missing_runtime_dialog(temp.path() / "no-runtime");
   ASSERT_FALSE(visit.ended);
   EXPECT_EQ(visit.ended.error().message, "Failed to setup app: could not find the WebKitGTK runtime: " +
                                              (temp.path() / "no-runtime" / "WebKitWebProcess").string() +
                                              " is missing");
-  EXPECT_EQ(visit.title, "Error");
-  EXPECT_TRUE(visit.error_icon);
-  EXPECT_EQ(visit.text, "Could not find the WebKitGTK runtime.");
-  EXPECT_NE(visit.secondary_text.find("<a href=\"https://webkitgtk.org/\">"), std::string::npos);
-  EXPECT_EQ(visit.other_windows, 0);
+  EXPECT_EQ(visit.dialog.title, "Error");
+  EXPECT_TRUE(visit.dialog.error_icon);
+  EXPECT_EQ(visit.dialog.text, "Could not find the WebKitGTK runtime.");
+  EXPECT_NE(visit.dialog.secondary_text.find("<a href=\"https://webkitgtk.org/\">"), std::string::npos);
+  EXPECT_EQ(visit.dialog.other_windows, 0);
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "gtk/gtk_window_system.h"
 #include "gtk/web_view_runtime.h"
@@ -143,6 +148,33 @@ struct Ending {
   }
 };
 
+// The colour of one pixel, as "#rrggbbaa".
+std::string colour_at(GdkPixbuf* image, int x, int y) {
+  const guchar* pixel =
+      gdk_pixbuf_read_pixels(image) + y * gdk_pixbuf_get_rowstride(image) + x * gdk_pixbuf_get_n_channels(image);
+  const int alpha = gdk_pixbuf_get_has_alpha(image) ? pixel[3] : 255;
+  gchar* text = g_strdup_printf("#%02x%02x%02x%02x", pixel[0], pixel[1], pixel[2], alpha);
+  std::string colour = text;
+  g_free(text);
+  return colour;
+}
+
+std::vector<IconImageSeen> icon_of(GtkWindow* window) {
+  std::vector<IconImageSeen> icon;
+  GList* images = gtk_window_get_icon_list(window);
+  for (GList* item = images; item != nullptr; item = item->next) {
+    auto* image = GDK_PIXBUF(item->data);
+    const int width = gdk_pixbuf_get_width(image);
+    const int height = gdk_pixbuf_get_height(image);
+    const auto at_cell = [&](double column, double row) {
+      return colour_at(image, static_cast<int>(column * width / 8), static_cast<int>(row * height / 8));
+    };
+    icon.push_back(IconImageSeen{width, height, at_cell(1.5, 1.5), at_cell(5.5, 2.5)});
+  }
+  g_list_free(images);
+  return icon;
+}
+
 struct MainWindowDriver {
   std::string script;
   Ending ending;
@@ -157,6 +189,7 @@ struct MainWindowDriver {
     GtkWindow* window = ending.window;
     visit.title = gtk_window_get_title(window);
     gtk_window_get_size(window, &visit.width, &visit.height);
+    visit.icon = icon_of(window);
     GdkRGBA* background = nullptr;
     gtk_style_context_get(gtk_widget_get_style_context(GTK_WIDGET(window)), GTK_STATE_FLAG_NORMAL, "background-color",
                           &background, nullptr);
@@ -250,19 +283,117 @@ struct KeyboardDriver {
   }
 };
 
+// Reads the program's error dialog, if it is shown, and answers it with OK.
+bool answer_error_dialog(ErrorDialogSeen& seen) {
+  GtkWindow* dialog = find_window(GTK_TYPE_MESSAGE_DIALOG);
+  if (dialog == nullptr) {
+    return false;
+  }
+  seen.title = gtk_window_get_title(dialog);
+  gchar* text = nullptr;
+  gchar* secondary = nullptr;
+  GtkMessageType type = GTK_MESSAGE_OTHER;
+  g_object_get(dialog, "text", &text, "secondary-text", &secondary, "message-type", &type, nullptr);
+  seen.text = text != nullptr ? text : "";
+  seen.secondary_text = secondary != nullptr ? secondary : "";
+  g_free(text);
+  g_free(secondary);
+  seen.error_icon = type == GTK_MESSAGE_ERROR;
+  seen.other_windows = count_visible_windows() - 1;
+  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  return true;
+}
+
+// Kills the web processes that WebKit started for this process's web views,
+// as a crash would end them; how many it killed.
+int kill_web_processes() {
+  int killed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat_file(entry.path() / "stat");
+    std::string stat;
+    if (!std::getline(stat_file, stat)) {
+      continue;
+    }
+    // "pid (name) state parent …"; the kernel cuts the name at 15 bytes.
+    const auto name_start = stat.find('(');
+    const auto name_end = stat.rfind(')');
+    if (name_start == std::string::npos || name_end == std::string::npos) {
+      continue;
+    }
+    std::istringstream rest(stat.substr(name_end + 1));
+    char state = 0;
+    pid_t parent = 0;
+    rest >> state >> parent;
+    const std::string name = stat.substr(name_start + 1, name_end - name_start - 1);
+    if (parent == ::getpid() && name == "WebKitWebProces" && state != 'Z') {
+      killed += ::kill(std::stoi(entry.path().filename().string()), SIGKILL) == 0 ? 1 : 0;
+    }
+  }
+  return killed;
+}
+
+struct PageLossDriver {
+  std::string script;
+  Ending ending;
+  PageLossVisit visit;
+
+  bool start_when_loaded() {
+    if (!ending.find_loaded_window()) {
+      return false;
+    }
+    run_script();
+    return true;
+  }
+
+  void run_script() {
+    webkit_web_view_call_async_javascript_function(ending.view, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                                   nullptr, &PageLossDriver::on_script_done, this);
+  }
+
+  static void on_script_done(GObject* source, GAsyncResult* result, gpointer data) {
+    auto& driver = *static_cast<PageLossDriver*>(data);
+    auto outcome = script_outcome(source, result);
+    if (!outcome) {
+      driver.visit.script_results.push_back(std::move(outcome).error());
+      gtk_window_close(driver.ending.window);
+      return;
+    }
+    driver.visit.script_results.push_back(std::move(outcome).value());
+    if (driver.visit.script_results.size() == 1) {
+      g_signal_connect(driver.ending.view, "load-changed", G_CALLBACK(&PageLossDriver::on_load_changed), data);
+      driver.visit.killed.push_back(kill_web_processes());
+      poll([&driver] { return driver.visit.script_results.size() == 2; });
+      return;
+    }
+    driver.visit.killed.push_back(kill_web_processes());
+    poll([&driver] { return answer_error_dialog(driver.visit.dialog); });
+  }
+
+  static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    if (event != WEBKIT_LOAD_FINISHED) {
+      return;
+    }
+    g_signal_handlers_disconnect_by_data(view, data);
+    static_cast<PageLossDriver*>(data)->run_script();
+  }
+};
+
 // Runs the program with the GTK window system, calling `start` from its event
 // loop until it has begun the test's visit.
-Result<int, shell::FatalStop> run_visit(std::function<bool()> start, const std::filesystem::path& runtime_folder) {
+Result<int, shell::FatalStop> run_visit(std::function<bool()> start, const std::filesystem::path& runtime_folder,
+                                        shell::ContextBuilder build_context = &shell::build_context) {
   poll(std::move(start));
   gtk::GtkWindowSystem windows(runtime_folder);
-  return shell::run(shell::StartUp{windows, shell::generated::asset_table});
+  return shell::run(shell::StartUp{windows, shell::generated::asset_table, std::move(build_context)});
 }
 
 }  // namespace
 
-WindowVisit visit_main_window(const std::string& script, const std::string& screenshot_name) {
+WindowVisit visit_main_window(const std::string& script, const std::string& screenshot_name,
+                              shell::ContextBuilder build_context) {
   MainWindowDriver driver{script, {screenshot_name}, {}};
-  driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder());
+  driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder(),
+                                 std::move(build_context));
   return driver.visit;
 }
 
@@ -274,27 +405,14 @@ KeyboardVisit play_main_window(std::vector<KeyboardStep> steps, const std::strin
 
 DialogVisit visit_missing_runtime_dialog(const std::filesystem::path& runtime_folder) {
   DialogVisit visit;
-  const auto answer_dialog = [&visit] {
-    GtkWindow* dialog = find_window(GTK_TYPE_MESSAGE_DIALOG);
-    if (dialog == nullptr) {
-      return false;
-    }
-    visit.title = gtk_window_get_title(dialog);
-    gchar* text = nullptr;
-    gchar* secondary = nullptr;
-    GtkMessageType type = GTK_MESSAGE_OTHER;
-    g_object_get(dialog, "text", &text, "secondary-text", &secondary, "message-type", &type, nullptr);
-    visit.text = text != nullptr ? text : "";
-    visit.secondary_text = secondary != nullptr ? secondary : "";
-    g_free(text);
-    g_free(secondary);
-    visit.error_icon = type == GTK_MESSAGE_ERROR;
-    visit.other_windows = count_visible_windows() - 1;
-    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
-    return true;
-  };
-  visit.ended = run_visit(answer_dialog, runtime_folder);
+  visit.ended = run_visit([&visit] { return answer_error_dialog(visit.dialog); }, runtime_folder);
   return visit;
+}
+
+PageLossVisit lose_the_page_twice(const std::string& script) {
+  PageLossDriver driver{script, {}, {}};
+  driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder());
+  return driver.visit;
 }
 
 }  // namespace talewright::testing
