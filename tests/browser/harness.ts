@@ -6,6 +6,7 @@ import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium, type BrowserContext } from 'playwright-core';
 import { build } from 'vite';
+import { yamlDocuments } from '../../tools/yamlDocuments.ts';
 
 const distDir = fileURLToPath(new URL('../../dist/', import.meta.url));
 
@@ -72,7 +73,7 @@ export async function buildPage(root: string): Promise<BuiltPage> {
     root,
     base: '/',
     logLevel: 'warn',
-    plugins: [svelte({ configFile: false })],
+    plugins: [svelte({ configFile: false }), yamlDocuments()],
     build: { outDir: folder, emptyOutDir: true, assetsInlineLimit: 0, modulePreload: false },
   });
   return { folder, remove: () => rm(folder, { recursive: true, force: true }) };

@@ -96,7 +96,7 @@ describe('the start page', () => {
     // Any key finishes the typing of the banner at once.
     await page.locator('section.terminal').waitFor();
     await page.keyboard.press('Enter');
-    await page.locator('.terminal__input > p', { hasText: 'New game' }).waitFor();
+    await page.locator('.terminal__input p', { hasText: 'New game' }).waitFor();
     await page.keyboard.press('1');
     await page.locator('.terminal__log > p', { hasText: '*** Z ADADIZA DE VAZODER ***' }).waitFor();
     expect(errors).toEqual([]);
