@@ -32,6 +32,16 @@ void paint_background(GtkWidget* window, const config::Rgba& colour) {
 
 int pixels(double logical) { return static_cast<int>(logical); }
 
+// The screen is flat text under a few gradients, and WebKit paints it the same
+// without its compositor. In compositing mode the web process keeps layer tiles
+// and GPU surfaces for the glow's blurs (about half its memory at rest), redraws
+// the whole scene for every frame of the flicker, and the scanlines come out
+// differently from one 512-pixel tile to the next across a highlighted line.
+void paint_without_compositing(WebKitWebView* view) {
+  webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const shell::Application& application)
@@ -95,6 +105,7 @@ void MainWindow::build_window() {
                                            "user-content-manager", content_.get(), nullptr));
   const GdkRGBA background = to_gdk(config.background_color);
   webkit_web_view_set_background_color(web_view_, &background);
+  paint_without_compositing(web_view_);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(web_view_));
   webkit_web_view_load_uri(web_view_, application_.start_url().c_str());
   gtk_widget_show_all(window_);
