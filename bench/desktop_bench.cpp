@@ -1,7 +1,7 @@
 // Compares the game's desktop program with a bare web-view host, run in turns
 // on the display in $DISPLAY (bench/desktop-bench starts an Xvfb for it):
 //   - start-up: from the fork to the first frame on the screen that shows text
-//     (a pixel in the phosphor green, brighter than any background either draws);
+//     (a pixel in a text green, brighter than any background either draws);
 //   - memory: the proportional set size of the process and its descendants
 //     (the WebKit web and network processes) five seconds after that;
 //   - CPU at rest: user and system time of that process tree over ten seconds,
@@ -33,9 +33,10 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Both pages draw their text in #3f6 on a near-black screen. A pixel counts as
-// text when it is bright and clearly green: neither screen's background nor a
-// grey window that no page has painted yet passes.
+// Both pages draw their text in green on a near-black screen: the game's first
+// lines in its dim #1f9a43, the bare page in #3f6. A pixel counts as text when
+// it is that bright and that green: neither screen's background nor a grey
+// window that no page has painted yet passes.
 bool is_text(unsigned long pixel, const XImage& image) {
   const auto channel = [&](unsigned long mask) {
     const int shift = std::countr_zero(mask);
@@ -44,7 +45,7 @@ bool is_text(unsigned long pixel, const XImage& image) {
   const int red = channel(image.red_mask);
   const int green = channel(image.green_mask);
   const int blue = channel(image.blue_mask);
-  return green > 0x80 && green - red > 0x60 && green - blue > 0x60;
+  return green > 0x80 && green - red > 0x60 && green - blue > 0x40;
 }
 
 constexpr auto first_paint_limit = 60s;
