@@ -143,6 +143,7 @@ describe('the terminal view', () => {
     const times = [0, 1000, 3000, 5000, ...dip, 5800, 5999, 6000, 9000, ...dip.map((time) => time + 6000), 11_990];
     const curves = await page.locator('.crt__content').evaluate((content, sampled) => {
       const [flicker] = content.getAnimations();
+      if (flicker === undefined) throw new Error('the screen does not flicker');
       // The look being kept: opacity 1, down to 0.94 at 93 % of the period and up again by 94 %, each step eased.
       const probe = document.body.appendChild(document.createElement('div'));
       const reference = probe.animate(
