@@ -33,10 +33,12 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Both pages draw their text in green on a near-black screen: the game's first
-// lines in its dim #1f9a43, the bare page in #3f6. A pixel counts as text when
-// it is that bright and that green: neither screen's background nor a grey
-// window that no page has painted yet passes.
+// Both pages draw their text in green on a near-black screen: the bare page in
+// #3f6, the game its first lines in #1f9a43, which its scanlines and vignette
+// darken by up to two thirds in the top left corner. A pixel counts as text when
+// it is clearly greener than grey: the game's screen gradient (#0a160c at its
+// brightest), its window colour and a grey window that no page has painted yet
+// all fall short.
 bool is_text(unsigned long pixel, const XImage& image) {
   const auto channel = [&](unsigned long mask) {
     const int shift = std::countr_zero(mask);
@@ -45,7 +47,7 @@ bool is_text(unsigned long pixel, const XImage& image) {
   const int red = channel(image.red_mask);
   const int green = channel(image.green_mask);
   const int blue = channel(image.blue_mask);
-  return green > 0x80 && green - red > 0x60 && green - blue > 0x40;
+  return green > 0x30 && green - red > 0x18 && green - blue > 0x10;
 }
 
 constexpr auto first_paint_limit = 60s;
