@@ -32,11 +32,11 @@ void paint_background(GtkWidget* window, const config::Rgba& colour) {
 
 int pixels(double logical) { return static_cast<int>(logical); }
 
-// The screen is flat text under a few gradients, and WebKit paints it the same
-// without its compositor. In compositing mode the web process keeps layer tiles
-// and GPU surfaces for the glow's blurs (about half its memory at rest), redraws
-// the whole scene for every frame of the flicker, and the scanlines come out
-// differently from one 512-pixel tile to the next across a highlighted line.
+// The screen is flat text under a few gradients, which WebKit paints the same
+// without its compositor. In compositing mode the web process held more than
+// twice the private memory at rest, every frame of the flicker went through
+// the compositor as well as the painter, and the scanlines across a highlighted
+// line came out differently in each 512-pixel tile.
 void paint_without_compositing(WebKitWebView* view) {
   webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
                                                    WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
