@@ -72,6 +72,16 @@ void set_window_icon(GtkWindow* window, std::span<const shell::IconImage> icon) 
   g_list_free(list);
 }
 
+// The screen is flat text under a few gradients, which WebKit paints the same
+// without its compositor. In compositing mode the web process held more than
+// twice the private memory at rest, every frame of the flicker went through
+// the compositor as well as the painter, and the scanlines across a highlighted
+// line came out differently in each 512-pixel tile.
+void paint_without_compositing(WebKitWebView* view) {
+  webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const shell::Application& application)
@@ -144,6 +154,7 @@ void MainWindow::build_window() {
   g_signal_connect(web_view_, "web-process-terminated", G_CALLBACK(&MainWindow::on_web_process_terminated), this);
   const GdkRGBA background = to_gdk(config.background_color);
   webkit_web_view_set_background_color(web_view_, &background);
+  paint_without_compositing(web_view_);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(web_view_));
   webkit_web_view_load_uri(web_view_, application_.start_url().c_str());
   gtk_widget_show_all(window_);

@@ -53,6 +53,31 @@ describe('a game in the browser', () => {
     expect(await page.locator('main.crt').getAttribute('data-theme')).toBe('green');
   });
 
+  it('types the title by itself and then keeps only the play clock beating', async () => {
+    const resting = await browser.context.newPage();
+    await resting.addInitScript(() => {
+      const live = new Set<ReturnType<typeof setInterval>>();
+      const start = globalThis.setInterval;
+      const stop = globalThis.clearInterval;
+      globalThis.setInterval = ((...args: Parameters<typeof start>) => {
+        const timer = start(...args);
+        live.add(timer);
+        return timer;
+      }) as typeof start;
+      globalThis.clearInterval = (timer) => {
+        live.delete(timer as ReturnType<typeof setInterval>);
+        stop(timer);
+      };
+      Object.assign(globalThis, { liveIntervals: () => live.size });
+    });
+    await resting.goto(served.url, { waitUntil: 'load' });
+    // No key is pressed: the typewriter alone brings the menu.
+    await resting.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor({ timeout: 40_000 });
+    const liveIntervals = await resting.evaluate(() => (globalThis as unknown as { liveIntervals(): number }).liveIntervals());
+    await resting.close();
+    expect(liveIntervals).toBe(1);
+  }, 60_000);
+
   it('turns the typing off in the settings', async () => {
     await press('3');
     await menu('Settings');

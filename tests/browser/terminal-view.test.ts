@@ -164,6 +164,39 @@ describe('the terminal view', () => {
     expect(await style('.crt__content', 'animation-name')).toBe('none');
   });
 
+  it('flickers as it always has: a dip of 6 % every six seconds, eased down and back over 120 ms', async () => {
+    // Every 5 ms through each dip of two periods, and the flat stretches before, between and after.
+    const dip = Array.from({ length: 33 }, (_, step) => 5500 + 5 * step);
+    const times = [0, 1000, 3000, 5000, ...dip, 5800, 5999, 6000, 9000, ...dip.map((time) => time + 6000), 11_990];
+    const curves = await page.locator('.crt__content').evaluate((content, sampled) => {
+      const [flicker] = content.getAnimations();
+      if (flicker === undefined) throw new Error('the screen does not flicker');
+      // The look being kept: opacity 1, down to 0.94 at 93 % of the period and up again by 94 %, each step eased.
+      const probe = document.body.appendChild(document.createElement('div'));
+      const reference = probe.animate(
+        [
+          { offset: 0, opacity: 1, easing: 'ease' },
+          { offset: 0.92, opacity: 1, easing: 'ease' },
+          { offset: 0.93, opacity: 0.94, easing: 'ease' },
+          { offset: 0.94, opacity: 1, easing: 'ease' },
+          { offset: 1, opacity: 1 },
+        ],
+        { duration: 6000, iterations: Infinity },
+      );
+      const curveOf = (animation: Animation, element: Element) =>
+        sampled.map((time) => {
+          animation.pause();
+          animation.currentTime = time;
+          return Number(getComputedStyle(element).opacity);
+        });
+      return { flicker: curveOf(flicker, content), reference: curveOf(reference, probe) };
+    }, times);
+
+    const rounded = (curve: number[]) => curve.map((opacity) => Math.round(opacity * 10_000) / 10_000);
+    expect(Math.min(...curves.reference)).toBe(0.94);
+    expect(rounded(curves.flicker)).toEqual(rounded(curves.reference));
+  });
+
   it.each([
     ['small', '20.8px'],
     ['medium', '25.6px'],

@@ -229,6 +229,41 @@ TEST_F(WindowTest, TakesKeysFromTheMomentItOpens) {
   EXPECT_EQ(seen[2]["log"][boot_and_title.size() + 1], "*** Z ADADIZA DE VAZODER ***");
 }
 
+// The highlighted option is one wide bar of phosphor under the scanlines. Drawn
+// in pieces as the title typed itself, the scanlines came out differently in
+// each 512-pixel piece of it.
+TEST_F(WindowTest, DrawsTheScanlinesEvenlyAcrossTheHighlightedOption) {
+  // No key: the typewriter draws the screen line by line, as a player first sees it.
+  const std::string typed_to_the_menu = R"(
+const deadline = Date.now() + 40000;
+while (document.querySelector('.terminal__input > p')?.textContent !== 'Main menu:') {
+  if (Date.now() > deadline) throw new Error('the page never showed its main menu');
+  await new Promise((done) => setTimeout(done, 50));
+}
+await new Promise((done) => setTimeout(done, 500));
+return 'menu';
+)";
+  const auto visit = talewright::testing::play_main_window({{typed_to_the_menu, {}}}, "main-window-menu");
+  ASSERT_TRUE(visit.ended) << visit.ended.error().message;
+  ASSERT_EQ(visit.script_results, std::vector<std::string>{"menu"});
+  const auto& screen = visit.screen;
+  ASSERT_EQ(screen.width, 1280);
+
+  // The bar's rows, found in the middle of the window, where no text stands.
+  std::vector<int> bar;
+  for (int y = 0; y < screen.height; ++y) {
+    if (screen.green(640, y) > 0x90 && screen.red(640, y) < 0x80) bar.push_back(y);
+  }
+  ASSERT_GE(bar.size(), 20U);
+  for (const int x : {300, 512, 700, 1024}) {
+    int largest = 0;
+    for (std::size_t row = 2; row + 2 < bar.size(); ++row) {
+      largest = std::max(largest, std::abs(screen.green(x - 2, bar[row]) - screen.green(x + 1, bar[row])));
+    }
+    EXPECT_LE(largest, 4) << "the scanlines change at x = " << x;
+  }
+}
+
 TEST_F(WindowTest, OpensWithItsTitleAndSize) {
   const auto visit = talewright::testing::visit_main_window("return document.title;", "main-window-size");
   ASSERT_TRUE(visit.ended) << visit.ended.error().message;

@@ -113,12 +113,37 @@ Result<std::string, std::string> script_outcome(GObject* source, GAsyncResult* r
 
 // The end of every visit: a screenshot of the web view, then the window
 // closed as the user would.
+// The window as the X server shows it, which the web view's own snapshot,
+// painted afresh, need not be.
+ScreenGrab grab_from_screen(GtkWindow* window) {
+  ScreenGrab grab;
+  gtk_window_get_size(window, &grab.width, &grab.height);
+  GdkPixbuf* shown = gdk_pixbuf_get_from_window(gtk_widget_get_window(GTK_WIDGET(window)), 0, 0, grab.width, grab.height);
+  if (shown == nullptr) {
+    ADD_FAILURE() << "the window could not be read from the screen";
+    return {};
+  }
+  const guchar* pixels = gdk_pixbuf_read_pixels(shown);
+  const int stride = gdk_pixbuf_get_rowstride(shown);
+  const int channels = gdk_pixbuf_get_n_channels(shown);
+  for (int y = 0; y < grab.height; ++y) {
+    for (int x = 0; x < grab.width; ++x) {
+      const guchar* pixel = pixels + y * stride + x * channels;
+      grab.rgb.insert(grab.rgb.end(), pixel, pixel + 3);
+    }
+  }
+  g_object_unref(shown);
+  return grab;
+}
+
 struct Ending {
   std::string screenshot_name;
   GtkWindow* window = nullptr;
   WebKitWebView* view = nullptr;
+  ScreenGrab screen{};
 
   void screenshot_and_close() {
+    screen = grab_from_screen(window);
     webkit_web_view_get_snapshot(view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
                                  &Ending::on_snapshot, this);
   }
@@ -400,6 +425,7 @@ WindowVisit visit_main_window(const std::string& script, const std::string& scre
 KeyboardVisit play_main_window(std::vector<KeyboardStep> steps, const std::string& screenshot_name) {
   KeyboardDriver driver{std::move(steps), {screenshot_name}, {}};
   driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder());
+  driver.visit.screen = std::move(driver.ending.screen);
   return driver.visit;
 }
 
