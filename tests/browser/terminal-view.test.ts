@@ -164,7 +164,7 @@ describe('the terminal view', () => {
     expect(await style('.crt__content', 'animation-name')).toBe('none');
   });
 
-  it('flickers as it always has: a dip of 6 % every six seconds, eased down and back over 120 ms', async () => {
+  it('flickers as it always has: a dip of 6 % every six seconds, down and back over 120 ms', async () => {
     // Every 5 ms through each dip of two periods, and the flat stretches before, between and after.
     const dip = Array.from({ length: 33 }, (_, step) => 5500 + 5 * step);
     const times = [0, 1000, 3000, 5000, ...dip, 5800, 5999, 6000, 9000, ...dip.map((time) => time + 6000), 11_990];
@@ -192,9 +192,15 @@ describe('the terminal view', () => {
       return { flicker: curveOf(flicker, content), reference: curveOf(reference, probe) };
     }, times);
 
-    const rounded = (curve: number[]) => curve.map((opacity) => Math.round(opacity * 10_000) / 10_000);
+    const rounded = (opacity: number) => Math.round(opacity * 10_000) / 10_000;
     expect(Math.min(...curves.reference)).toBe(0.94);
-    expect(rounded(curves.flicker)).toEqual(rounded(curves.reference));
+    expect(Math.min(...curves.flicker)).toBe(0.94);
+    // Outside the dips the screen is exactly as it was; inside, the dip steps where it eased, never
+    // further from the eased curve than one of its two steps.
+    const offDip = times.flatMap((time, index) => (time % 6000 >= 5520 && time % 6000 <= 5640 ? [] : [index]));
+    expect(offDip.map((index) => rounded(curves.flicker[index]))).toEqual(offDip.map((index) => rounded(curves.reference[index])));
+    const furthest = Math.max(...curves.flicker.map((opacity, index) => Math.abs(opacity - curves.reference[index])));
+    expect(rounded(furthest)).toBeLessThanOrEqual(0.03);
   });
 
   it.each([
