@@ -197,9 +197,14 @@ describe('the terminal view', () => {
     expect(Math.min(...curves.flicker)).toBe(0.94);
     // Outside the dips the screen is exactly as it was; inside, the dip steps where it eased, never
     // further from the eased curve than one of its two steps.
-    const offDip = times.flatMap((time, index) => (time % 6000 >= 5520 && time % 6000 <= 5640 ? [] : [index]));
-    expect(offDip.map((index) => rounded(curves.flicker[index]))).toEqual(offDip.map((index) => rounded(curves.reference[index])));
-    const furthest = Math.max(...curves.flicker.map((opacity, index) => Math.abs(opacity - curves.reference[index])));
+    const samples = times.map((time, index) => ({
+      inDip: time % 6000 >= 5520 && time % 6000 <= 5640,
+      flicker: rounded(curves.flicker[index] ?? Number.NaN),
+      reference: rounded(curves.reference[index] ?? Number.NaN),
+    }));
+    const still = samples.filter(({ inDip }) => !inDip);
+    expect(still.map(({ flicker }) => flicker)).toEqual(still.map(({ reference }) => reference));
+    const furthest = Math.max(...samples.map(({ flicker, reference }) => Math.abs(flicker - reference)));
     expect(rounded(furthest)).toBeLessThanOrEqual(0.03);
   });
 
