@@ -45,11 +45,22 @@ const textsOf = (scene: Scene): readonly string[] => {
   return [...own, ...ending, ...choices, ...outcomes];
 };
 
+/** A story being read, what its players met so far, and the flags each scene's texts ask about. */
+interface Reader {
+  readonly story: Story;
+  readonly readings: Readings;
+  readonly asked: ReadonlyMap<string, ReadonlySet<string>>;
+}
+
+const readerOf = (story: Story): Reader => ({
+  story,
+  readings: new Map(),
+  asked: new Map(scenesOf(story).map((scene) => [scene.id, new Set(textsOf(scene).flatMap(flagsTestedIn))])),
+});
+
 /** The situation a text was met in: the flags the scene's texts ask about that were set, and every counter. */
-const situationOf = (story: Story, state: GameState, sceneId: string): string => {
-  const scene = scenesOf(story).find(({ id }) => id === sceneId);
-  const asked = new Set(scene === undefined ? [] : textsOf(scene).flatMap(flagsTestedIn));
-  const flags = [...asked].filter((flag) => ownEntry(state.flags, flag) === true).sort();
+const situationOf = ({ asked }: Reader, state: GameState, sceneId: string): string => {
+  const flags = [...(asked.get(sceneId) ?? [])].filter((flag) => ownEntry(state.flags, flag) === true).sort();
   const counters = Object.entries(state.counters).map(([name, value]) => `${name} ${value}`).sort();
   return `flags: ${flags.join(', ') || 'none it asks about'}; counters: ${counters.join(', ') || 'none'}`;
 };
@@ -92,43 +103,44 @@ const journalSource = (story: Story, state: GameState, text: string): string | u
   )?.id;
 
 /** Narrations under their scene and journal entries under the scene that writes them, read once the move is over. */
-const recordEvents = (story: Story, readings: Readings, events: readonly GameEvent[], after: GameState): void => {
+const recordEvents = (reader: Reader, events: readonly GameEvent[], after: GameState): void => {
   for (const event of events) {
     if (event.type !== 'narration' && event.type !== 'journal-added') continue;
-    const written = event.type === 'narration' ? undefined : journalSource(story, after, event.text);
+    const written = event.type === 'narration' ? undefined : journalSource(reader.story, after, event.text);
     const sceneId = event.type === 'narration' ? event.sceneId : (written ?? after.sceneId);
     const reading = event.type === 'narration' ? 'narration' : 'journal';
-    record(readings, sceneId, reading, event.text, situationOf(story, after, sceneId));
+    record(reader.readings, sceneId, reading, event.text, situationOf(reader, after, sceneId));
   }
 };
 
 /** One game, one action at a time through the random walker, reading every screen, line and passage on the way. */
-const playAndRead = (story: Story, readings: Readings, game: number): void => {
+const playAndRead = (reader: Reader, game: number): void => {
+  const { story, readings } = reader;
   const seed = game + 1;
   const started = accepted(startGame(story, characterFor(story, game), seed));
-  recordEvents(story, readings, started.events, started.state);
+  recordEvents(reader, started.events, started.state);
   const pick = walker(seed);
   const reading: ActionPicker = (state, actions, choose) => {
     const action = choose(actions);
     const scene = sceneOf(story, state);
     if (state.levelUp !== null) return action;
-    record(readings, scene.id, 'screen', screenOf(story, state, scene), situationOf(story, state, scene.id));
+    record(readings, scene.id, 'screen', screenOf(story, state, scene), situationOf(reader, state, scene.id));
     const says = action.type === 'choose' && scene.type === 'scene' ? scene.choices[action.index]?.says : undefined;
     if (says !== undefined) {
-      record(readings, scene.id, 'says', renderText(story, state, says), situationOf(story, state, scene.id));
+      record(readings, scene.id, 'says', renderText(story, state, says), situationOf(reader, state, scene.id));
     }
     return action;
   };
   let state = started.state;
   for (let actions = 0; actions < actionLimit && sceneOf(story, state).type !== 'ending'; actions += 1) {
     const step = playRandomly(story, state, pick, { actionLimit: 1, pickAction: reading });
-    recordEvents(story, readings, step.played, step.state);
+    recordEvents(reader, step.played, step.state);
     state = step.state;
   }
   const ending = sceneOf(story, state);
   if (ending.type !== 'ending') return;
   const epilogue = renderText(story, state, ending.epilogue ?? '');
-  record(readings, ending.id, 'screen', epilogue, situationOf(story, state, ending.id));
+  record(readings, ending.id, 'screen', epilogue, situationOf(reader, state, ending.id));
 };
 
 const mostSituations = 8;
@@ -175,9 +187,9 @@ const stories = loadStories().filter(({ id }) => storyId === undefined || id ===
 if (!(games > 0) || stories.length === 0) throw new Error('usage: npm run transcript -- [games] [story id]');
 mkdirSync(outputFolder, { recursive: true });
 for (const story of stories) {
-  const readings: Readings = new Map();
-  for (let game = 0; game < games; game += 1) playAndRead(story, readings, game);
+  const reader = readerOf(story);
+  for (let game = 0; game < games; game += 1) playAndRead(reader, game);
   const path = `${outputFolder}/${story.id}.md`;
-  writeFileSync(path, transcriptOf(story, games, readings));
+  writeFileSync(path, transcriptOf(story, games, reader.readings));
   console.log(`wrote ${path}`);
 }

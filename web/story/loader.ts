@@ -2,7 +2,6 @@ import { parse } from 'yaml';
 import {
   groupStoryFiles,
   loadDocumentFolder,
-  loadStoryDocuments,
   readStoryDocuments,
   usedStoryFiles,
   type StoryDocuments,
@@ -11,14 +10,15 @@ import { storySources } from './sources';
 import type { Story } from './story';
 import type { StoryFiles } from './validation';
 
+// The text path groups its folders as the document path does.
 export { groupStoryFiles };
 
 /** A table of story files: path to text. */
 export type StorySources = Readonly<Record<string, string>>;
 
 /**
- * One YAML 1.2 document per file: a syntax error, a repeated key or a second document throws, and stops start-up,
- * rather than becoming a diagnostic.
+ * One YAML 1.2 document per file: a syntax error, a repeated key or a second document throws (for the carried files,
+ * at build time) rather than becoming a diagnostic.
  */
 const parseYaml = (text: string): unknown => parse(text);
 
@@ -32,7 +32,5 @@ export const loadStoryFolder = (folder: StorySources): Story | undefined =>
   loadDocumentFolder(parseStoryFolder(folder));
 
 /** The valid stories of a table of texts in folder order; a story with any diagnostic is left out without a word. */
-export const loadStories = (sources: StorySources = storySources): Story[] => {
-  const documents = groupStoryFiles(sources).flatMap((folder) => Object.entries(parseStoryFolder(folder)));
-  return loadStoryDocuments(Object.fromEntries(documents));
-};
+export const loadStories = (sources: StorySources = storySources): Story[] =>
+  groupStoryFiles(sources).flatMap((folder) => loadStoryFolder(folder) ?? []);
