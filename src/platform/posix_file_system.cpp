@@ -17,16 +17,13 @@ Failure<IoError> error_code_failure(const std::error_code& error, std::string_vi
   return failure(IoError::from_errno(error.value(), call));
 }
 
-// A symbolic link at the end of the path fails with ELOOP, and a FIFO or a
-// device opens without waiting for a peer, so that the checks below can
-// refuse it.
-Result<FileDescriptor, IoError> open_file(const Path& path, int flags, std::string_view call) {
+Result<FileDescriptor, IoError> open_file(const Path& path, int flags) {
   int fd = -1;
   do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
-    return errno_failure(call);
+    return errno_failure("open");
   }
   return FileDescriptor(fd);
 }
@@ -34,8 +31,9 @@ Result<FileDescriptor, IoError> open_file(const Path& path, int flags, std::stri
 enum class Use { Reading, Writing };
 
 // Only a regular file holds a game's text. One that is written must have no
-// other name, or cutting and writing it would change a file elsewhere.
-Result<void, IoError> require_regular_file(const FileDescriptor& file, Use use) {
+// other name, or cutting and writing it would change a file elsewhere. Its
+// status is given back, so that a reader can size its buffer from it.
+Result<struct stat, IoError> require_regular_file(const FileDescriptor& file, Use use) {
   struct stat status {};
   if (::fstat(file.get(), &status) != 0) {
     return errno_failure("fstat");
@@ -49,35 +47,44 @@ Result<void, IoError> require_regular_file(const FileDescriptor& file, Use use) 
   if (use == Use::Writing && status.st_nlink > 1) {
     return failure(IoError::from_errno(EMLINK, "fstat"));
   }
-  return {};
+  return status;
 }
 
-Result<FileDescriptor, IoError> open_regular_file(const Path& path, int flags, Use use) {
-  auto file = open_file(path, flags, "open");
+struct RegularFile {
+  FileDescriptor file;
+  struct stat status;
+};
+
+// A symbolic link at the end of the path fails with ELOOP, and a FIFO or a
+// device opens without waiting for a peer, so that it can be refused. Only
+// files are opened so: the data folder itself may be a link.
+Result<RegularFile, IoError> open_regular_file(const Path& path, int flags, Use use) {
+  auto file = open_file(path, flags | O_NOFOLLOW | O_NONBLOCK);
   if (!file) {
-    return file;
+    return failure(std::move(file).error());
   }
-  if (auto regular = require_regular_file(file.value(), use); !regular) {
-    return failure(std::move(regular).error());
+  auto status = require_regular_file(file.value(), use);
+  if (!status) {
+    return failure(std::move(status).error());
   }
-  return file;
+  return RegularFile{std::move(file).value(), status.value()};
 }
 
 }  // namespace
 
 Result<std::string, IoError> PosixFileSystem::read_file(const Path& path) {
-  auto file = open_regular_file(path, O_RDONLY, Use::Reading);
-  if (!file) {
-    return failure(std::move(file).error());
+  auto opened = open_regular_file(path, O_RDONLY, Use::Reading);
+  if (!opened) {
+    return failure(std::move(opened).error());
   }
+  const auto& [file, status] = opened.value();
   std::string bytes;
-  struct stat status {};
-  if (::fstat(file.value().get(), &status) == 0 && status.st_size > 0) {
+  if (status.st_size > 0) {
     bytes.reserve(static_cast<std::size_t>(status.st_size));
   }
   char buffer[64 * 1024];
   for (;;) {
-    const ssize_t count = ::read(file.value().get(), buffer, sizeof buffer);
+    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
     if (count < 0) {
       if (errno == EINTR) {
         continue;
@@ -110,14 +117,14 @@ Result<void, IoError> PosixFileSystem::create_directories(const Path& path) {
 
 Result<FileDescriptor, IoError> PosixFileSystem::create_file(const Path& path) {
   // Cut only after the checks: O_TRUNC would empty whatever was planted here.
-  auto file = open_regular_file(path, O_WRONLY | O_CREAT, Use::Writing);
-  if (!file) {
-    return file;
+  auto opened = open_regular_file(path, O_WRONLY | O_CREAT, Use::Writing);
+  if (!opened) {
+    return failure(std::move(opened).error());
   }
-  if (::ftruncate(file.value().get(), 0) != 0) {
+  if (::ftruncate(opened.value().file.get(), 0) != 0) {
     return errno_failure("ftruncate");
   }
-  return file;
+  return std::move(opened).value().file;
 }
 
 Result<void, IoError> PosixFileSystem::write_all(FileDescriptor& file, std::string_view bytes) {
@@ -161,7 +168,7 @@ Result<void, IoError> PosixFileSystem::rename(const Path& from, const Path& to) 
 }
 
 Result<void, IoError> PosixFileSystem::sync_directory(const Path& path) {
-  auto folder = open_file(path, O_RDONLY | O_DIRECTORY, "open");
+  auto folder = open_file(path, O_RDONLY | O_DIRECTORY);
   if (!folder) {
     return failure(std::move(folder).error());
   }

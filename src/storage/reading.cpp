@@ -7,11 +7,11 @@
 
 namespace talewright::storage {
 
-Result<std::optional<std::string>, StorageError> read_optional_text(platform::FileSystem& files, const Path& base,
-                                                                   const Path& path) {
-  if (auto checked = refuse_linked_folders(files, base, path.parent_path()); !checked) {
-    return failure(std::move(checked).error());
-  }
+namespace {
+
+// For a path whose folders are already checked: the file itself is still
+// opened without following a link.
+Result<std::optional<std::string>, StorageError> read_text_if_present(platform::FileSystem& files, const Path& path) {
   auto bytes = files.read_file(path);
   if (!bytes) {
     if (bytes.error().is_not_found()) {
@@ -20,6 +20,16 @@ Result<std::optional<std::string>, StorageError> read_optional_text(platform::Fi
     return failure(std::move(bytes).error());
   }
   return std::optional<std::string>(decode_utf8_lossy(bytes.value()));
+}
+
+}  // namespace
+
+Result<std::optional<std::string>, StorageError> read_optional_text(platform::FileSystem& files, const Path& base,
+                                                                   const Path& path) {
+  if (auto checked = refuse_linked_folders(files, base, path.parent_path()); !checked) {
+    return failure(std::move(checked).error());
+  }
+  return read_text_if_present(files, path);
 }
 
 Result<std::vector<SaveBackup>, StorageError> list_save_backups(platform::FileSystem& files, const Path& base,
@@ -37,7 +47,7 @@ Result<std::vector<SaveBackup>, StorageError> list_save_backups(platform::FileSy
   }
   std::vector<SaveBackup> backups;
   for (const auto& backup : listed.value()) {
-    auto text = read_optional_text(files, base, folder.value() / backup.file_name);
+    auto text = read_text_if_present(files, folder.value() / backup.file_name);
     if (!text) {
       return failure(std::move(text).error());
     }

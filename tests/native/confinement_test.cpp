@@ -167,4 +167,26 @@ TEST_F(Planted, TheNextWriteAfterARefusedTemporaryLinkSucceeds) {
   EXPECT_EQ(read_text(outside / "victim.json"), "outside");
 }
 
+// Only what lies below the data folder is held to it: the folder itself may
+// be a link (say, into a synced folder), and writes there commit in full,
+// their folder flushed without a warning.
+class LinkedDataFolder : public StorageTest {};
+
+TEST_F(LinkedDataFolder, IsWrittenReadAndFlushedThroughTheLink) {
+  const Path real = temp.path() / "synced";
+  std::filesystem::create_directories(real);
+  std::filesystem::create_directory_symlink(real, base);
+
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(write_game_file(files, clock, base, "settings.json", "settings"));
+  tick();
+  ASSERT_TRUE(write_save(files, clock, base, "charter", "slot-1", "one"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+  EXPECT_EQ(read_text(real / "settings.json"), "settings");
+  const auto read = read_optional_text(files, base, base / "settings.json");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read.value(), std::optional<std::string>("settings"));
+}
+
 }  // namespace
