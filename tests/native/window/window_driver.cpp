@@ -111,8 +111,6 @@ Result<std::string, std::string> script_outcome(GObject* source, GAsyncResult* r
   return outcome;
 }
 
-// The end of every visit: a screenshot of the web view, then the window
-// closed as the user would.
 // The window as the X server shows it, which the web view's own snapshot,
 // painted afresh, need not be.
 ScreenGrab grab_from_screen(GtkWindow* window) {
@@ -123,6 +121,7 @@ ScreenGrab grab_from_screen(GtkWindow* window) {
     ADD_FAILURE() << "the window could not be read from the screen";
     return {};
   }
+  grab.rgb.reserve(static_cast<std::size_t>(3 * grab.width * grab.height));
   const guchar* pixels = gdk_pixbuf_read_pixels(shown);
   const int stride = gdk_pixbuf_get_rowstride(shown);
   const int channels = gdk_pixbuf_get_n_channels(shown);
@@ -136,14 +135,14 @@ ScreenGrab grab_from_screen(GtkWindow* window) {
   return grab;
 }
 
+// The end of every visit: a screenshot of the web view, then the window
+// closed as the user would.
 struct Ending {
   std::string screenshot_name;
   GtkWindow* window = nullptr;
   WebKitWebView* view = nullptr;
-  ScreenGrab screen{};
 
   void screenshot_and_close() {
-    screen = grab_from_screen(window);
     webkit_web_view_get_snapshot(view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
                                  &Ending::on_snapshot, this);
   }
@@ -285,6 +284,7 @@ struct KeyboardDriver {
   void run_next_step() {
     const std::size_t done = visit.script_results.size();
     if (done == steps.size()) {
+      visit.screen = grab_from_screen(ending.window);
       ending.screenshot_and_close();
       return;
     }
@@ -425,7 +425,6 @@ WindowVisit visit_main_window(const std::string& script, const std::string& scre
 KeyboardVisit play_main_window(std::vector<KeyboardStep> steps, const std::string& screenshot_name) {
   KeyboardDriver driver{std::move(steps), {screenshot_name}, {}};
   driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder());
-  driver.visit.screen = std::move(driver.ending.screen);
   return driver.visit;
 }
 
