@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import type { CombatResult } from '../combat';
 import { buildCharacter } from '../rules/characterBuilding';
 import type { GameEvent } from '../rules/events';
 import type { Character, GameState } from '../rules/gameState';
@@ -49,6 +50,8 @@ const fromTheStart = (background: string, seed: number, ...actions: GameAction[]
 interface Standing {
   readonly flags?: readonly string[];
   readonly items?: readonly string[];
+  /** Companions who have come along this far. */
+  readonly party?: readonly string[];
   readonly relationships?: Readonly<Record<string, number>>;
   readonly reputation?: Readonly<Record<string, number>>;
   readonly seed?: number;
@@ -56,13 +59,19 @@ interface Standing {
 
 /** A game standing at `sceneId` in its chapter, as earlier play would have left it, then played on. */
 const from = (sceneId: string, standing: Standing, ...actions: GameAction[]): Played => {
-  const { flags = [], items = [], relationships = {}, reputation = {}, seed = 1 } = standing;
+  const { flags = [], items = [], party = [], relationships = {}, reputation = {}, seed = 1 } = standing;
   const location = findScene(story, sceneId);
   if (location === undefined) throw new Error(`no scene ${sceneId}`);
   const fresh = createGameState(story, clerk, seed);
   const start: GameState = {
     ...fresh,
     chapter: location.chapter.number,
+    companions: Object.fromEntries(
+      Object.entries(fresh.companions).map(([id, companion]) => [
+        id,
+        party.includes(id) ? { ...companion, status: 'inParty' as const } : companion,
+      ]),
+    ),
     flags: Object.fromEntries(flags.map((flag) => [flag, true] as const)),
     inventory: [...fresh.inventory, ...items.map((item) => ({ item, quantity: 1 }))],
     relationships: { ...fresh.relationships, ...relationships },
@@ -103,6 +112,9 @@ const readAt = ({ events, state }: Played, sceneId: string): string => {
   const shown = standing.flatMap((text) => (text === undefined ? [] : [renderText(story, state, text)]));
   return [...narrated, ...shown].join('\n');
 };
+
+/** How a fight the game stands at came out, without playing its rounds. */
+const foughtTo = (result: CombatResult): GameAction => ({ type: 'resolve-combat', result });
 
 /** Takes the writ and opens the ledger to Thane on deck, aloud for the crew or quietly at the rail. */
 const ledgerShown = (aloud: boolean): readonly GameAction[] => [choose(1), choose(1), choose(3), choose(aloud ? 0 : 1)];
@@ -147,6 +159,23 @@ const readKrassHisRates: readonly GameAction[] = [choose(0), choose(0), ...idleD
 /** The strike broken by a speech the dice let land, then the days run out. */
 const strikeBroken: readonly GameAction[] = [choose(1), choose(1), roll, ...idleDays];
 
+/** Stands up to the auditor on deck, then lends him the ledger for the night after all; Orsa paid, and on to sea. */
+const stonewalledThenLent: readonly GameAction[] = [
+  choose(1),
+  choose(1),
+  choose(2),
+  roll,
+  choose(1),
+  choose(0),
+  choose(1),
+  choose(4),
+  ...sailedOnPromises,
+];
+
+/** A night at Brae's cot, with whatever the dice bring, then up to the governor's table to open the ledger. */
+const ledgerOpenedAfterBrae = (): Played =>
+  from('ch3_sump_brother', { flags: ['saw_sump', 'met_governor'] }, choose(0), roll, choose(2), choose(8));
+
 interface ProseCase {
   readonly name: string;
   readonly play: () => Played;
@@ -154,6 +183,15 @@ interface ProseCase {
   readonly without: readonly string[];
   readonly with: readonly string[];
 }
+
+/** A fight won, however its rounds went: who fell and who ran is for the fight's own log to tell. */
+const won = (scene: string, flags: readonly string[], before: string, after: string): ProseCase => ({
+  name: `the win at ${scene} does not say who fell and who ran`,
+  play: () => from(scene, { flags }, foughtTo('win')),
+  scene,
+  without: [before],
+  with: [after],
+});
 
 /** The doubting auditor hears the whole truth once the standing gives the factor a witness he believes. */
 const witnessing = (witness: string, standing: Standing): ProseCase => ({
@@ -191,21 +229,21 @@ const cases: readonly ProseCase[] = [
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...strikeHeard),
     scene: 'ch2_strike_listen',
     without: ['purse is empty'],
-    with: ['the back pay you promised them at Halver, now', 'what is left in it will not cover what they ask'],
+    with: ['the back pay you promised them at Halver, now', 'it will not cover what they ask'],
   },
   {
     name: 'the wages are more than is left in a purse that paid Orsa forty marks',
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, choose(0)),
     scene: 'ch1_wages',
     without: ['The reserve purse is gone', 'That is what the reserve purse held'],
-    with: ['That is more than is left in the reserve purse', 'what is left in it will not cover their wages'],
+    with: ['That is more than is left in the reserve purse', 'it will not cover their wages now'],
   },
   {
     name: 'the navigator is not told the purse is gone when forty marks went to Orsa',
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked),
     scene: 'ch2_navigator_price',
     without: ['The reserve purse is gone'],
-    with: ['what is left in it will not stretch to her price'],
+    with: ['it no longer holds her three hundred marks'],
   },
   {
     name: 'a question the navigator would not answer costs a share of the collection',
@@ -222,11 +260,11 @@ const cases: readonly ProseCase[] = [
     with: ['You were kind about my appeals at Halver.'],
   },
   {
-    name: 'Thane means to ask where the factor learned Krass\'s rates',
+    name: 'Thane, who read every page with the factor, asks how long they have known Krass\'s rates',
     play: () => fromTheStart('ledger_clerk', 6, ...flatteredAtSea, ...readKrassHisRates),
     scene: 'ch2_arrival',
-    without: [],
-    with: ['At Skerrow, Factor, you will show me where you read them.'],
+    without: ['show me where you read them'],
+    with: ['At Skerrow, Factor, you will tell me how long you have known.'],
   },
   {
     name: 'a crew whose strike was broken watches the factor, not the cutter',
@@ -247,7 +285,7 @@ const cases: readonly ProseCase[] = [
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa),
     scene: 'ch1_departure',
     without: ['since you read them out on deck', 'heard about the purse'],
-    with: ["They've heard about Skerrow's arrears.", "they've heard the House's purse has been opened, and not for"],
+    with: ["They've heard about Skerrow's arrears.", "they've heard what's become of the House's"],
   },
   {
     name: 'Gil remembers the ledger read out on deck',
@@ -302,8 +340,8 @@ const cases: readonly ProseCase[] = [
     name: 'a bribed auditor who caught the trimmed copy nods once, and only nods',
     play: () => from('ch3_dock', { flags: ['thane_bribed', 'thane_caught_trim'] }),
     scene: 'ch3_dock',
-    without: ['does not look at you'],
-    with: ['gives you a nod', 'paid and means to stay', 'exactly as courteous'],
+    without: ['does not look at you', 'paid and means to stay paid', 'the worst of it'],
+    with: ['gives you a nod', 'Your note of hand', 'the fair copy you trimmed for him'],
   },
   {
     name: 'the arrears are forty-one thousand marks when the ledger is opened at Skerrow',
@@ -375,6 +413,309 @@ const cases: readonly ProseCase[] = [
     without: [],
     with: ['have your description now'],
   },
+  {
+    name: 'the crew, who saw the purse come back slit, hear what became of it, not that it was opened for others',
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
+    scene: 'ch1_departure',
+    without: ['not for them'],
+    with: ["they've heard what's become of the House's"],
+  },
+  {
+    name: 'a purse emptied on the dock is not said to have something left in it',
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender'), choose(0)),
+    scene: 'ch1_wages',
+    without: ['what is left in it'],
+    with: ['it will not cover their wages now'],
+  },
+  {
+    name: 'Orsa does not toast a factor who leaned on her',
+    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(2), roll),
+    scene: 'ch1_anchorage',
+    without: ['raises her teacup'],
+    with: ['Orsa is pouring tea for the next captain'],
+  },
+  {
+    name: 'a medic who saw through the lie is not called one the factor turned away',
+    play: () => from('ch1_anchorage', { flags: ['met_tamsin', 'lied_to_tamsin', 'tamsin_turned_away'] }),
+    scene: 'ch1_anchorage',
+    without: ['The medic you turned away'],
+    with: ['The medic from the berth board'],
+  },
+  {
+    name: 'a compliment that misfires does not contradict the appeals it praised',
+    play: () => from('ch1_thane_flatter', { seed: 56 }, roll),
+    scene: 'ch1_thane_flatter',
+    without: ['overruled'],
+    with: ['reading up on him'],
+  },
+  {
+    name: 'Thane remembers the night he had the ledger, and the stand on deck before it',
+    play: () => fromTheStart('ledger_clerk', 3, ...stonewalledThenLent, choose(0)),
+    scene: 'ch2_thane',
+    without: ['You did say at Skerrow', 'Show him a fair copy'],
+    with: ['We began badly at Halver', 'the night you lent it me'],
+  },
+  {
+    name: 'Thane does not count eleven days to the colony on a day of the voyage already gone',
+    play: () => from('ch2_ship', {}, choose(0)),
+    scene: 'ch2_thane',
+    without: ['eleven days from the colony'],
+    with: ['the better part of the Reach still to cross'],
+  },
+  {
+    name: 'the copy for Thane leaves out the foundry advances, named before it, not Krass, who may not be',
+    play: () => from('ch2_ship', {}, choose(0)),
+    scene: 'ch2_thane',
+    without: ['Krass entries'],
+    with: ['the column headed "foundry advances"', 'without the foundry advances'],
+  },
+  {
+    name: 'Tamsin is not promised Skerrow in a week on a voyage whose days are counted',
+    play: () => from('ch2_ship', { party: ['tamsin_rook'] }, choose(3)),
+    scene: 'ch2_quiet_hour',
+    without: ['in a week'],
+    with: ["We're nearer every watch."],
+  },
+  {
+    name: 'with a medic aboard, the factor is not all the doctoring Dace will get',
+    play: () => from('ch2_cargo', { flags: ['cargo_done'], party: ['tamsin_rook'] }, choose(1)),
+    scene: 'ch2_cargo_treat',
+    without: ['all the doctoring he will get'],
+    with: ['may decide whether he sees Skerrow'],
+  },
+  {
+    name: 'the strikers do not refuse to work a hold whose drums are over the side',
+    play: () => from('ch2_strike', { flags: ['cargo_done', 'cargo_lost'] }),
+    scene: 'ch2_strike',
+    without: ["we're not working hold three"],
+    with: ["we've been working hold three"],
+  },
+  {
+    name: 'the navigator names the price the purse is measured against',
+    play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose(0), roll),
+    scene: 'ch2_navigator_price',
+    without: ['without blinking, and waits'],
+    with: ['all three hundred marks of it'],
+  },
+  {
+    name: 'Krass asks for a copy of the accounts his men have already leafed through',
+    play: () => from('ch2_krass_arrives', { flags: ['krass_alerted', 'reserve_spent'] }, choose(0)),
+    scene: 'ch2_krass_hail',
+    without: ['Only a look'],
+    with: ['a copy of the Skerrow accounts'],
+  },
+  {
+    name: 'the ship lies off Skerrow for the night and docks once, in chapter 3',
+    play: () => from('ch2_krass_arrives', { flags: ['navigator_warned', 'cargo_saved'] }, choose(1)),
+    scene: 'ch2_arrival',
+    without: ['in to the outer lock', 'dock cranes'],
+    with: ['waits for the morning watch'],
+  },
+  {
+    name: 'a flattered auditor who caught the trimmed copy gives one nod, told one way',
+    play: () => from('ch3_dock', { flags: ['thane_flattered', 'thane_caught_trim'] }),
+    scene: 'ch3_dock',
+    without: ['a fraction deeper', 'the worst of it'],
+    with: ['who read his appeals', 'the fair copy you trimmed for him'],
+  },
+  {
+    name: 'the ladles do not tip over a floor the shift bell stopped',
+    play: () => from('ch3_hub', { flags: ['met_governor', 'told_colony', 'sump_decided'] }),
+    scene: 'ch3_hub',
+    without: ['the ladles tip'],
+    with: ['The pour has stopped'],
+  },
+  {
+    name: 'no ladle tips at the governor\'s window once the pour has stopped',
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'knows_sump_poisoned', 'told_colony', 'sump_decided'] }, choose(1)),
+    scene: 'ch3_governor_water',
+    without: ['a ladle tips'],
+    with: ['the furnace glow lies red on the cloth'],
+  },
+  {
+    name: 'a plea made before the foundry and the sump names neither',
+    play: () => from('ch3_governor', { flags: ['met_governor'] }, choose(2)),
+    scene: 'ch3_governor_plead',
+    without: ['numbered smocks', 'children'],
+    with: ['the bonds that grow faster than the wages meant to pay them.'],
+  },
+  {
+    name: 'the governor the colony has just ruined is not delighted to have the factor to supper',
+    play: () => from('ch3_study', { flags: ['met_governor', 'told_colony'] }, choose(1)),
+    scene: 'ch3_study_pocket',
+    without: ['delights him'],
+    with: ['drunk with anyone who will sit with him'],
+  },
+  {
+    name: 'the shift\'s speaker is asked for by the one name the shift gave',
+    play: () => from('ch3_foundry', { flags: ['saw_foundry'] }, choose(0)),
+    scene: 'ch3_foundry_workers',
+    without: ['Corwin'],
+    with: ['Ask for Rook'],
+  },
+  {
+    name: 'with Tamsin at the factor\'s back, her name is not a memory of Halver',
+    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] }, choose(0)),
+    scene: 'ch3_foundry_workers',
+    without: ['You have heard that name before'],
+    with: ['you know that name'],
+  },
+  {
+    name: 'Corwin\'s sister, who saw through the lie, is not a woman the factor turned away',
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin', 'lied_to_tamsin', 'tamsin_turned_away'] },
+        choose(0),
+        choose(0),
+      ),
+    scene: 'ch3_foundry_corwin',
+    without: ['you turned away a woman'],
+    with: ['asked you for a berth to Skerrow', '"Corwin Rook. I speak for this shift'],
+  },
+  {
+    name: 'Tamsin and her brother speak in lines of their own',
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] },
+        choose(0),
+        choose(0),
+        choose(0),
+      ),
+    scene: 'ch3_foundry_corwin_tamsin',
+    without: ['How long?" "Hello'],
+    with: ['How long?"\n"Hello, Tam," says Corwin.\nTamsin turns'],
+  },
+  {
+    name: 'the stowaway the watch took is named by Aske, not by a factor who never asked her name',
+    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_reported'] }, choose(1)),
+    scene: 'ch3_sump_brother',
+    without: ['sits Wren'],
+    with: ['the girl from hold two', '"Wren. She went all the way to Halver'],
+  },
+  {
+    name: 'the poisoned cisterns are not laid to a usurer the governor never confessed to',
+    play: () => from('ch3_hub', { flags: ['knows_sump_poisoned'] }, choose(6)),
+    scene: 'ch3_truth',
+    without: ['usurer', 'Harrow'],
+    with: ['the plant that should clean them stands dry'],
+  },
+  {
+    name: 'the colony is told what the factor knows, not the plant\'s running cost or the governor\'s reasons',
+    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned'] }, choose(0)),
+    scene: 'ch3_truth_tell',
+    without: ['six hundred marks', 'usurer', 'Pell Harrow'],
+    with: ['what runs into the cisterns they drink from'],
+  },
+  {
+    name: 'after a night at Brae\'s cot the restructure does not take another night',
+    play: () => playOn(ledgerOpenedAfterBrae(), [choose(1), choose(0)]),
+    scene: 'ch3_restructure_check',
+    without: ['midnight', 'fourth bell'],
+    with: ['the lamps turned up'],
+  },
+  {
+    name: 'after a night at Brae\'s cot the forgery does not take another night',
+    play: () => playOn(ledgerOpenedAfterBrae(), [choose(2), choose(0)]),
+    scene: 'ch3_falsify_check',
+    without: ['You sit up', 'small hours'],
+    with: ['You shut yourself in the guest cell'],
+  },
+  {
+    name: 'the auditor who caught the trimmed copy is named when the forgery is weighed',
+    play: () => from('ch3_collect', { flags: ['thane_caught_trim'] }, choose(2)),
+    scene: 'ch3_falsify',
+    without: ['He has caught you'],
+    with: ['Thane caught you trimming a copy at sea'],
+  },
+  {
+    name: 'the book burns as the only one a court will take, with Thane holding a fair copy',
+    play: () => from('ch3_collect', { flags: ['thane_caught_trim', 'krass_has_copy'] }, choose(3)),
+    scene: 'ch3_burn',
+    without: ['never trusted anyone with a copy'],
+    with: ['not a fair copy'],
+  },
+  {
+    name: 'the foundry the shift bell stopped does not work through the night after the foreclosure',
+    play: () => from('ch3_riot', { flags: ['foreclosed', 'told_colony', 'krass_ally'] }, foughtTo('win')),
+    scene: 'ch3_closing',
+    without: ['works on through the night'],
+    with: ['walk the foundry floor in pairs'],
+  },
+  {
+    name: 'Krass\'s advocate lays down a paper the factor may never have seen',
+    play: () => from('ch4_krass_move', {}),
+    scene: 'ch4_krass_move',
+    without: ['a paper you know'],
+    with: ["his principal's counterpart of Ebbe Krass's lien"],
+  },
+  {
+    name: 'the confession at the hearing tells only what the factor learned of the water plant',
+    play: () => from('ch4_audit_foreclose', { flags: ['foreclosed'] }, choose(1)),
+    scene: 'ch4_audit_confess',
+    without: ['water plant'],
+    with: ['borrowed from Krass against the charter; and the bonds'],
+  },
+  {
+    name: 'Tamsin going to a brother she has not found does not claim to know his chest',
+    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(2)),
+    scene: 'ch4_tamsin_leave',
+    without: ['knows his chest'],
+    with: ['he needs a medic more than you do'],
+  },
+  {
+    name: 'Krass read his own rates is not Harrow made to sign, in the hall',
+    play: () => from('ch4_eve', { flags: ['used_leverage', 'krass_wary'] }, choose(5)),
+    scene: 'ch4_hall',
+    without: ['signed everything you put in front of him'],
+    with: ['Let us see what is owed.'],
+  },
+  {
+    name: 'Krass read his own rates is not Harrow made to sign, on the lock stair',
+    play: () =>
+      from('ch4_tamsin', { flags: ['tamsin_done', 'used_leverage', 'krass_wary'], party: ['tamsin_rook'] }, choose(0)),
+    scene: 'ch4_tamsin_truth',
+    without: ['Harrow in his supper room'],
+    with: ['held what you knew over a man'],
+  },
+  {
+    name: 'a purse never opened is not said to be untouched after a toll paid out of the factor\'s pocket',
+    play: () => from('ch4_crew', { flags: ['crew_done', 'krass_paid_passage'] }, choose(0)),
+    scene: 'ch4_crew_pay',
+    without: ['untouched since Halver'],
+    with: ['unopened since Brask handed it to you'],
+  },
+  {
+    name: 'the steward the factor sent to the auditor is at the hearing as his witness',
+    play: () => from('ch4_eve', { flags: ['heard_steward_warning'] }, choose(5)),
+    scene: 'ch4_hall',
+    without: [],
+    with: ['she has told Thane about the lower taps, as you said she should'],
+  },
+  {
+    name: 'Brask\'s confession tells the water-plant money the hearing hears of after it',
+    play: () => from('ch4_captain', { flags: ['captain_done'] }, choose(0)),
+    scene: 'ch4_captain_truth',
+    without: [],
+    with: ["Eight thousand marks the House voted for Skerrow's water plant"],
+  },
+  {
+    name: 'the House calls its factor home to explain herself',
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    scene: 'ending_burnt_book',
+    without: ['themself'],
+    with: ['explain herself'],
+  },
+  won('ch1_shakedown', [], 'The second man goes down', 'nobody in front of you but the crates'),
+  won('ch2_strike_fight', [], 'The last of them sits down', 'nobody else on the cargo deck moves'),
+  won('ch2_boarders', ['krass_enemy'], 'The second armsman goes back', 'The cargo lock is yours again'),
+  won('ch3_sump_fight', [], 'The second ganger goes down', 'the passage between the pipes is empty'),
+  won('ch3_riot', [], 'The enforcer goes down the stair', 'the stairhead is clear'),
+  won('ch3_burn_riot', [], 'The enforcer goes down, and the two old men', 'the enforcer is nowhere to be seen'),
+  won('ch3_agents_fight', [], 'The second armsman goes down', 'the corridor is yours'),
+  won('ch4_hall_fight', ['krass_enemy'], 'The second armsman goes down', 'the doorway is clear'),
   witnessing('a colony that trusts the factor', { reputation: { skerrow_colonists: 5 } }),
   witnessing('a pour shift that trusts the factor', { relationships: { corwin_rook: 3 } }),
   witnessing('a governor who confessed and still wishes the factor well', {
