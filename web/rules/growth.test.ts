@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Attributes, Companion } from '../story';
+import type { Attributes, Companion, Story } from '../story';
 import type { GameEvent } from './events';
 import type { CompanionState, GameState } from './gameState';
 import { companionSheet, growCompanions, growthStep } from './growth';
@@ -97,9 +97,15 @@ describe('growCompanions', () => {
     ...fields,
   });
 
+  /** One chapter's growth, as the events and state of an ordinary step. */
+  const growOnce = (grownStory: Story, state: GameState): StateChange => {
+    const { chapterEvents, state: grown } = growCompanions(grownStory, state, 1);
+    return stateChange(grown, chapterEvents.flat());
+  };
+
   const advance = (state: GameState, chapters: number): StateChange =>
     Array.from({ length: chapters }).reduce<StateChange>(
-      (change) => thenChange(change, (grown) => growCompanions(story, deepFreeze(grown))),
+      (change) => thenChange(change, (grown) => growOnce(story, deepFreeze(grown))),
       stateChange(state),
     );
 
@@ -117,8 +123,23 @@ describe('growCompanions', () => {
     expect(state.companions['medic']?.level).toBe(4);
   });
 
+  it('grows over several chapters at once exactly as chapter by chapter', () => {
+    const state = stateWith({
+      medic: companionAt({ health: 7, status: 'inParty' }),
+      brute: companionAt({ health: 0, status: 'departed' }),
+      ghost: companionAt({ level: 2 }),
+    });
+    const byChapter: (readonly GameEvent[])[] = [];
+    const stepwise = Array.from({ length: 5 }).reduce<GameState>((current) => {
+      const { events, state: grown } = growOnce(story, deepFreeze(current));
+      byChapter.push(events);
+      return grown;
+    }, state);
+    expect(growCompanions(story, state, 5)).toEqual({ chapterEvents: byChapter, state: stepwise });
+  });
+
   it('raises maximum and current health together, keeps the field order and skips the dead', () => {
-    const { events, state } = growCompanions(
+    const { events, state } = growOnce(
       story,
       stateWith({
         medic: companionAt({ health: 7, loyalty: 5, status: 'away' }),
@@ -139,7 +160,7 @@ describe('growCompanions', () => {
         ],
       },
     ]);
-    const brute = growCompanions(story, stateWith({ brute: companionAt({ health: 7, status: 'inParty' }) }));
+    const brute = growOnce(story, stateWith({ brute: companionAt({ health: 7, status: 'inParty' }) }));
     expect(brute.state.companions['brute']).toMatchObject({ health: 10, maxHealth: 25 });
     expect(Object.keys(brute.state.companions['brute'] ?? {})).toEqual([
       'health',
@@ -151,14 +172,14 @@ describe('growCompanions', () => {
   });
 
   it('leaves a companion at 0 health at 0 when its maximum rises', () => {
-    const { state } = growCompanions(story, stateWith({ brute: companionAt({ health: 0, status: 'departed' }) }));
+    const { state } = growOnce(story, stateWith({ brute: companionAt({ health: 0, status: 'departed' }) }));
     expect(state.companions['brute']).toMatchObject({ health: 0, level: 1, maxHealth: 25 });
   });
 
   it('reports a companion that grew no score and still counts its level', () => {
     const automaton = scripted({ attributes: allAttributes(10), skills: {} });
     const capped = deepFreeze(testStory({ companions: [automaton] }));
-    const { events, state } = growCompanions(
+    const { events, state } = growOnce(
       capped,
       deepFreeze(testState(capped, { companions: { automaton: companionAt({ health: 40, maxHealth: 40 }) } })),
     );
@@ -169,7 +190,7 @@ describe('growCompanions', () => {
   it('grows a companion whose id the story repeats only once, by its first record', () => {
     const twice = deepFreeze(testStory({ companions: [medic, { ...brute, id: 'medic' }] }));
     const state = deepFreeze(testState(twice, { companions: { medic: companionAt() } }));
-    const { events, state: grown } = growCompanions(twice, state);
+    const { events, state: grown } = growOnce(twice, state);
     expect(events).toHaveLength(1);
     expect(gainsOf(events, 'medic')[0]?.[0]).toEqual({ id: 'insight', kind: 'attribute', value: 4 });
     expect(grown.companions['medic']?.level).toBe(1);
