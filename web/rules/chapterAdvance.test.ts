@@ -37,12 +37,16 @@ describe('advanceChapter', () => {
     expect(advanced.slice(0, 3)).toEqual([
       events.chapterAdvancedEvent(1, 1 + chapters),
       events.experienceGainedEvent(4),
-      events.companionGrewEvent('medic', [
-        { id: 'insight', kind: 'attribute', value: 4 },
-        { id: 'medicine', kind: 'skill', value: 1 },
-      ]),
+      events.companionGrewEvent(
+        'medic',
+        [
+          { id: 'insight', kind: 'attribute', value: 4 },
+          { id: 'medicine', kind: 'skill', value: 1 },
+        ],
+        false,
+      ),
     ]);
-    expect(advanced.at(-1)).toEqual(events.companionGrewEvent('medic', []));
+    expect(advanced.at(-1)).toEqual(events.companionGrewEvent('medic', [], false));
     expect(after).toMatchObject({ chapter: 1 + chapters, experience: 4, companions: { medic: { level: chapters } } });
   });
 });

@@ -21,6 +21,12 @@ export interface CompanionState {
   readonly loyalty: number;
   readonly maxHealth: number;
   readonly status: CompanionStatus;
+  /**
+   * Set when the companion is dismissed from the party. A departed companion, or one recruited again
+   * while the party is full, may never have been in it; this tells the two apart. A save without it
+   * reads as never having left.
+   */
+  readonly leftParty?: true;
 }
 
 /** A condition on the player; null rounds means it lasts until an effect removes it. */

@@ -158,6 +158,7 @@ describe('growCompanions', () => {
           { id: 'insight', kind: 'attribute', value: 4 },
           { id: 'medicine', kind: 'skill', value: 1 },
         ],
+        joinedParty: false,
       },
     ]);
     const brute = growOnce(story, stateWith({ brute: companionAt({ health: 7, status: 'inParty' }) }));
@@ -183,8 +184,21 @@ describe('growCompanions', () => {
       capped,
       deepFreeze(testState(capped, { companions: { automaton: companionAt({ health: 40, maxHealth: 40 }) } })),
     );
-    expect(events).toEqual([{ type: 'companion-grew', companion: 'automaton', gains: [] }]);
+    expect(events).toEqual([{ type: 'companion-grew', companion: 'automaton', gains: [], joinedParty: false }]);
     expect(state.companions['automaton']).toMatchObject({ health: 40, level: 1, maxHealth: 40 });
+  });
+
+  it.each<[string, Partial<CompanionState>, boolean]>([
+    ['in the party', { status: 'inParty' }, true],
+    ['dismissed from the party', { leftParty: true, status: 'departed' }, true],
+    ['recruited again while the party is full, once dismissed from it', { leftParty: true, status: 'away' }, true],
+    ['never met, or turned away', { status: 'unmet' }, false],
+    ['recruited while the party is full', { status: 'away' }, false],
+    ['dismissed while waiting away', { status: 'departed' }, false],
+  ])('grows a companion %s and says whether it has joined the party: %s', (_case, fields, joinedParty) => {
+    const { events, state } = growOnce(story, stateWith({ medic: companionAt(fields) }));
+    expect(events).toEqual([expect.objectContaining({ companion: 'medic', joinedParty })]);
+    expect(state.companions['medic']?.level).toBe(1);
   });
 
   it('grows a companion whose id the story repeats only once, by its first record', () => {

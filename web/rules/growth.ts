@@ -99,9 +99,14 @@ const grownBy = (current: CompanionState, step: GrowthStep): CompanionState => {
   return { ...current, health, level: current.level + 1, maxHealth };
 };
 
+/** Recruited while the party was full and never brought in, a companion has not joined it. */
+const hasJoinedParty = (companion: CompanionState): boolean =>
+  companion.status === 'inParty' || companion.leftParty === true;
+
 interface CompanionRun {
   readonly companion: Companion;
   readonly grown: CompanionState;
+  readonly joinedParty: boolean;
   readonly steps: readonly GrowthStep[];
 }
 
@@ -110,7 +115,7 @@ const companionRun = (state: GameState, companion: Companion, chapters: number):
   const current = ownEntry(state.companions, companion.id);
   if (current === undefined || current.status === 'dead') return [];
   const steps = stepsFrom(companion, current.level, chapters);
-  return [{ companion, grown: steps.reduce(grownBy, current), steps }];
+  return [{ companion, grown: steps.reduce(grownBy, current), joinedParty: hasJoinedParty(current), steps }];
 };
 
 /** The companions grown over chapters passed at once, and the growth events of each chapter in turn. */
@@ -129,9 +134,9 @@ export const growCompanions = (story: Story, state: GameState, chapters: number)
     .flatMap((companion) => companionRun(state, companion, chapters));
   const companions = runs.reduce((grown, run) => withEntry(grown, run.companion.id, run.grown), state.companions);
   const chapterEvents = Array.from({ length: chapters }, (_, chapter) =>
-    runs.flatMap(({ companion, steps }) => {
+    runs.flatMap(({ companion, joinedParty, steps }) => {
       const step = steps[chapter];
-      return step === undefined ? [] : [companionGrewEvent(companion.id, step.gains)];
+      return step === undefined ? [] : [companionGrewEvent(companion.id, step.gains, joinedParty)];
     }),
   );
   return { state: { ...state, companions }, chapterEvents };
