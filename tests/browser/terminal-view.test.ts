@@ -70,7 +70,7 @@ describe('the terminal view', () => {
       '  3) Continue',
     ]);
     expect(await page.locator('[role=status]').textContent()).toBe(
-      'Main menu:. > 1) New game.   2) Archive [2 endings].   3) Continue',
+      'Main menu: > 1) New game.   2) Archive [2 endings].   3) Continue',
     );
     expect(await page.locator('section.terminal').getAttribute('aria-label')).toBe('Talewright');
   });
@@ -253,7 +253,7 @@ describe('the terminal view', () => {
 
     await page.keyboard.press('x');
     expect((await texts('.terminal__log > p')).slice(before)).toEqual(['The gate is shut.', 'Rain.']);
-    expect(await page.locator('[role=status]').textContent()).toMatch(/^Main menu:\. > 1\) New game\./);
+    expect(await page.locator('[role=status]').textContent()).toMatch(/^Main menu: > 1\) New game\./);
   });
 
   it('hides the mouse pointer wherever it rests on the page', async () => {
