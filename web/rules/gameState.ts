@@ -22,9 +22,9 @@ export interface CompanionState {
   readonly maxHealth: number;
   readonly status: CompanionStatus;
   /**
-   * Set when the companion is dismissed from the party. A departed companion, or one recruited again
-   * while the party is full, may never have been in it; this tells the two apart. A save without it
-   * reads as never having left.
+   * Set when the companion is dismissed from the party. The status alone cannot say whether a companion
+   * that departed or waits away was ever in the party; this can. A save without it reads as never having
+   * left.
    */
   readonly leftParty?: true;
 }
