@@ -1,5 +1,6 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { promptTitle } from '../../web/terminal/rendering';
 import { launchBrowser, servePage, type Browser, type ServedPage } from './harness';
 
 /** Every console error and uncaught error of the page, as they come. */
@@ -36,7 +37,7 @@ describe('a game in the browser', () => {
   const input = () => page.locator('.terminal__input p').allTextContents();
   /** Waits until the menu below the log has this title. */
   const menu = (title: string) =>
-    page.locator('.terminal__input p.line--prompt').filter({ hasText: `${title}:` }).waitFor();
+    page.locator('.terminal__input p.line--prompt').filter({ hasText: promptTitle(title) }).waitFor();
   const logShows = (text: string) => page.locator('.terminal__log > p', { hasText: text }).last().waitFor();
   const press = (...keys: string[]) => keys.reduce((done, key) => done.then(() => page.keyboard.press(key)), Promise.resolve());
 
@@ -106,6 +107,7 @@ describe('a game in the browser', () => {
     expect(await log()).toContain('Wren (they/them)');
     await press('1');
     await menu('What do you do?');
+    expect((await input())[0]).toBe('What do you do?');
     expect(await log()).toContain('> Begin');
     await press('1');
     await logShows('> Open the ledger while you wait');

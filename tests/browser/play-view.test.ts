@@ -1,5 +1,6 @@
 import { fileURLToPath } from 'node:url';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { promptTitle } from '../../web/terminal/rendering';
 import { buildPage, launchBrowser, servePage, type Browser, type BuiltPage, type ServedPage } from './harness';
 
 const fixtureRoot = fileURLToPath(new URL('./play-view/', import.meta.url));
@@ -25,7 +26,7 @@ describe('a fight on the screen', () => {
     const page = await browser.context.newPage();
     page.setDefaultTimeout(15_000);
     await page.goto(served.url, { waitUntil: 'load' });
-    const menu = (title: string) => page.locator('.terminal__input p.line--prompt').filter({ hasText: `${title}:` }).waitFor();
+    const menu = (title: string) => page.locator('.terminal__input p.line--prompt').filter({ hasText: promptTitle(title) }).waitFor();
     await page.locator('.terminal__input p', { hasText: 'Continue' }).waitFor();
     await page.keyboard.press('1');
     await menu('What do you do?');

@@ -70,7 +70,7 @@ describe('the terminal view', () => {
       '  3) Continue',
     ]);
     expect(await page.locator('[role=status]').textContent()).toBe(
-      'Main menu:. > 1) New game.   2) Archive [2 endings].   3) Continue',
+      'Main menu: > 1) New game.   2) Archive [2 endings].   3) Continue',
     );
     expect(await page.locator('section.terminal').getAttribute('aria-label')).toBe('Talewright');
   });
@@ -164,14 +164,14 @@ describe('the terminal view', () => {
     expect(await style('.crt__content', 'animation-name')).toBe('none');
   });
 
-  it('flickers as it always has: a dip of 6 % every six seconds, down and back over 120 ms', async () => {
+  it('flickers with a dip of 6 % every six seconds, down and back over 120 ms, close to an eased curve', async () => {
     // Every 5 ms through each dip of two periods, and the flat stretches before, between and after.
     const dip = Array.from({ length: 33 }, (_, step) => 5500 + 5 * step);
     const times = [0, 1000, 3000, 5000, ...dip, 5800, 5999, 6000, 9000, ...dip.map((time) => time + 6000), 11_990];
     const curves = await page.locator('.crt__content').evaluate((content, sampled) => {
       const [flicker] = content.getAnimations();
       if (flicker === undefined) throw new Error('the screen does not flicker');
-      // The look being kept: opacity 1, down to 0.94 at 93 % of the period and up again by 94 %, each step eased.
+      // The curve the dip follows: opacity 1, down to 0.94 at 93 % of the period and up again by 94 %, eased.
       const probe = document.body.appendChild(document.createElement('div'));
       const reference = probe.animate(
         [
@@ -195,8 +195,8 @@ describe('the terminal view', () => {
     const rounded = (opacity: number) => Math.round(opacity * 10_000) / 10_000;
     expect(Math.min(...curves.reference)).toBe(0.94);
     expect(Math.min(...curves.flicker)).toBe(0.94);
-    // Outside the dips the screen is exactly as it was; inside, the dip steps where it eased, never
-    // further from the eased curve than one of its two steps.
+    // Outside the dips the screen follows the curve exactly; inside, the dip steps where the curve
+    // eases, never further from it than one of its two steps.
     const samples = times.map((time, index) => ({
       inDip: time % 6000 >= 5520 && time % 6000 <= 5640,
       flicker: rounded(curves.flicker[index] ?? Number.NaN),
@@ -253,7 +253,7 @@ describe('the terminal view', () => {
 
     await page.keyboard.press('x');
     expect((await texts('.terminal__log > p')).slice(before)).toEqual(['The gate is shut.', 'Rain.']);
-    expect(await page.locator('[role=status]').textContent()).toMatch(/^Main menu:\. > 1\) New game\./);
+    expect(await page.locator('[role=status]').textContent()).toMatch(/^Main menu: > 1\) New game\./);
   });
 
   it('hides the mouse pointer wherever it rests on the page', async () => {

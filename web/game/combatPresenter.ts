@@ -104,7 +104,7 @@ function itemsOption(status: CombatStatus): GameMenuOption {
 
 function tacticsOption(status: CombatStatus): GameMenuOption {
   const options = status.tactics.map((tactic) => {
-    const label = `${tactic.label} (${humaniseId(tactic.skill)} DC ${tactic.dc}, ${percent(tactic.chance)})`;
+    const label = `${tactic.label} (${tactic.skillName} DC ${tactic.dc}, ${percent(tactic.chance)})`;
     const value = tactic.needsTarget
       ? targetMenu(status, `${tactic.label}: target`, (target) => ({ type: 'tactic', tactic: tactic.id, target }))
       : fightAction({ type: 'tactic', tactic: tactic.id });

@@ -137,13 +137,18 @@ const rows: { readonly [K in GameEventType]: readonly [Row<K>, ...Row<K>[]] } = 
   'skill-raised': [[events.skillRaisedEvent(2, 3, 'melee'), line('good', '+ Blades raised to 3 (2 XP)')]],
   'companion-grew': [
     [
-      events.companionGrewEvent('tamsin_rook', [
-        { id: 'might', kind: 'attribute', value: 5 },
-        { id: 'melee', kind: 'skill', value: 4 },
-      ]),
+      events.companionGrewEvent(
+        'tamsin_rook',
+        [
+          { id: 'might', kind: 'attribute', value: 5 },
+          { id: 'melee', kind: 'skill', value: 4 },
+        ],
+        true,
+      ),
       line('good', '* Tamsin Rook of the Quay grows stronger: Brawn 5, Blades 4'),
     ],
-    [events.companionGrewEvent('tamsin_rook', []), line('good', '* Tamsin Rook of the Quay grows stronger')],
+    [events.companionGrewEvent('tamsin_rook', [], true), line('good', '* Tamsin Rook of the Quay grows stronger')],
+    [events.companionGrewEvent('tamsin_rook', [{ id: 'might', kind: 'attribute', value: 5 }], false), undefined],
   ],
   'journal-added': [
     [

@@ -51,7 +51,9 @@ const attackVerdict = (roll: AttackRoll): string => {
 const gainText = (names: NameResolver, gain: GrowthGain): string =>
   `${gain.kind === 'attribute' ? names.attribute(gain.id) : names.skill(gain.id)} ${gain.value}`;
 
-const growthLine = (names: NameResolver, event: GameEvent<'companion-grew'>): TerminalLine => {
+/** Only a companion the player has had in the party is told to grow; strangers grow unseen. */
+const growthLine = (names: NameResolver, event: GameEvent<'companion-grew'>): TerminalLine | undefined => {
+  if (!event.joinedParty) return undefined;
   const gains = event.gains.length === 0 ? '' : `: ${event.gains.map((gain) => gainText(names, gain)).join(', ')}`;
   return makeLine('good', `* ${names.companion(event.companion)} grows stronger${gains}`);
 };

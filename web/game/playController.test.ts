@@ -167,6 +167,14 @@ describe('fights', () => {
     expect(shown.indexOf('The thief is gone.')).toBeGreaterThan(combat);
   });
 
+  it("names a tactic's skill as the story names it, as the check lines do", () => {
+    const lexicon = { ...playthroughStory.lexicon, skills: { deception: { name: 'Guile' } } };
+    const guileDeps = testDeps([{ ...playthroughStory, lexicon }]);
+    const tactics = choose(playingState(guileDeps), guileDeps, 'Chase the gull thief.', 'Try a tactic');
+    expect(menuTitle(tactics)).toBe('Tactics');
+    expect(menuLabels(tactics)).toEqual([expect.stringMatching(/^Feint \(Guile DC 12, \d+%\)$/)]);
+  });
+
   it('shows the next round without the scene text', () => {
     const fight = atThief();
     const next = choose(fight, deps, 'Defend');

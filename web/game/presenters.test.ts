@@ -216,8 +216,8 @@ describe('the fight panel and moves', () => {
       ally: { ...status.ally!, health: 20, downed: false, canOrder: true },
       abilities: [{ ...status.abilities[0]!, affordable: true }],
       tactics: [
-        { id: 'feint', label: 'Feint', skill: 'deception', dc: 12, effect: 'grantAdvantage', needsTarget: false, chance: 0.45 },
-        { id: 'glare', label: 'Glare', skill: 'intimidation', dc: 14, effect: 'lowerMorale', needsTarget: true, chance: 0.35 },
+        { id: 'feint', label: 'Feint', skill: 'deception', skillName: 'Guile', dc: 12, effect: 'grantAdvantage', needsTarget: false, chance: 0.45 },
+        { id: 'glare', label: 'Glare', skill: 'intimidation', skillName: 'Intimidation', dc: 14, effect: 'lowerMorale', needsTarget: true, chance: 0.35 },
       ],
     });
     const submenu = (index: number) => {
@@ -231,7 +231,7 @@ describe('the fight panel and moves', () => {
       action: { type: 'combat', action: { type: 'attack', target: 'wrecker_2' } },
     });
     expect(submenu(1).options[0]?.value).toMatchObject({ kind: 'menu', menu: { title: 'Lamp Flash: target' } });
-    expect(optionsOf(submenu(4).options)).toEqual(['Feint (Deception DC 12, 45%)', 'Glare (Intimidation DC 14, 35%)']);
+    expect(optionsOf(submenu(4).options)).toEqual(['Feint (Guile DC 12, 45%)', 'Glare (Intimidation DC 14, 35%)']);
     expect(submenu(4).options[0]?.value).toEqual({ kind: 'action', action: { type: 'combat', action: { type: 'tactic', tactic: 'feint' } } });
     expect(submenu(4).options[1]?.value).toMatchObject({ kind: 'menu', menu: { title: 'Glare: target' } });
     expect(optionsOf(submenu(5).options)).toEqual(['Focus fire on one enemy', 'Protect me', 'Hold back', 'Act on their own']);

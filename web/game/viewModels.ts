@@ -92,6 +92,7 @@ export interface CombatStatus {
     readonly id: string;
     readonly label: string;
     readonly skill: Skill;
+    readonly skillName: string;
     readonly dc: number;
     readonly effect: TacticEffect;
     readonly needsTarget: boolean;
@@ -305,6 +306,7 @@ export function combatStatus(story: Story, state: FightState): CombatStatus {
         id: tactic.id,
         label: tactic.label,
         skill: tactic.skill,
+        skillName: skillLabel(story, tactic.skill),
         dc: tactic.dc,
         effect: tactic.effect,
         needsTarget: targetedEffects.includes(tactic.effect),

@@ -60,6 +60,9 @@ describe('findShellBridge', () => {
     ['a reply that is not an object', '[1]'],
     ['a reply given as a value, not as text', { value: 1 }],
     ['no reply at all', undefined],
+    ['a reply with neither a value nor an error', '{}'],
+    ['a reply with only some other key', '{"answer":1}'],
+    ['an error that is no text', '{"error":null}'],
   ])('rejects %s as no answer from the shell', async (_case, reply) => {
     await expect(replying(reply)?.('get_app_info', {})).rejects.toThrow(new Error('no answer from the shell'));
   });

@@ -22,14 +22,15 @@ const asError = (reason: unknown): Error => (reason instanceof Error ? reason : 
 
 /**
  * The answer inside a reply, `{"value": …}` or `{"error": "…"}`. The reply travels as text and is
- * parsed here, so the page sees an answer's keys in the order the command wrote them.
+ * parsed here, so the page sees an answer's keys in the order the command wrote them. A reply with
+ * neither, or with an error that is no text, carries nothing the player could be shown.
  */
 const unpackReply = (reply: unknown): unknown => {
   const read = typeof reply === 'string' ? readJson(reply) : { ok: false as const };
   const parsed = read.ok && isJsonObject(read.value) ? read.value : undefined;
-  if (parsed === undefined) throw new Error('no answer from the shell');
-  if ('value' in parsed) return parsed.value;
-  throw new Error(String(parsed.error));
+  if (parsed !== undefined && 'value' in parsed) return parsed.value;
+  if (typeof parsed?.error === 'string') throw new Error(parsed.error);
+  throw new Error('no answer from the shell');
 };
 
 /** The shell's bridge when the page runs inside the shell, otherwise undefined (a plain browser tab). */

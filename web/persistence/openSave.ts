@@ -27,7 +27,8 @@ const characterSchema = z.looseObject({
 });
 
 const stateSchema = z.looseObject({
-  chapter: z.int(),
+  // No rule leaves a chapter below 1, and the next chapter advance would pay for every chapter up from it.
+  chapter: z.int().min(1),
   character: characterSchema,
   combat: nullOrObject,
   companions: plainObject,

@@ -1,34 +1,34 @@
 import type { Story } from '../story';
 import { applyEffect } from './effects';
-import { chapterAdvancedEvent } from './events';
+import { chapterAdvancedEvent, type GameEvent } from './events';
 import type { GameState } from './gameState';
 import { growCompanions } from './growth';
-import { stateChange, type StateChange, thenChange } from './ruleResult';
+import { stateChange, type StateChange } from './ruleResult';
 
 /** What passing the chapter numbered `number` is worth; the first chapter with the number counts. */
 const chapterAward = (story: Story, number: number): number =>
   story.chapters.find((chapter) => chapter.number === number)?.xpAward ?? 0;
 
-/** Every chapter passed pays its award and grows the companions one step, in chapter order. */
-const passChapter = (story: Story, state: GameState, number: number): StateChange => {
+const payAward = (story: Story, state: GameState, number: number): StateChange => {
   const award = chapterAward(story, number);
-  const paid = award > 0 ? applyEffect(story, state, { grantXp: award }) : stateChange(state);
-  return thenChange(paid, (current) => growCompanions(story, current));
+  return award > 0 ? applyEffect(story, state, { grantXp: award }) : stateChange(state);
 };
 
 /**
  * Raises the chapter, and the character's level with it, to `number`. Going back to an earlier
- * chapter changes nothing; a jump over several chapters is one advance that pays for each chapter
- * passed.
+ * chapter changes nothing; a jump over several chapters is one advance that pays each chapter's award
+ * and then grows the companions, chapter by chapter. The events of each chapter are gathered once, so
+ * the advance costs in proportion to the chapters it passes.
  */
 export const advanceChapter = (story: Story, state: GameState, number: number): StateChange => {
   if (number <= state.chapter) return stateChange(state);
-  const passed = Array.from({ length: number - state.chapter }, (_, offset) => state.chapter + offset);
-  const advanced = stateChange({ ...state, chapter: number, character: { ...state.character, level: number } }, [
-    chapterAdvancedEvent(state.chapter, number),
-  ]);
-  return passed.reduce(
-    (change, chapter) => thenChange(change, (current) => passChapter(story, current, chapter)),
-    advanced,
-  );
+  const growth = growCompanions(story, state, number - state.chapter);
+  const events: (readonly GameEvent[])[] = [[chapterAdvancedEvent(state.chapter, number)]];
+  let paid = growth.state;
+  for (const [index, grew] of growth.chapterEvents.entries()) {
+    const award = payAward(story, paid, state.chapter + index);
+    events.push(award.events, grew);
+    paid = award.state;
+  }
+  return stateChange({ ...paid, chapter: number, character: { ...paid.character, level: number } }, events.flat());
 };

@@ -203,6 +203,15 @@ describe('companions', () => {
     expect(change.state.companions['tamsin']?.status).toBe(after);
   });
 
+  it('marks a companion dismissed from the party as having left it, and one dismissed while away not', () => {
+    const fromParty = apply(withStatus('tamsin', 'inParty'), { dismiss: 'tamsin' }).state;
+    expect(fromParty.companions['tamsin']).toEqual({ ...tamsin, status: 'departed', leftParty: true });
+    const rejoined = apply(apply(fromParty, { recruit: 'wren' }).state, { recruit: 'tamsin' }).state;
+    expect(rejoined.companions['tamsin']).toEqual({ ...tamsin, status: 'away', leftParty: true });
+    const fromAway = apply(withStatus('tamsin', 'away'), { dismiss: 'tamsin' }).state;
+    expect(fromAway.companions['tamsin']).toEqual({ ...tamsin, status: 'departed' });
+  });
+
   it('heals up to the maximum and reports only a rise', () => {
     const hurt = given({ companions: { ...start.companions, tamsin: { ...tamsin, health: 10 } } });
     const some = apply(hurt, { healCompanion: { amount: 5, companion: 'tamsin' } });

@@ -153,7 +153,8 @@ const companionEffect: EffectHandler = (_story, state, effect) => {
   if ('dismiss' in effect) {
     const companion = ownEntry(state.companions, effect.dismiss);
     if (companion?.status !== 'inParty' && companion?.status !== 'away') return stateChange(state);
-    return stateChange(withCompanion(state, effect.dismiss, { ...companion, status: 'departed' }), [
+    const left = companion.status === 'inParty' ? { leftParty: true as const } : {};
+    return stateChange(withCompanion(state, effect.dismiss, { ...companion, status: 'departed', ...left }), [
       companionDismissedEvent(effect.dismiss),
     ]);
   }

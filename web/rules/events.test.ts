@@ -26,7 +26,7 @@ const samples: readonly events.GameEvent[] = [
   events.itemDroppedEvent('rope', 1),
   events.attributeRaisedEvent('might', 12, 6),
   events.skillRaisedEvent(4, 4, 'lore'),
-  events.companionGrewEvent('tamsin', [{ id: 'insight', kind: 'attribute', value: 5 }]),
+  events.companionGrewEvent('tamsin', [{ id: 'insight', kind: 'attribute', value: 5 }], true),
   events.journalAddedEvent('Met the ferryman.'),
   events.effectScheduledEvent(2),
 ];

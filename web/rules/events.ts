@@ -49,7 +49,12 @@ export interface GameEventFields {
   'item-dropped': { readonly item: string; readonly quantity: number };
   'attribute-raised': { readonly attribute: Attribute; readonly cost: number; readonly value: number };
   'skill-raised': { readonly cost: number; readonly rank: number; readonly skill: Skill };
-  'companion-grew': { readonly companion: string; readonly gains: readonly GrowthGain[] };
+  /** `joinedParty`: the companion is in the party or has been; the growth of a stranger is not told. */
+  'companion-grew': {
+    readonly companion: string;
+    readonly gains: readonly GrowthGain[];
+    readonly joinedParty: boolean;
+  };
   'journal-added': { readonly text: string };
   'effect-scheduled': { readonly afterScenes: number };
 }
@@ -204,10 +209,15 @@ export const skillRaisedEvent = (cost: number, rank: number, skill: Skill): Game
   skill,
 });
 
-export const companionGrewEvent = (companion: string, gains: readonly GrowthGain[]): GameEvent<'companion-grew'> => ({
+export const companionGrewEvent = (
+  companion: string,
+  gains: readonly GrowthGain[],
+  joinedParty: boolean,
+): GameEvent<'companion-grew'> => ({
   type: 'companion-grew',
   companion,
   gains,
+  joinedParty,
 });
 
 export const journalAddedEvent = (text: string): GameEvent<'journal-added'> => ({ type: 'journal-added', text });

@@ -21,6 +21,12 @@ export interface CompanionState {
   readonly loyalty: number;
   readonly maxHealth: number;
   readonly status: CompanionStatus;
+  /**
+   * Set when the companion is dismissed from the party. The status alone cannot say whether a companion
+   * that departed or waits away was ever in the party; this can. A save without it reads as never having
+   * left.
+   */
+  readonly leftParty?: true;
 }
 
 /** A condition on the player; null rounds means it lasts until an effect removes it. */

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Attributes, Companion } from '../story';
+import type { Attributes, Companion, Story } from '../story';
 import type { GameEvent } from './events';
 import type { CompanionState, GameState } from './gameState';
 import { companionSheet, growCompanions, growthStep } from './growth';
@@ -97,9 +97,15 @@ describe('growCompanions', () => {
     ...fields,
   });
 
+  /** One chapter's growth, as the events and state of an ordinary step. */
+  const growOnce = (grownStory: Story, state: GameState): StateChange => {
+    const { chapterEvents, state: grown } = growCompanions(grownStory, state, 1);
+    return stateChange(grown, chapterEvents.flat());
+  };
+
   const advance = (state: GameState, chapters: number): StateChange =>
     Array.from({ length: chapters }).reduce<StateChange>(
-      (change) => thenChange(change, (grown) => growCompanions(story, deepFreeze(grown))),
+      (change) => thenChange(change, (grown) => growOnce(story, deepFreeze(grown))),
       stateChange(state),
     );
 
@@ -117,8 +123,23 @@ describe('growCompanions', () => {
     expect(state.companions['medic']?.level).toBe(4);
   });
 
+  it('grows over several chapters at once exactly as chapter by chapter', () => {
+    const state = stateWith({
+      medic: companionAt({ health: 7, status: 'inParty' }),
+      brute: companionAt({ health: 0, status: 'departed' }),
+      ghost: companionAt({ level: 2 }),
+    });
+    const byChapter: (readonly GameEvent[])[] = [];
+    const stepwise = Array.from({ length: 5 }).reduce<GameState>((current) => {
+      const { events, state: grown } = growOnce(story, deepFreeze(current));
+      byChapter.push(events);
+      return grown;
+    }, state);
+    expect(growCompanions(story, state, 5)).toEqual({ chapterEvents: byChapter, state: stepwise });
+  });
+
   it('raises maximum and current health together, keeps the field order and skips the dead', () => {
-    const { events, state } = growCompanions(
+    const { events, state } = growOnce(
       story,
       stateWith({
         medic: companionAt({ health: 7, loyalty: 5, status: 'away' }),
@@ -137,9 +158,10 @@ describe('growCompanions', () => {
           { id: 'insight', kind: 'attribute', value: 4 },
           { id: 'medicine', kind: 'skill', value: 1 },
         ],
+        joinedParty: false,
       },
     ]);
-    const brute = growCompanions(story, stateWith({ brute: companionAt({ health: 7, status: 'inParty' }) }));
+    const brute = growOnce(story, stateWith({ brute: companionAt({ health: 7, status: 'inParty' }) }));
     expect(brute.state.companions['brute']).toMatchObject({ health: 10, maxHealth: 25 });
     expect(Object.keys(brute.state.companions['brute'] ?? {})).toEqual([
       'health',
@@ -151,25 +173,38 @@ describe('growCompanions', () => {
   });
 
   it('leaves a companion at 0 health at 0 when its maximum rises', () => {
-    const { state } = growCompanions(story, stateWith({ brute: companionAt({ health: 0, status: 'departed' }) }));
+    const { state } = growOnce(story, stateWith({ brute: companionAt({ health: 0, status: 'departed' }) }));
     expect(state.companions['brute']).toMatchObject({ health: 0, level: 1, maxHealth: 25 });
   });
 
   it('reports a companion that grew no score and still counts its level', () => {
     const automaton = scripted({ attributes: allAttributes(10), skills: {} });
     const capped = deepFreeze(testStory({ companions: [automaton] }));
-    const { events, state } = growCompanions(
+    const { events, state } = growOnce(
       capped,
       deepFreeze(testState(capped, { companions: { automaton: companionAt({ health: 40, maxHealth: 40 }) } })),
     );
-    expect(events).toEqual([{ type: 'companion-grew', companion: 'automaton', gains: [] }]);
+    expect(events).toEqual([{ type: 'companion-grew', companion: 'automaton', gains: [], joinedParty: false }]);
     expect(state.companions['automaton']).toMatchObject({ health: 40, level: 1, maxHealth: 40 });
+  });
+
+  it.each<[string, Partial<CompanionState>, boolean]>([
+    ['in the party', { status: 'inParty' }, true],
+    ['dismissed from the party', { leftParty: true, status: 'departed' }, true],
+    ['recruited again while the party is full, once dismissed from it', { leftParty: true, status: 'away' }, true],
+    ['never met, or turned away', { status: 'unmet' }, false],
+    ['recruited while the party is full', { status: 'away' }, false],
+    ['dismissed while waiting away', { status: 'departed' }, false],
+  ])('grows a companion %s and says whether it has joined the party: %s', (_case, fields, joinedParty) => {
+    const { events, state } = growOnce(story, stateWith({ medic: companionAt(fields) }));
+    expect(events).toEqual([expect.objectContaining({ companion: 'medic', joinedParty })]);
+    expect(state.companions['medic']?.level).toBe(1);
   });
 
   it('grows a companion whose id the story repeats only once, by its first record', () => {
     const twice = deepFreeze(testStory({ companions: [medic, { ...brute, id: 'medic' }] }));
     const state = deepFreeze(testState(twice, { companions: { medic: companionAt() } }));
-    const { events, state: grown } = growCompanions(twice, state);
+    const { events, state: grown } = growOnce(twice, state);
     expect(events).toHaveLength(1);
     expect(gainsOf(events, 'medic')[0]?.[0]).toEqual({ id: 'insight', kind: 'attribute', value: 4 });
     expect(grown.companions['medic']?.level).toBe(1);

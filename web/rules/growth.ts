@@ -1,9 +1,8 @@
 import type { Attribute, Companion, Skill, Story } from '../story';
 import { deriveStats } from './derivedStats';
-import { companionGrewEvent, type GrowthGain } from './events';
-import type { GameState } from './gameState';
+import { companionGrewEvent, type GameEvent, type GrowthGain } from './events';
+import type { CompanionState, GameState } from './gameState';
 import { ownEntry, withEntry } from './idMap';
-import { stateChange, type StateChange, thenChange } from './ruleResult';
 import { coreRules, type GrowthProfile, growthProfiles } from './rulesConstants';
 import { findById } from './storyRecords';
 import { attributeIds, skillIds } from './words';
@@ -81,29 +80,64 @@ export const companionSheet = (companion: Companion, level: number): Companion =
   );
 
 /**
- * One step for a companion that is not dead, met or not. Health rises with the maximum, except that a
- * companion at 0 stays there.
+ * The companion's next `count` steps from its level. The record is replayed up to the level once, and
+ * each later step builds on the sheet the one before left, so a long advance stays linear in its length.
  */
-const growCompanion = (state: GameState, companion: Companion): StateChange => {
-  const current = ownEntry(state.companions, companion.id);
-  if (current === undefined || current.status === 'dead') return stateChange(state);
-  const { gains, sheet } = growthStep(companionSheet(companion, current.level), companion, current.level);
-  const maxHealth = deriveStats(sheet.attributes).health;
-  const health = current.health === 0 ? 0 : current.health + maxHealth - current.maxHealth;
-  const grown = { ...current, health, level: current.level + 1, maxHealth };
-  return stateChange({ ...state, companions: withEntry(state.companions, companion.id, grown) }, [
-    companionGrewEvent(companion.id, gains),
-  ]);
+const stepsFrom = (companion: Companion, level: number, count: number): readonly GrowthStep[] => {
+  const steps: GrowthStep[] = [];
+  for (let index = 0; index < count; index += 1) {
+    const sheet = steps.at(-1)?.sheet ?? companionSheet(companion, level);
+    steps.push(growthStep(sheet, companion, level + index));
+  }
+  return steps;
 };
+
+/** Health rises with the maximum, except that a companion at 0 stays there. */
+const grownBy = (current: CompanionState, step: GrowthStep): CompanionState => {
+  const maxHealth = deriveStats(step.sheet.attributes).health;
+  const health = current.health === 0 ? 0 : current.health + maxHealth - current.maxHealth;
+  return { ...current, health, level: current.level + 1, maxHealth };
+};
+
+/** Recruited while the party was full and never brought in, a companion has not joined it. */
+const hasJoinedParty = (companion: CompanionState): boolean =>
+  companion.status === 'inParty' || companion.leftParty === true;
+
+interface CompanionRun {
+  readonly companion: Companion;
+  readonly grown: CompanionState;
+  readonly joinedParty: boolean;
+  readonly steps: readonly GrowthStep[];
+}
+
+/** A companion that is not dead, met or not, grows; nothing changes its status during an advance. */
+const companionRun = (state: GameState, companion: Companion, chapters: number): CompanionRun[] => {
+  const current = ownEntry(state.companions, companion.id);
+  if (current === undefined || current.status === 'dead') return [];
+  const steps = stepsFrom(companion, current.level, chapters);
+  return [{ companion, grown: steps.reduce(grownBy, current), joinedParty: hasJoinedParty(current), steps }];
+};
+
+/** The companions grown over chapters passed at once, and the growth events of each chapter in turn. */
+export interface CompanionGrowth {
+  readonly state: GameState;
+  readonly chapterEvents: readonly (readonly GameEvent[])[];
+}
 
 /**
  * Every companion grows one step per chapter passed. Where the story repeats a companion id, only the
  * first record counts, as everywhere else, so the companion is not grown twice.
  */
-export const growCompanions = (story: Story, state: GameState): StateChange =>
-  story.companions
+export const growCompanions = (story: Story, state: GameState, chapters: number): CompanionGrowth => {
+  const runs = story.companions
     .filter((companion) => findById(story.companions, companion.id) === companion)
-    .reduce(
-      (change, companion) => thenChange(change, (grownSoFar) => growCompanion(grownSoFar, companion)),
-      stateChange(state),
-    );
+    .flatMap((companion) => companionRun(state, companion, chapters));
+  const companions = runs.reduce((grown, run) => withEntry(grown, run.companion.id, run.grown), state.companions);
+  const chapterEvents = Array.from({ length: chapters }, (_, chapter) =>
+    runs.flatMap(({ companion, joinedParty, steps }) => {
+      const step = steps[chapter];
+      return step === undefined ? [] : [companionGrewEvent(companion.id, step.gains, joinedParty)];
+    }),
+  );
+  return { state: { ...state, companions }, chapterEvents };
+};

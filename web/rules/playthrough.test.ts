@@ -106,6 +106,7 @@ describe('a whole game played headless', () => {
           { id: 'might', kind: 'attribute', value: 6 },
           { id: 'melee', kind: 'skill', value: 4 },
         ],
+        joinedParty: true,
       },
     ]);
     expect(state).toMatchObject({ chapter: 2, levelUp: { next: 'lamp_room' }, sceneId: 'gate_stair' });

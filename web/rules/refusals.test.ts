@@ -3,7 +3,7 @@ import * as refusals from './refusals';
 
 describe('refusals', () => {
   it.each([
-    [refusals.unknownActionRefusal({ type: 'dance' }), 'unknown-action', 'there is no action dance'],
+    [refusals.unknownActionRefusal({ type: 'dance' } as never), 'unknown-action', 'there is no action dance'],
     [refusals.unknownSceneRefusal('mill'), 'unknown-scene', 'there is no scene mill'],
     [refusals.automaticLoopRefusal(), 'automatic-loop', 'more than 200 automatic scenes in a row'],
     [refusals.noSuchChoiceRefusal(4), 'no-such-choice', 'there is no choice 4'],
@@ -32,5 +32,23 @@ describe('refusals', () => {
   ])('%o', (failure, code, message) => {
     expect(failure).toEqual({ ok: false, code, message });
     expect(Object.keys(failure)).toEqual(['ok', 'code', 'message']);
+  });
+});
+
+describe('the unknown-action refusal', () => {
+  type Step = { readonly type: 'walk' } | { readonly type: 'run' };
+
+  const walkOnly = (step: Step) => {
+    switch (step.type) {
+      case 'walk':
+        return 'walked';
+      default:
+        // @ts-expect-error: `run` is not handled, so it reaches the refusal and the type check rejects it
+        return refusals.unknownActionRefusal(step);
+    }
+  };
+
+  it('accepts only an action every case has ruled out, and still refuses one at run time', () => {
+    expect(walkOnly({ type: 'run' })).toEqual({ ok: false, code: 'unknown-action', message: 'there is no action run' });
   });
 });

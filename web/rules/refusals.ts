@@ -32,9 +32,13 @@ export type ResultCode =
 /** Messages are one lower-case clause without a final full stop; the screen adds "! " and ".". */
 export const refusal = (code: ResultCode, message: string): RuleFailure => ({ ok: false, code, message });
 
-/** An action from a caller outside the game's own screens may name a type the rules do not know. */
-export const unknownActionRefusal = (action: { readonly type: unknown }) =>
-  refusal('unknown-action', `there is no action ${String(action.type)}`);
+/**
+ * An action from a caller outside the game's own screens may name a type the rules do not know. The
+ * parameter is `never` so that a switch calling this from its default must have handled every known
+ * type: one left out reaches the default with a real type and fails the type check.
+ */
+export const unknownActionRefusal = (action: never) =>
+  refusal('unknown-action', `there is no action ${String((action as { readonly type?: unknown }).type)}`);
 export const unknownSceneRefusal = (sceneId: string) => refusal('unknown-scene', `there is no scene ${sceneId}`);
 export const automaticLoopRefusal = () => refusal('automatic-loop', 'more than 200 automatic scenes in a row');
 export const noSuchChoiceRefusal = (index: number) => refusal('no-such-choice', `there is no choice ${index}`);

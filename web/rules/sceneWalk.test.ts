@@ -141,6 +141,7 @@ describe('chapter advances in a walk', () => {
   );
   const dead = { health: 0, level: 0, loyalty: 0, maxHealth: 22, status: 'dead' as const };
   const start = stateIn(story, { companions: { ...stateIn(story).companions, oskar: dead } });
+  // Tamsin starts in the party; Wren was never met, so only Tamsin's growth is for the screen.
   const grew = (companion: string, level: number) =>
     events.companionGrewEvent(
       companion,
@@ -153,6 +154,7 @@ describe('chapter advances in a walk', () => {
             { id: 'intellect', kind: 'attribute', value: 4 },
             { id: 'tinkering', kind: 'skill', value: 1 },
           ],
+      companion === 'tamsin',
     );
 
   it('pauses before a scene of a later chapter with the award and growth of the chapter passed', () => {

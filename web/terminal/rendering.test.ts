@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { makeLine, type LineKind } from './buffer';
-import { cursorGlyph, meterBar, renderInput, splitOptionRows } from './rendering';
+import { cursorGlyph, meterBar, renderInput, splitOptionRows, spokenStatus } from './rendering';
 import { menuInput, menuOption, type AllocationRow, type AllocationWidget } from './widgets';
 
 describe('meterBar', () => {
@@ -91,8 +91,39 @@ describe('renderInput', () => {
     expect(renderInput(widget)).toEqual(lines);
   });
 
+  it.each([
+    ['Main menu', 'Main menu:'],
+    ['Level up', 'Level up:'],
+    ['Slot 1 (empty)', 'Slot 1 (empty):'],
+    ['Who? Me', 'Who? Me:'],
+    ['What do you do?', 'What do you do?'],
+    ['Overwrite Slot 1? The old save is kept as a backup.', 'Overwrite Slot 1? The old save is kept as a backup.'],
+    ['Run!', 'Run!'],
+    ['Choose one:', 'Choose one:'],
+    ['Then\u2026', 'Then\u2026'],
+  ])('gives the title %j a colon only when it ends in no punctuation of its own: %j', (title, prompt) => {
+    expect(renderInput(menuInput({ title, options: [] }))).toEqual([makeLine('prompt', prompt)]);
+    expect(renderInput({ kind: 'text', label: title, maxLength: 9, value: 'x' })).toEqual([
+      makeLine('prompt', `${prompt} x${cursorGlyph}`),
+    ]);
+    expect(renderInput({ ...allocation(0, []), title })[0]).toEqual(
+      makeLine('prompt', `${prompt} all points spent. Press Enter to continue`),
+    );
+  });
+
   it('draws the cursor as a full block', () => {
     expect(cursorGlyph).toBe('\u2588');
+  });
+});
+
+describe('spokenStatus', () => {
+  it.each<[string[], string]>([
+    [['Main menu:', '> 1) New game', '  2) Archive [2 endings]'], 'Main menu: > 1) New game.   2) Archive [2 endings]'],
+    [['What do you do?', '> 1) Wait.', '  2) Run!', '  3) Hide'], 'What do you do? > 1) Wait.   2) Run!   3) Hide'],
+    [['Name: Ada\u2588'], 'Name: Ada\u2588'],
+    [[], ''],
+  ])('reads %j as %j', (texts, status) => {
+    expect(spokenStatus(texts.map((text) => makeLine('prompt', text)))).toBe(status);
   });
 });
 

@@ -27,6 +27,13 @@ export function meterBar(value: number, maximum: number, width = 10): string {
   return `[${'#'.repeat(filled)}${'-'.repeat(cellCount - filled)}]`;
 }
 
+const punctuationAtEnd = /[.,:;?!\u2026]$/u;
+
+/** A title that ends in its own punctuation, such as a question, takes no colon after it. */
+export function promptTitle(title: string): string {
+  return punctuationAtEnd.test(title) ? title : `${title}:`;
+}
+
 function mark(selected: boolean): string {
   return selected ? '>' : ' ';
 }
@@ -39,7 +46,7 @@ function optionLine(option: MenuOption, index: number, selected: boolean): Termi
 
 function menuLines(widget: MenuWidget): TerminalLine[] {
   return [
-    makeLine('prompt', `${widget.menu.title}:`),
+    makeLine('prompt', promptTitle(widget.menu.title)),
     ...widget.menu.options.map((option, index) => optionLine(option, index, index === widget.selected)),
   ];
 }
@@ -58,7 +65,7 @@ function allocationLines(widget: AllocationWidget): TerminalLine[] {
   const left = pointsLeft(widget);
   const status = left === 0 ? 'all points spent. Press Enter to continue' : `${left} ${plural(left, 'point')} left`;
   return [
-    makeLine('prompt', `${widget.title}: ${status}`),
+    makeLine('prompt', `${promptTitle(widget.title)} ${status}`),
     ...widget.rows.map((row, index) => {
       const selected = index === widget.selected;
       return makeLine(selected ? 'selected' : 'option', allocationRowText(row, index, selected));
@@ -75,12 +82,22 @@ export function renderInput(widget: InputWidget): readonly TerminalLine[] {
     case 'menu':
       return menuLines(widget);
     case 'text':
-      return [makeLine('prompt', `${widget.label}: ${widget.value}${cursorGlyph}`)];
+      return [makeLine('prompt', `${promptTitle(widget.label)} ${widget.value}${cursorGlyph}`)];
     case 'allocation':
       return allocationLines(widget);
     case 'continue':
       return [makeLine('prompt', `> ${cursorGlyph}`)];
   }
+}
+
+/**
+ * The input's lines as one status for screen readers, each line a sentence of its own; a line that
+ * ends in its own punctuation is not given a full stop as well.
+ */
+export function spokenStatus(lines: readonly TerminalLine[]): string {
+  return lines
+    .map((line, index) => (index === lines.length - 1 || punctuationAtEnd.test(line.text) ? line.text : `${line.text}.`))
+    .join(' ');
 }
 
 /** The input's lines cut around its rows of options: the title before them, a hint after them. */
