@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gcc12_restrict_workaround.h"
 #include "sha256_base64.h"
 
 namespace {
@@ -59,10 +60,8 @@ std::vector<PageFile> read_page(const fs::path& folder) {
       continue;
     }
     PageFile file;
-    // Appended, not prepended: GCC 12 at -O3 takes a prepended "/" for an
-    // overlapping copy (a false -Wrestrict).
-    file.key = "/";
-    file.key += entry.path().lexically_relative(folder).generic_string();
+    file.key =
+        talewright::gcc12_restrict_workaround::prefixed("/", entry.path().lexically_relative(folder).generic_string());
     file.plain = read_file(entry.path());
     file.compressed = compress(file.plain, file.key);
     files.push_back(std::move(file));

@@ -75,9 +75,12 @@ Result<Arguments, std::string> read_arguments(std::string_view name, Command com
   return values;
 }
 
-CommandAnswer answer(Result<void, StorageError> done) {
-  if (!done) {
-    return failure(done.error().display_text());
+CommandAnswer answer(const CommandContext& context, Result<storage::Written, StorageError> written) {
+  if (!written) {
+    return failure(written.error().display_text());
+  }
+  if (const auto& unflushed = written.value().unflushed_folder) {
+    context.report_warning(unflushed->text());
   }
   return Json(nullptr);
 }
@@ -128,13 +131,13 @@ CommandAnswer run_on_files(const CommandContext& context, Command command, const
     case Command::SaveRead:
       return read_file(context.files, base, storage::save_path(base, args[0], args[1]));
     case Command::SaveWrite:
-      return answer(storage::write_save(context.files, context.clock, base, args[0], args[1], args[2]));
+      return answer(context, storage::write_save(context.files, context.clock, base, args[0], args[1], args[2]));
     case Command::SaveBackups:
       return answer(storage::list_save_backups(context.files, base, args[0], args[1]));
     case Command::FileRead:
       return read_file(context.files, base, storage::game_file_path(base, args[0]));
     case Command::FileWrite:
-      return answer(storage::write_game_file(context.files, context.clock, base, args[0], args[1]));
+      return answer(context, storage::write_game_file(context.files, context.clock, base, args[0], args[1]));
     case Command::OpenSavesFolder:
       return open_saves_folder(context, base);
     case Command::GetAppInfo:

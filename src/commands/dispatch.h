@@ -27,6 +27,9 @@ struct CommandContext {
   platform::FileSystem& files;
   const platform::Clock& clock;
   platform::FolderViewer& folder_viewer;
+  // Takes what a command that succeeded still has to tell the player, such
+  // as a save whose folder could not be flushed.
+  std::function<void(const std::string& warning)> report_warning;
 };
 
 // Runs the command named exactly `name` with the JSON object `arguments`. A

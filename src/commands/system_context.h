@@ -6,8 +6,9 @@
 
 namespace talewright::commands {
 
-// The commands wired to this machine: its files, its clock, xdg-open and the
-// user's data folder. The shell keeps one for the life of the process.
+// The commands wired to this machine: its files, its clock, xdg-open, the
+// user's data folder and the error stream for warnings. The shell keeps one
+// for the life of the process.
 class SystemCommandContext {
  public:
   SystemCommandContext();

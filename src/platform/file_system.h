@@ -21,10 +21,11 @@ struct Metadata {
 // Every file operation the storage layer performs, one call each, so that the
 // errors are translated in one place and a test can make any single step fail.
 //
-// Files are opened without following a symbolic link at the end of the path
-// and without waiting, and only regular files are read or written: an entry
-// planted in the data folder under a file's name is refused, never followed
-// outside and never left to block the window's thread.
+// Files are opened without following a symbolic link at the end of the path,
+// without waiting and without taking a terminal as the process's own, and
+// only regular files are read or written: an entry planted in the data folder
+// under a file's name is refused, never followed outside and never left to
+// block the window's thread.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;

@@ -55,17 +55,36 @@ struct RegularFile {
   struct stat status;
 };
 
-// A symbolic link at the end of the path fails with ELOOP, and a FIFO or a
-// device opens without waiting for a peer, so that it can be refused. Only
-// files are opened so: the data folder itself may be a link.
+// Once the file is known to be regular, its reads and writes wait as a
+// file's do: a file system that honours O_NONBLOCK on files (some network and
+// user-space ones) could otherwise stop a write halfway with EAGAIN.
+Result<void, IoError> make_blocking(const FileDescriptor& file) {
+  const int flags = ::fcntl(file.get(), F_GETFL);
+  if (flags < 0) {
+    return errno_failure("fcntl");
+  }
+  if (::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return errno_failure("fcntl");
+  }
+  return {};
+}
+
+// A symbolic link at the end of the path fails with ELOOP, a FIFO or a device
+// opens without waiting for a peer, and a terminal opens without becoming the
+// controlling terminal of a process that has none, so that each can be
+// refused and leaves nothing behind. Only files are opened so: the data
+// folder itself may be a link.
 Result<RegularFile, IoError> open_regular_file(const Path& path, int flags, Use use) {
-  auto file = open_file(path, flags | O_NOFOLLOW | O_NONBLOCK);
+  auto file = open_file(path, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (!file) {
     return failure(std::move(file).error());
   }
   auto status = require_regular_file(file.value(), use);
   if (!status) {
     return failure(std::move(status).error());
+  }
+  if (auto blocking = make_blocking(file.value()); !blocking) {
+    return failure(std::move(blocking).error());
   }
   return RegularFile{std::move(file).value(), status.value()};
 }

@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "core/gcc12_restrict_workaround.h"
 #include "shell/app_origin.h"
 #include "shell/builtin_commands.h"
 
@@ -13,15 +14,8 @@ std::optional<commands::CommandAnswer> handles_nothing(std::string_view, const c
   return std::nullopt;
 }
 
-// The key of a file of the page in the asset table. Appended, not prepended:
-// GCC 12 at -O3 takes `"/" + std::string(...)` for an overlapping copy
-// (a false -Wrestrict); this can go back to the plain form once GCC 12 is
-// no longer used.
-std::string asset_key(std::string_view path) {
-  std::string key = "/";
-  key += path;
-  return key;
-}
+// The key of a file of the page in the asset table.
+std::string asset_key(std::string_view path) { return gcc12_restrict_workaround::prefixed("/", path); }
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 
 namespace talewright::storage {
 
-Result<void, StorageError> write_save(platform::FileSystem& files, const platform::Clock& clock, const Path& base,
-                                      std::string_view story_id, std::string_view slot, std::string_view text) {
+Result<Written, StorageError> write_save(platform::FileSystem& files, const platform::Clock& clock, const Path& base,
+                                         std::string_view story_id, std::string_view slot, std::string_view text) {
   auto path = save_path(base, story_id, slot);
   if (!path) {
     return failure(std::move(path).error());
@@ -25,16 +25,17 @@ Result<void, StorageError> write_save(platform::FileSystem& files, const platfor
     return failure(std::move(backup_folder).error());
   }
   if (auto backed_up = backup_previous(files, clock, base, backup_folder.value(), path.value()); !backed_up) {
-    return backed_up;
+    return failure(std::move(backed_up).error());
   }
-  if (auto committed = temporary.commit(); !committed) {
+  auto committed = temporary.commit();
+  if (!committed) {
     return failure(std::move(committed).error());
   }
-  return {};
+  return std::move(committed).value();
 }
 
-Result<void, StorageError> write_game_file(platform::FileSystem& files, const platform::Clock& clock,
-                                           const Path& base, std::string_view name, std::string_view text) {
+Result<Written, StorageError> write_game_file(platform::FileSystem& files, const platform::Clock& clock,
+                                              const Path& base, std::string_view name, std::string_view text) {
   auto path = game_file_path(base, name);
   if (!path) {
     return failure(std::move(path).error());
@@ -43,16 +44,17 @@ Result<void, StorageError> write_game_file(platform::FileSystem& files, const pl
     return failure(std::move(created).error());
   }
   if (auto backed_up = backup_previous(files, clock, base, game_file_backup_dir(base, name), path.value()); !backed_up) {
-    return backed_up;
+    return failure(std::move(backed_up).error());
   }
   TemporaryFile temporary(files, path.value());
   if (auto written = temporary.write(text); !written) {
     return failure(std::move(written).error());
   }
-  if (auto committed = temporary.commit(); !committed) {
+  auto committed = temporary.commit();
+  if (!committed) {
     return failure(std::move(committed).error());
   }
-  return {};
+  return std::move(committed).value();
 }
 
 }  // namespace talewright::storage

@@ -1,7 +1,5 @@
 #include "storage/temporary_file.h"
 
-#include <iostream>
-
 #include "storage/locations.h"
 
 namespace talewright::storage {
@@ -31,18 +29,17 @@ Result<void, platform::IoError> TemporaryFile::write(std::string_view bytes) {
   return files_.close(std::move(file).value());
 }
 
-Result<void, platform::IoError> TemporaryFile::commit() {
+Result<Written, platform::IoError> TemporaryFile::commit() {
   if (auto renamed = files_.rename(path_, target_); !renamed) {
-    return renamed;
+    return failure(std::move(renamed).error());
   }
   renamed_ = true;
   // Failing the write here would tell the player the game is unsaved while
   // the new save is already the one on disk.
   if (auto synced = files_.sync_directory(target_.parent_path()); !synced) {
-    std::cerr << "talewright: warning: " << target_.string()
-              << " is written, but its folder could not be flushed: " << synced.error().text() << '\n';
+    return Written{UnflushedFolder{target_, std::move(synced).error()}};
   }
-  return {};
+  return Written{};
 }
 
 }  // namespace talewright::storage

@@ -4,6 +4,7 @@
 
 #include "core/result.h"
 #include "platform/file_system.h"
+#include "storage/written.h"
 
 namespace talewright::storage {
 
@@ -25,9 +26,9 @@ class TemporaryFile {
 
   // Renames the temporary file over the target, then flushes the folder so
   // that the rename itself survives a power loss. The rename is the moment
-  // the new text is in place: a flush that fails after it is written to the
-  // error stream as a warning, and the commit still succeeds.
-  [[nodiscard]] Result<void, platform::IoError> commit();
+  // the new text is in place: a flush that fails after it is reported beside
+  // the success, not as a failure.
+  [[nodiscard]] Result<Written, platform::IoError> commit();
 
  private:
   platform::FileSystem& files_;

@@ -17,8 +17,11 @@ using Texts = std::vector<std::string>;
 
 class WriteSave : public StorageTest {
  protected:
+  // A write that succeeds in full has nothing to warn of.
   void save(const std::string& text) {
-    ASSERT_TRUE(write_save(files, clock, base, "charter", "slot-1", text));
+    const auto written = write_save(files, clock, base, "charter", "slot-1", text);
+    ASSERT_TRUE(written);
+    EXPECT_FALSE(written.value().unflushed_folder);
     tick();
   }
 
@@ -29,7 +32,9 @@ class WriteSave : public StorageTest {
 class WriteGameFile : public StorageTest {
  protected:
   void store(const std::string& text) {
-    ASSERT_TRUE(write_game_file(files, clock, base, "settings.json", text));
+    const auto written = write_game_file(files, clock, base, "settings.json", text);
+    ASSERT_TRUE(written);
+    EXPECT_FALSE(written.value().unflushed_folder);
     tick();
   }
 
@@ -294,28 +299,29 @@ TEST_F(WriteSave, AFolderFlushThatFailsAfterTheRenameIsOnlyAWarning) {
   save("one");
   files.fail(FileOperation::SyncDirectory);
 
-  ::testing::internal::CaptureStderr();
   const auto written = write_save(files, clock, base, "charter", "slot-1", "two");
-  const std::string warning = ::testing::internal::GetCapturedStderr();
 
-  EXPECT_TRUE(written);
+  ASSERT_TRUE(written);
   EXPECT_EQ(read_text(save_file), "two");
   EXPECT_EQ(texts_newest_first(backups), Texts{"one"});
-  EXPECT_NE(warning.find("Input/output error (os error 5)"), std::string::npos) << warning;
-  EXPECT_NE(warning.find(save_file.string()), std::string::npos) << warning;
+  const auto& unflushed = written.value().unflushed_folder;
+  ASSERT_TRUE(unflushed);
+  EXPECT_EQ(unflushed->text(),
+            save_file.string() + " is written, but its folder could not be flushed: Input/output error (os error 5)");
 }
 
 TEST_F(WriteGameFile, AFolderFlushThatFailsAfterTheRenameIsOnlyAWarning) {
   store("one");
   files.fail(FileOperation::SyncDirectory);
 
-  ::testing::internal::CaptureStderr();
   const auto written = write_game_file(files, clock, base, "settings.json", "two");
-  const std::string warning = ::testing::internal::GetCapturedStderr();
 
-  EXPECT_TRUE(written);
+  ASSERT_TRUE(written);
   EXPECT_EQ(read_text(settings), "two");
-  EXPECT_NE(warning.find("Input/output error (os error 5)"), std::string::npos) << warning;
+  const auto& unflushed = written.value().unflushed_folder;
+  ASSERT_TRUE(unflushed);
+  EXPECT_EQ(unflushed->text(),
+            settings.string() + " is written, but its folder could not be flushed: Input/output error (os error 5)");
 }
 
 TEST_F(WriteSave, AFailedCleanUpKeepsTheFirstFailure) {

@@ -177,11 +177,13 @@ TEST_F(LinkedDataFolder, IsWrittenReadAndFlushedThroughTheLink) {
   std::filesystem::create_directories(real);
   std::filesystem::create_directory_symlink(real, base);
 
-  ::testing::internal::CaptureStderr();
-  ASSERT_TRUE(write_game_file(files, clock, base, "settings.json", "settings"));
+  const auto settings_written = write_game_file(files, clock, base, "settings.json", "settings");
   tick();
-  ASSERT_TRUE(write_save(files, clock, base, "charter", "slot-1", "one"));
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  const auto save_written = write_save(files, clock, base, "charter", "slot-1", "one");
+  ASSERT_TRUE(settings_written);
+  ASSERT_TRUE(save_written);
+  EXPECT_FALSE(settings_written.value().unflushed_folder);
+  EXPECT_FALSE(save_written.value().unflushed_folder);
 
   EXPECT_EQ(read_text(real / "settings.json"), "settings");
   const auto read = read_optional_text(files, base, base / "settings.json");

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -23,7 +25,6 @@ using namespace talewright::storage;
 using namespace talewright::testing;
 
 constexpr int kills = 1000;
-constexpr auto time_limit = std::chrono::seconds(40);
 constexpr auto longest_delay = std::chrono::microseconds(1500);
 constexpr std::size_t backups_kept = 3;
 
@@ -70,6 +71,39 @@ struct Findings {
   int wrong_restore_points = 0;
   std::size_t most_other_entries = 0;
 };
+
+// Where the kills landed, judged by what each left behind. A kill that left a
+// temporary file or a backup copy caught a write in the middle; a run with
+// few of those tested little but kills before the writers began.
+struct Landings {
+  int temporary_file_left = 0;
+  int backup_copy_left = 0;
+  int finished_steps_only = 0;
+  int no_trace = 0;
+
+  [[nodiscard]] int mid_write() const { return temporary_file_left + backup_copy_left; }
+};
+
+// The copy a backup is made in, as the file system shows it; a copy left by
+// an earlier kill is told from a new one by its time and size. One cut and
+// written again to the same size within the same tick of the file clock
+// passes for the old one, which can only undercount.
+struct CopyTrace {
+  std::filesystem::file_time_type time;
+  std::uintmax_t size;
+  bool operator==(const CopyTrace&) const = default;
+};
+
+std::optional<CopyTrace> copy_trace(const Path& backup_folder) {
+  const Path copy = backup_folder / "copy-in-progress.tmp";
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(copy, error);
+  const auto size = error ? 0 : std::filesystem::file_size(copy, error);
+  if (error) {
+    return std::nullopt;
+  }
+  return CopyTrace{time, size};
+}
 
 // Writers running in child processes; any still alive when the owner is
 // dropped are killed, so a failed test leaves none behind.
@@ -128,14 +162,44 @@ class Crash : public StorageTest {
 
   std::vector<Target> targets;
   Findings findings;
+  Landings landings;
+
+  // A target as a round of kills finds it, after a write that ran to its end.
+  struct Trace {
+    std::optional<std::size_t> version;
+    std::vector<Path> backups;
+    std::optional<CopyTrace> copy;
+    bool operator==(const Trace&) const = default;
+  };
+
+  static Trace trace_of(const Target& target) {
+    return {current_version(target), backups_of(target).first, copy_trace(target.backup_folder)};
+  }
+
+  // Judges where the kill of the target's writer landed from what it left.
+  void count_landing(const Target& target, const Trace& before) {
+    const Trace after = trace_of(target);
+    // A save's temporary file is written before its backup is made, so a
+    // copy in progress is the more telling trace.
+    if (after.copy && after.copy != before.copy) {
+      ++landings.backup_copy_left;
+    } else if (std::filesystem::exists(target.file.string() + ".tmp")) {
+      ++landings.temporary_file_left;
+    } else if (after != before) {
+      ++landings.finished_steps_only;
+    } else {
+      ++landings.no_trace;
+    }
+  }
 
   // The target's current version, or none when it is torn.
   static std::optional<std::size_t> current_version(const Target& target) {
     return version_of(read_text(target.file));
   }
 
-  // Writes until killed, from the moment the go pipe is closed.
-  [[noreturn]] static void write_forever(const Target& target, int ready_fd, int go_fd) {
+  // Writes until killed, from the moment the go pipe is closed. It tells the
+  // owner when it is ready and again when it has started.
+  [[noreturn]] static void write_forever(const Target& target, int signal_fd, int go_fd) {
     FaultyFileSystem real_files;
     real_files.skip_flushes();
     talewright::platform::SystemClock real_clock;
@@ -143,10 +207,11 @@ class Crash : public StorageTest {
     if (!version) {
       ::_exit(2);
     }
-    const char ready = 1;
-    static_cast<void>(::write(ready_fd, &ready, 1));
+    const char signal = 1;
+    static_cast<void>(::write(signal_fd, &signal, 1));
     char go = 0;
     static_cast<void>(::read(go_fd, &go, 1));
+    static_cast<void>(::write(signal_fd, &signal, 1));
     for (;;) {
       version = (*version + 1) % versions.size();
       if (!target.write(real_files, real_clock, versions[*version])) {
@@ -155,32 +220,39 @@ class Crash : public StorageTest {
     }
   }
 
+  static void await_each(int signal_fd, std::size_t writers) {
+    for (std::size_t signalled = 0; signalled < writers; ++signalled) {
+      char byte = 0;
+      ASSERT_EQ(::read(signal_fd, &byte, 1), 1);
+    }
+  }
+
   // Starts a writer for every target at once, and kills each at a random
-  // moment of its own.
+  // moment of its own. The moments count from when every writer has started,
+  // not from the go: on a busy machine a writer may wait long for its turn,
+  // and a kill before it ever ran tests nothing.
   void kill_writers(std::mt19937& random) {
     Writers writers;
-    int ready[2];
+    int signals[2];
     int go[2];
-    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(signals), 0);
     ASSERT_EQ(::pipe(go), 0);
     for (const auto& target : targets) {
       const pid_t writer = ::fork();
       ASSERT_GE(writer, 0);
       if (writer == 0) {
-        ::close(ready[0]);
+        ::close(signals[0]);
         ::close(go[1]);
-        write_forever(target, ready[1], go[0]);
+        write_forever(target, signals[1], go[0]);
       }
       writers.add(writer);
     }
-    ::close(ready[1]);
+    ::close(signals[1]);
     ::close(go[0]);
-    for (std::size_t started = 0; started < writers.size(); ++started) {
-      char byte = 0;
-      ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    }
-    ::close(ready[0]);
+    ASSERT_NO_FATAL_FAILURE(await_each(signals[0], writers.size()));
     ::close(go[1]);
+    ASSERT_NO_FATAL_FAILURE(await_each(signals[0], writers.size()));
+    ::close(signals[0]);
     const auto started_at = std::chrono::steady_clock::now();
     std::uniform_int_distribution<long> delay(0, longest_delay.count());
     std::vector<std::pair<long, std::size_t>> moments;
@@ -268,18 +340,22 @@ TEST_F(Crash, KilledWritesLeaveWholeTargetsAndWholeBackups) {
   const unsigned seed = std::random_device()();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  const auto deadline = std::chrono::steady_clock::now() + time_limit;
 
   int killed = 0;
   while (killed < kills) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "after " << killed << " kills";
+    std::vector<Trace> before;
+    for (const auto& target : targets) {
+      before.push_back(trace_of(target));
+    }
     kill_writers(random);
     if (HasFatalFailure()) {
       return;
     }
 
     killed += static_cast<int>(targets.size());
-    for (const auto& target : targets) {
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+      const auto& target = targets[index];
+      count_landing(target, before[index]);
       check_after_kill(target);
       write_next(target);
       check_after_write(target);
@@ -292,11 +368,19 @@ TEST_F(Crash, KilledWritesLeaveWholeTargetsAndWholeBackups) {
   std::cout << killed << " kills: " << findings.torn_targets << " torn targets, " << findings.torn_backups.size()
             << " torn backup files, " << findings.wrong_restore_points
             << " writes that left other restore points than the three versions before, at most "
-            << findings.most_other_entries << " other entries in a backup folder\n";
+            << findings.most_other_entries << " other entries in a backup folder\n"
+            << "kills that left a temporary file: " << landings.temporary_file_left
+            << ", a backup copy: " << landings.backup_copy_left
+            << ", only finished steps: " << landings.finished_steps_only << ", no trace: " << landings.no_trace
+            << '\n';
   EXPECT_EQ(findings.torn_targets, 0);
   EXPECT_EQ(findings.torn_backups, std::set<std::string>{});
   EXPECT_EQ(findings.wrong_restore_points, 0);
   EXPECT_LE(findings.most_other_entries, 1u);
+  // About half land mid-write, on a quiet machine or a busy one; one in ten
+  // leaves room for any machine while still telling a run that stressed
+  // nothing.
+  EXPECT_GE(landings.mid_write(), kills / 10) << "too few kills caught a write in the middle";
 }
 
 }  // namespace

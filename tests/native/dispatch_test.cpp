@@ -35,6 +35,7 @@ class DispatchCommand : public StorageTest {
 
   bool data_dir_resolves = true;
   FakeFolderViewer folder_viewer;
+  std::vector<std::string> warnings;
   CommandContext context{
       .app_data_dir = [this]() -> talewright::Result<Path, std::string> {
         if (!data_dir_resolves) {
@@ -45,6 +46,7 @@ class DispatchCommand : public StorageTest {
       .files = files,
       .clock = clock,
       .folder_viewer = folder_viewer,
+      .report_warning = [this](const std::string& warning) { warnings.push_back(warning); },
   };
 };
 
@@ -83,6 +85,22 @@ TEST_F(DispatchCommand, WritesAnswerNullAndTheTextReadsBack) {
   EXPECT_EQ(save_read("charter", "slot-1"), R"("{\"v\":1}")");
   EXPECT_EQ(call("file_write", {{"name", "settings.json"}, {"text", "é"}}), "null");
   EXPECT_EQ(call("file_read", {{"name", "settings.json"}}), "\"é\"");
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+// The new text is in place when only the folder flush fails: the page is
+// told the write succeeded, and the warning goes to the player's error stream.
+TEST_F(DispatchCommand, AWriteWhoseFolderCannotBeFlushedAnswersNullAndReportsAWarning) {
+  const std::string unflushed = " is written, but its folder could not be flushed: Input/output error (os error 5)";
+  files.fail(FileOperation::SyncDirectory);
+  EXPECT_EQ(save_write("text"), "null");
+  files.fail(FileOperation::SyncDirectory);
+  EXPECT_EQ(call("file_write", {{"name", "settings.json"}, {"text", "{}"}}), "null");
+
+  EXPECT_EQ(save_read("charter", "slot-1"), "\"text\"");
+  EXPECT_EQ(call("file_read", {{"name", "settings.json"}}), "\"{}\"");
+  EXPECT_EQ(warnings, (std::vector<std::string>{(base / "saves" / "charter" / "slot-1.json").string() + unflushed,
+                                                (base / "settings.json").string() + unflushed}));
 }
 
 TEST_F(DispatchCommand, SaveBackupsAnswersIdAndTextRecordsNewestFirst) {

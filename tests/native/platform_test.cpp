@@ -1,9 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <thread>
 
 #include "platform/detached_process.h"
@@ -57,6 +61,58 @@ TEST(PosixFileSystem, CreateFileCutsAnExistingFile) {
   ASSERT_TRUE(files.close(std::move(file).value()));
 
   EXPECT_EQ(read_text(path), "new");
+}
+
+// Once the file is known to be regular, it is written as a file is: waiting
+// for the file system rather than stopping halfway with EAGAIN.
+TEST(PosixFileSystem, CreateFileGivesADescriptorThatWaits) {
+  TempFolder folder;
+  PosixFileSystem files;
+
+  auto file = files.create_file(folder.path() / "file");
+
+  ASSERT_TRUE(file);
+  const int flags = ::fcntl(file.value().get(), F_GETFL);
+  ASSERT_GE(flags, 0);
+  EXPECT_EQ(flags & O_NONBLOCK, 0);
+  EXPECT_EQ(flags & O_ACCMODE, O_WRONLY);
+}
+
+enum class TerminalRead { Refused, NoNewSession, NoTerminal, NotRefused, TookTheTerminal };
+
+void PrintTo(TerminalRead outcome, std::ostream* out) {
+  constexpr const char* names[] = {"refused", "no new session", "no terminal to open", "not refused",
+                                   "refused, but the terminal became the process's own"};
+  *out << names[static_cast<int>(outcome)];
+}
+
+// A process in a session of its own has no controlling terminal, and the
+// first terminal it opens would become it, unless told otherwise.
+TerminalRead read_a_terminal_in_a_new_session() {
+  if (::setsid() < 0) {
+    return TerminalRead::NoNewSession;
+  }
+  const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0 || ::ptsname(terminal) == nullptr) {
+    return TerminalRead::NoTerminal;
+  }
+  const auto read = PosixFileSystem().read_file(::ptsname(terminal));
+  if (read || read.error().code() != EINVAL) {
+    return TerminalRead::NotRefused;
+  }
+  return ::open("/dev/tty", O_RDONLY | O_NOCTTY) < 0 ? TerminalRead::Refused : TerminalRead::TookTheTerminal;
+}
+
+TEST(PosixFileSystem, RefusesATerminalWithoutTakingItAsTheProcesssOwn) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::_exit(static_cast<int>(read_a_terminal_in_a_new_session()));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(static_cast<TerminalRead>(WEXITSTATUS(status)), TerminalRead::Refused);
 }
 
 bool has_unreaped_child() {
