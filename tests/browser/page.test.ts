@@ -65,7 +65,9 @@ describe('the start page', () => {
 
     expect(faces).toEqual(['VT323', 'VT323', 'VT323']);
     expect(await page.locator('link[rel=stylesheet]').count()).toBe(1);
-    expect(await page.locator('body').evaluate((body) => getComputedStyle(body).fontFamily)).toBe('VT323, monospace');
+    expect(await page.locator('body').evaluate((body) => getComputedStyle(body).fontFamily)).toBe(
+      'VT323, "VT323 Fallback Unifont", "VT323 Fallback DejaVu", monospace',
+    );
     expect(requests.filter((url) => url.endsWith('.woff2'))).toHaveLength(3);
     expect(requests.filter((url) => !url.startsWith(served.url))).toEqual([]);
   });

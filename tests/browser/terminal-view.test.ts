@@ -228,6 +228,87 @@ describe('the terminal view', () => {
     expect(requests.filter((url) => !url.startsWith(served.url))).toEqual([]);
   });
 
+  /**
+   * How the last line matching the selector lays out: its height, where a Latin word in it stands
+   * (which moves when a font on another baseline stretches the line), the width of one cell of that
+   * word, and the width of a name in the line.
+   */
+  const layout = (selector: string, word: string, name: string) =>
+    page.locator(selector).last().evaluate(
+      (line, [given, named]) => {
+        const text = line.firstChild;
+        const content = line.textContent ?? '';
+        if (!(text instanceof Text) || !content.includes(given) || !content.includes(named)) {
+          throw new Error(`"${content}" does not hold "${given}" and "${named}"`);
+        }
+        const box = (start: number, length: number) => {
+          const range = document.createRange();
+          range.setStart(text, start);
+          range.setEnd(text, start + length);
+          return range.getBoundingClientRect();
+        };
+        const top = line.getBoundingClientRect().top;
+        const latin = box(content.indexOf(given), given.length);
+        // Letter spacing comes once after each letter, however many cells the letter takes.
+        const spacing = Number.parseFloat(getComputedStyle(line).letterSpacing) || 0;
+        return {
+          height: line.getBoundingClientRect().height,
+          wordTop: latin.top - top,
+          wordBottom: latin.bottom - top,
+          cell: latin.width / given.length - spacing,
+          spacing,
+          nameWidth: box(content.indexOf(named), named.length).width,
+        };
+      },
+      [word, name] as const,
+    );
+
+  /** Chinese characters take two cells, as on a terminal; the others one. */
+  const cellsOf = (name: string) => [...name].reduce((cells, letter) => cells + (/\p{Script=Han}/u.test(letter) ? 2 : 1), 0);
+
+  it.each([
+    ['Cyrillic', 'Ведьма'],
+    ['Greek', 'Αλέξης'],
+    ['Chinese', '王小明'],
+  ])('lays out a %s name in the log and the name field like a Latin one, a cell to each letter', async (script, name) => {
+    await print('narration', ['Wren steps onto the quay.', `${name} steps onto the quay.`], true);
+    const latinLog = await layout('.terminal__log > p:nth-last-child(2)', 'steps', 'Wren');
+    const log = await layout('.terminal__log > p', 'steps', name);
+    await page.evaluate(() => (globalThis as FixtureWindow).terminalFixture.show('text'));
+    const latinField = await layout('.terminal__input p', 'Name:', 'Ada');
+    for (const key of ['Backspace', 'Backspace', 'Backspace']) await page.keyboard.press(key);
+    // The keys of a Cyrillic, Greek or Chinese keyboard, which Playwright's own layout lacks.
+    const keyboard = await browser.context.newCDPSession(page);
+    for (const letter of name) {
+      await keyboard.send('Input.dispatchKeyEvent', { type: 'keyDown', key: letter, text: letter });
+      await keyboard.send('Input.dispatchKeyEvent', { type: 'keyUp', key: letter });
+    }
+    const field = await layout('.terminal__input p', 'Name:', name);
+    await page.screenshot({ path: `${artifacts}terminal-name-${script.toLowerCase()}.png` });
+
+    for (const [latin, other] of [
+      [latinLog, log],
+      [latinField, field],
+    ] as const) {
+      expect({ ...other, nameWidth: 0 }).toEqual({ ...latin, nameWidth: 0 });
+      expect(other.nameWidth).toBeCloseTo(cellsOf(name) * latin.cell + [...name].length * latin.spacing, 0);
+    }
+  });
+
+  it('keeps the cell with every font the stack falls back on, so a machine without the first lines up too', async () => {
+    const stack = (await style('body', 'font-family')).split(', ');
+    const fallbacks = stack.slice(1, -1);
+    expect([stack[0], stack.at(-1), fallbacks.length]).toEqual(['VT323', 'monospace', 2]);
+    await print('narration', ['Ведьма steps onto the quay.'], true);
+    for (const family of fallbacks) {
+      await page.locator('.terminal__log > p').last().evaluate((line, chosen) => {
+        (line as HTMLElement).style.fontFamily = `VT323, ${chosen}`;
+      }, family);
+      const { cell, nameWidth } = await layout('.terminal__log > p', 'steps', 'Ведьма');
+      expect([family, nameWidth]).toEqual([family, expect.closeTo(6 * cell, 0)]);
+    }
+  });
+
   it('gives every character a cell of its own, so padded columns line up', async () => {
     await print('panel', ['  Off hand     -', '  Oxx hand     -'], true);
     const widths = await page.locator('.terminal__log > p').evaluateAll((lines) =>
