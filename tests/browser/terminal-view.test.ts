@@ -365,7 +365,29 @@ describe('the terminal view', () => {
       return { top, bottom, height: element.clientHeight, content: element.scrollHeight };
     });
 
-  it('scrolls only the options of a long menu in the smallest window with large text', async () => {
+  /** Each option row's key, where it lies against the options' box, and whether it is drawn. */
+  const optionRows = () =>
+    page.locator('.terminal__options').evaluate((options) => {
+      const shown = options.getBoundingClientRect();
+      return [...options.children].map((row) => {
+        const { top, bottom } = row.getBoundingClientRect();
+        const side = top < shown.top - 0.5 ? 'above' : bottom > shown.bottom + 0.5 ? 'below' : 'in view';
+        return { key: row.textContent?.charAt(2), side, drawn: getComputedStyle(row).visibility === 'visible' };
+      });
+    });
+
+  /** The input's lines around the options, with the lines that tell of rows out of view that these rows call for. */
+  const withCues = (rows: { side: string }[]) => {
+    const count = (side: string) => rows.filter((row) => row.side === side).length;
+    return [
+      'Skills: 4 points left',
+      ...(count('above') > 0 ? [`\u2191 ${count('above')} more above`] : []),
+      ...(count('below') > 0 ? [`\u2193 ${count('below')} more below`] : []),
+      'Left and Right change a value. Enter when you are done.',
+    ];
+  };
+
+  it('scrolls only the options of a long menu in the smallest window with large text, and tells of the rows out of view', async () => {
     await page.setViewportSize({ width: 960, height: 640 });
     await apply({ fontSize: 'large' });
     await page.evaluate(() => (globalThis as FixtureWindow).terminalFixture.show('skills'));
@@ -374,10 +396,13 @@ describe('the terminal view', () => {
     const area = await box('.terminal__input');
     expect(area.bottom).toBeLessThanOrEqual(640);
     expect(area.content).toBe(area.height);
-    expect(await texts('.terminal__input > p')).toEqual(['Skills: 4 points left', 'Left and Right change a value. Enter when you are done.']);
     const options = await box('.terminal__options');
     expect(options.content).toBeGreaterThan(options.height);
     await page.screenshot({ path: `${artifacts}terminal-smallest-large.png` });
+
+    const atTop = await optionRows();
+    expect(atTop.filter((row) => row.side === 'below').map((row) => row.key)).toEqual(expect.arrayContaining(['a', 'b', 'd', 'e']));
+    expect(await texts('.terminal__input > p')).toEqual(withCues(atTop));
 
     for (let step = 0; step < 12; step += 1) await page.keyboard.press('ArrowDown');
     const selected = await box('.terminal__options > .line--selected');
@@ -385,12 +410,22 @@ describe('the terminal view', () => {
     expect(await page.locator('.terminal__options > .line--selected').textContent()).toMatch(/^> \S+\) mysticism /);
     expect(selected.top).toBeGreaterThanOrEqual(scrolled.top - 1);
     expect(selected.bottom).toBeLessThanOrEqual(scrolled.bottom + 1);
+    await page.screenshot({ path: `${artifacts}terminal-smallest-large-end.png` });
+
+    const atEnd = await optionRows();
+    expect(atEnd.filter((row) => row.side === 'above').length).toBeGreaterThan(0);
+    expect(await texts('.terminal__input > p')).toEqual(withCues(atEnd));
+    // A row the box cuts is not drawn at all, so no half of one shows beside the line that counts it.
+    for (const rows of [atTop, atEnd]) {
+      expect(rows.filter((row) => row.drawn !== (row.side === 'in view'))).toEqual([]);
+    }
   });
 
   it('lays a menu that fits out whole, with nothing to scroll', async () => {
     await page.evaluate(() => (globalThis as FixtureWindow).terminalFixture.show('skills'));
     const options = await box('.terminal__options');
     expect(options.content).toBe(options.height);
+    expect(await texts('.terminal__input > p')).toEqual(withCues([]));
     const rows = await page.locator('.terminal__input p').count();
     const area = await box('.terminal__input');
     expect(area.bottom - area.top).toBeCloseTo(rows * 1.25 * 25.6 + 0.75 * 16 + 1, 0);
