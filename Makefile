@@ -49,7 +49,11 @@ test-native:
 # With a display the desktop game starts; without one the page is served on
 # 127.0.0.1 for a browser, its saves kept in memory only, and the native half
 # is not needed at all.
-run: setup build-web
+# Vite lets one build of the page run at a time and stops any other with a
+# trace, so a second `make run` started at once waits here for the first one's
+# build, and then finds the page built.
+run: setup
+	@flock node_modules/.page-build.lock $(MAKE) --no-print-directory --silent build-web
 	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
 		$(MAKE) --no-print-directory run-native; \
 	else \

@@ -22,6 +22,8 @@ export interface ServedPage {
   readonly url: string;
   /** The paths asked for so far, the browser's own requests included. */
   requestedPaths(): readonly string[];
+  /** Settles once the server has been asked for this path. */
+  requestOf(path: string): Promise<void>;
   close(): Promise<void>;
 }
 
@@ -41,8 +43,11 @@ async function fileFor(folder: string, url: string | undefined): Promise<string>
 /** Serves a built page, by default the one in dist/, on a free loopback port. */
 export async function servePage(folder: string = distDir): Promise<ServedPage> {
   const requested: string[] = [];
+  const waiting: { path: string; arrived(): void }[] = [];
   const server: Server = createServer(async (request, response) => {
-    requested.push(new URL(request.url ?? '/', 'http://localhost').pathname);
+    const path = new URL(request.url ?? '/', 'http://localhost').pathname;
+    requested.push(path);
+    for (const waiter of waiting.filter((candidate) => candidate.path === path)) waiter.arrived();
     const target = await fileFor(folder, request.url);
     const body = await readFile(target);
     response.writeHead(200, { 'content-type': contentTypes[extname(target)] ?? 'application/octet-stream' });
@@ -56,6 +61,8 @@ export async function servePage(folder: string = distDir): Promise<ServedPage> {
   return {
     url: `http://127.0.0.1:${address.port}/`,
     requestedPaths: () => [...requested],
+    requestOf: (path) =>
+      requested.includes(path) ? Promise.resolve() : new Promise((arrived) => waiting.push({ path, arrived })),
     close: () => new Promise<void>((done) => server.close(() => done())),
   };
 }

@@ -65,7 +65,9 @@ describe('the start page', () => {
 
     expect(faces).toEqual(['VT323', 'VT323', 'VT323']);
     expect(await page.locator('link[rel=stylesheet]').count()).toBe(1);
-    expect(await page.locator('body').evaluate((body) => getComputedStyle(body).fontFamily)).toBe('VT323, monospace');
+    expect(await page.locator('body').evaluate((body) => getComputedStyle(body).fontFamily)).toBe(
+      'VT323, "VT323 Fallback Unifont", "VT323 Fallback DejaVu", monospace',
+    );
     expect(requests.filter((url) => url.endsWith('.woff2'))).toHaveLength(3);
     expect(requests.filter((url) => !url.startsWith(served.url))).toEqual([]);
   });
@@ -75,9 +77,18 @@ describe('the start page', () => {
     const page = await browser.context.newPage();
     await page.goto(served.url, { waitUntil: 'load' });
     await page.locator('section.terminal').waitFor();
-    // The browser asks for an icon on its own once the page has loaded, outside the page's requests.
-    await page.waitForTimeout(1000);
-    expect(served.requestedPaths().filter((path) => !built.has(path))).toEqual([]);
+    // The browser asks for an icon on its own once the page has loaded, outside the page's requests,
+    // and for each icon the page names later on. So once it has asked for one named now, it has
+    // long passed the moment it would have asked for /favicon.ico.
+    const probe = '/icon-probe.png';
+    await page.evaluate((href) => {
+      const icon = document.createElement('link');
+      icon.rel = 'icon';
+      icon.href = href;
+      document.head.append(icon);
+    }, probe);
+    await served.requestOf(probe);
+    expect(served.requestedPaths().filter((path) => !built.has(path) && path !== probe)).toEqual([]);
   });
 
   it('carries the story already parsed, without the YAML parser or the YAML texts, and plays it', async () => {

@@ -228,6 +228,87 @@ describe('the terminal view', () => {
     expect(requests.filter((url) => !url.startsWith(served.url))).toEqual([]);
   });
 
+  /**
+   * How the last line matching the selector lays out: its height, where a Latin word in it stands
+   * (which moves when a font on another baseline stretches the line), the width of one cell of that
+   * word, and the width of a name in the line.
+   */
+  const layout = (selector: string, word: string, name: string) =>
+    page.locator(selector).last().evaluate(
+      (line, [given, named]) => {
+        const text = line.firstChild;
+        const content = line.textContent ?? '';
+        if (!(text instanceof Text) || !content.includes(given) || !content.includes(named)) {
+          throw new Error(`"${content}" does not hold "${given}" and "${named}"`);
+        }
+        const box = (start: number, length: number) => {
+          const range = document.createRange();
+          range.setStart(text, start);
+          range.setEnd(text, start + length);
+          return range.getBoundingClientRect();
+        };
+        const top = line.getBoundingClientRect().top;
+        const latin = box(content.indexOf(given), given.length);
+        // Letter spacing comes once after each letter, however many cells the letter takes.
+        const spacing = Number.parseFloat(getComputedStyle(line).letterSpacing) || 0;
+        return {
+          height: line.getBoundingClientRect().height,
+          wordTop: latin.top - top,
+          wordBottom: latin.bottom - top,
+          cell: latin.width / given.length - spacing,
+          spacing,
+          nameWidth: box(content.indexOf(named), named.length).width,
+        };
+      },
+      [word, name] as const,
+    );
+
+  /** Chinese characters take two cells, as on a terminal; the others one. */
+  const cellsOf = (name: string) => [...name].reduce((cells, letter) => cells + (/\p{Script=Han}/u.test(letter) ? 2 : 1), 0);
+
+  it.each([
+    ['Cyrillic', 'Ведьма'],
+    ['Greek', 'Αλέξης'],
+    ['Chinese', '王小明'],
+  ])('lays out a %s name in the log and the name field like a Latin one, a cell to each letter', async (script, name) => {
+    await print('narration', ['Wren steps onto the quay.', `${name} steps onto the quay.`], true);
+    const latinLog = await layout('.terminal__log > p:nth-last-child(2)', 'steps', 'Wren');
+    const log = await layout('.terminal__log > p', 'steps', name);
+    await page.evaluate(() => (globalThis as FixtureWindow).terminalFixture.show('text'));
+    const latinField = await layout('.terminal__input p', 'Name:', 'Ada');
+    for (const key of ['Backspace', 'Backspace', 'Backspace']) await page.keyboard.press(key);
+    // The keys of a Cyrillic, Greek or Chinese keyboard, which Playwright's own layout lacks.
+    const keyboard = await browser.context.newCDPSession(page);
+    for (const letter of name) {
+      await keyboard.send('Input.dispatchKeyEvent', { type: 'keyDown', key: letter, text: letter });
+      await keyboard.send('Input.dispatchKeyEvent', { type: 'keyUp', key: letter });
+    }
+    const field = await layout('.terminal__input p', 'Name:', name);
+    await page.screenshot({ path: `${artifacts}terminal-name-${script.toLowerCase()}.png` });
+
+    for (const [latin, other] of [
+      [latinLog, log],
+      [latinField, field],
+    ] as const) {
+      expect({ ...other, nameWidth: 0 }).toEqual({ ...latin, nameWidth: 0 });
+      expect(other.nameWidth).toBeCloseTo(cellsOf(name) * latin.cell + [...name].length * latin.spacing, 0);
+    }
+  });
+
+  it('keeps the cell with every font the stack falls back on, so a machine without the first lines up too', async () => {
+    const stack = (await style('body', 'font-family')).split(', ');
+    const fallbacks = stack.slice(1, -1);
+    expect([stack[0], stack.at(-1), fallbacks.length]).toEqual(['VT323', 'monospace', 2]);
+    await print('narration', ['Ведьма steps onto the quay.'], true);
+    for (const family of fallbacks) {
+      await page.locator('.terminal__log > p').last().evaluate((line, chosen) => {
+        (line as HTMLElement).style.fontFamily = `VT323, ${chosen}`;
+      }, family);
+      const { cell, nameWidth } = await layout('.terminal__log > p', 'steps', 'Ведьма');
+      expect([family, nameWidth]).toEqual([family, expect.closeTo(6 * cell, 0)]);
+    }
+  });
+
   it('gives every character a cell of its own, so padded columns line up', async () => {
     await print('panel', ['  Off hand     -', '  Oxx hand     -'], true);
     const widths = await page.locator('.terminal__log > p').evaluateAll((lines) =>
@@ -284,7 +365,29 @@ describe('the terminal view', () => {
       return { top, bottom, height: element.clientHeight, content: element.scrollHeight };
     });
 
-  it('scrolls only the options of a long menu in the smallest window with large text', async () => {
+  /** Each option row's key, where it lies against the options' box, and whether it is drawn. */
+  const optionRows = () =>
+    page.locator('.terminal__options').evaluate((options) => {
+      const shown = options.getBoundingClientRect();
+      return [...options.children].map((row) => {
+        const { top, bottom } = row.getBoundingClientRect();
+        const side = top < shown.top - 0.5 ? 'above' : bottom > shown.bottom + 0.5 ? 'below' : 'in view';
+        return { key: row.textContent?.charAt(2), side, drawn: getComputedStyle(row).visibility === 'visible' };
+      });
+    });
+
+  /** The input's lines around the options, with the lines that tell of rows out of view that these rows call for. */
+  const withCues = (rows: { side: string }[]) => {
+    const count = (side: string) => rows.filter((row) => row.side === side).length;
+    return [
+      'Skills: 4 points left',
+      ...(count('above') > 0 ? [`\u2191 ${count('above')} more above`] : []),
+      ...(count('below') > 0 ? [`\u2193 ${count('below')} more below`] : []),
+      'Left and Right change a value. Enter when you are done.',
+    ];
+  };
+
+  it('scrolls only the options of a long menu in the smallest window with large text, and tells of the rows out of view', async () => {
     await page.setViewportSize({ width: 960, height: 640 });
     await apply({ fontSize: 'large' });
     await page.evaluate(() => (globalThis as FixtureWindow).terminalFixture.show('skills'));
@@ -293,10 +396,13 @@ describe('the terminal view', () => {
     const area = await box('.terminal__input');
     expect(area.bottom).toBeLessThanOrEqual(640);
     expect(area.content).toBe(area.height);
-    expect(await texts('.terminal__input > p')).toEqual(['Skills: 4 points left', 'Left and Right change a value. Enter when you are done.']);
     const options = await box('.terminal__options');
     expect(options.content).toBeGreaterThan(options.height);
     await page.screenshot({ path: `${artifacts}terminal-smallest-large.png` });
+
+    const atTop = await optionRows();
+    expect(atTop.filter((row) => row.side === 'below').map((row) => row.key)).toEqual(expect.arrayContaining(['a', 'b', 'd', 'e']));
+    expect(await texts('.terminal__input > p')).toEqual(withCues(atTop));
 
     for (let step = 0; step < 12; step += 1) await page.keyboard.press('ArrowDown');
     const selected = await box('.terminal__options > .line--selected');
@@ -304,12 +410,22 @@ describe('the terminal view', () => {
     expect(await page.locator('.terminal__options > .line--selected').textContent()).toMatch(/^> \S+\) mysticism /);
     expect(selected.top).toBeGreaterThanOrEqual(scrolled.top - 1);
     expect(selected.bottom).toBeLessThanOrEqual(scrolled.bottom + 1);
+    await page.screenshot({ path: `${artifacts}terminal-smallest-large-end.png` });
+
+    const atEnd = await optionRows();
+    expect(atEnd.filter((row) => row.side === 'above').length).toBeGreaterThan(0);
+    expect(await texts('.terminal__input > p')).toEqual(withCues(atEnd));
+    // A row the box cuts is not drawn at all, so no half of one shows beside the line that counts it.
+    for (const rows of [atTop, atEnd]) {
+      expect(rows.filter((row) => row.drawn !== (row.side === 'in view'))).toEqual([]);
+    }
   });
 
   it('lays a menu that fits out whole, with nothing to scroll', async () => {
     await page.evaluate(() => (globalThis as FixtureWindow).terminalFixture.show('skills'));
     const options = await box('.terminal__options');
     expect(options.content).toBe(options.height);
+    expect(await texts('.terminal__input > p')).toEqual(withCues([]));
     const rows = await page.locator('.terminal__input p').count();
     const area = await box('.terminal__input');
     expect(area.bottom - area.top).toBeCloseTo(rows * 1.25 * 25.6 + 0.75 * 16 + 1, 0);

@@ -8,7 +8,7 @@ import { quickThiefStory } from '../../../web/game/flowFixtures';
 import { createServices, writeAutosave } from '../../../web/persistence';
 import { playthroughCharacter } from '../../../web/rules/playthroughStory';
 import { startGame } from '../../../web/rules/sceneEngine';
-import { defaultSettings } from '../../../web/terminal/settings';
+import { defaultSettings, normaliseSettings } from '../../../web/terminal/settings';
 
 async function showScreen(target: HTMLElement): Promise<void> {
   const services = createServices(undefined);
@@ -19,7 +19,9 @@ async function showScreen(target: HTMLElement): Promise<void> {
     state: started.state,
     story: { id: quickThiefStory.id, version: quickThiefStory.version },
   });
-  const settings = { ...defaultSettings(true), speed: 'off' as const };
+  // The text size comes from the address (?font=large), as a test asks for it.
+  const fontSize = new URLSearchParams(location.search).get('font');
+  const settings = normaliseSettings({ ...defaultSettings(true), speed: 'off', fontSize }, true);
   mount(CrtScreen, { target, props: { deps: { createSeed: () => 7, stories: [quickThiefStory] }, info: null, services, settings } });
 }
 
