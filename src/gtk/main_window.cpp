@@ -82,10 +82,16 @@ void paint_without_compositing(WebKitWebView* view) {
                                                    WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 }
 
+// The page keeps what it means to keep through the commands, in the game's
+// own data folder. The web view's storage and caches are held in memory and
+// go with the window, so WebKit makes no folders of its own beside the
+// player's.
+WebKitWebContext* new_web_context() { return webkit_web_context_new_ephemeral(); }
+
 }  // namespace
 
 MainWindow::MainWindow(const shell::Application& application)
-    : application_(application), web_context_(webkit_web_context_new()), content_(webkit_user_content_manager_new()) {}
+    : application_(application), web_context_(new_web_context()), content_(webkit_user_content_manager_new()) {}
 
 MainWindow::~MainWindow() {
   if (stop_source_ != 0) {

@@ -24,7 +24,7 @@ using nlohmann::json;
 using talewright::testing::read_text;
 using talewright::testing::TempFolder;
 
-// Keeps the saves and the web view's own data of a test in a folder of its own.
+// Keeps whatever a test's run writes in a folder of its own.
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() {
