@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/result.h"
+#include "shell/run.h"
+
+// What every driver of a window test is made of. The program's `run` runs in
+// the test's own process with the GTK window system, and the driver acts from
+// inside its event loop.
+namespace talewright::testing::driving {
+
+// Calls `step` from the event loop until it says it is done, or gives up and
+// closes every window once the test has waited too long.
+void poll(std::function<bool()> step);
+
+// The first visible top-level window of the given type.
+[[nodiscard]] GtkWindow* find_window(GType type);
+
+// What a script run in the page returned (JSON text), or why it failed.
+[[nodiscard]] Result<std::string, std::string> script_outcome(GObject* source, GAsyncResult* result);
+
+// The end of every visit: a screenshot of the web view, then the window
+// closed as the user would.
+struct Ending {
+  std::string screenshot_name;
+  GtkWindow* window = nullptr;
+  WebKitWebView* view = nullptr;
+
+  void screenshot_and_close();
+
+  // Finds the main window once its web view has loaded the start page.
+  bool find_loaded_window();
+
+ private:
+  static void on_snapshot(GObject* source, GAsyncResult* result, gpointer data);
+};
+
+// Runs the program with the GTK window system, calling `start` from its event
+// loop until it has begun the test's visit.
+[[nodiscard]] Result<int, shell::FatalStop> run_visit(std::function<bool()> start,
+                                                      const std::filesystem::path& runtime_folder,
+                                                      shell::ContextBuilder build_context = &shell::build_context);
+
+}  // namespace talewright::testing::driving
