@@ -9,8 +9,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/temp_folder.h"
+#include "window/leaving_driver.h"
 #include "window/window_driver.h"
 #include "window/window_test.h"
 
@@ -180,51 +182,67 @@ class LoopbackServer {
   std::thread listener_;
 };
 
-// Each way of leaving: a script's navigation, a meta refresh, a form that posts
-// the page's data, and a fetch of the command origin other shells serve over
-// HTTP on loopback.
-constexpr const char* leaving_script = R"(
-const target = 'http://127.0.0.1:PORT/';
-const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+// Each way of leaving, tried one at a time: a script's navigation, a meta
+// refresh and a form that posts the page's data, each toward `target`; then
+// a fetch of the command origin other shells serve over HTTP on loopback.
+// The first step marks the page and notes its policy violations from then on;
+// the last tells what the page is by then.
+std::vector<talewright::testing::LeavingStep> ways_of_leaving(const std::string& target) {
+  return {
+      {R"(
 globalThis.stayed = true;
-location.href = `${target}href`;
-await pause(500);
+globalThis.violations = [];
+document.addEventListener('securitypolicyviolation', (event) => {
+  violations.push(`${event.effectiveDirective} ${event.blockedURI}`);
+});
+location.href = ')" + target + R"(href';
+)",
+       target + "href"},
+      {R"(
 const refresh = document.createElement('meta');
 refresh.httpEquiv = 'refresh';
-refresh.content = `0; url=${target}refresh`;
+refresh.content = '0; url=)" + target + R"(refresh';
 document.head.append(refresh);
-await pause(1500);
+)",
+       target + "refresh"},
+      {R"(
 const form = document.createElement('form');
 form.method = 'post';
-form.action = `${target}form`;
+form.action = ')" + target + R"(form';
 const field = document.createElement('input');
 field.name = 'save';
 field.value = 'the page data';
 form.append(field);
 document.body.append(form);
 form.submit();
-await pause(500);
+)",
+       target + "form"},
+      {R"(
 let ipc = 'answered';
 try { await fetch('http://ipc.localhost/', { method: 'POST', body: 'x' }); } catch { ipc = 'refused'; }
-return JSON.stringify({ url: location.href, stayed: globalThis.stayed === true, ipc,
-  violations: globalThis.__policyViolations });
-)";
+return JSON.stringify({ url: location.href, stayed: globalThis.stayed === true, ipc, violations });
+)",
+       ""},
+  };
+}
 
 TEST_F(WindowTest, ThePageCannotLeaveItsOwnOrigin) {
   LoopbackServer server;
   ASSERT_NE(server.port(), 0);
-  std::string script = leaving_script;
-  script.replace(script.find("PORT"), 4, std::to_string(server.port()));
+  const std::string target = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
 
-  const auto visit = talewright::testing::visit_main_window(script, "main-window-stays");
+  const auto visit = talewright::testing::try_to_leave(ways_of_leaving(target), "main-window-stays");
   ASSERT_TRUE(visit.ended) << visit.ended.error().message;
-  const json seen = json::parse(visit.script_result, nullptr, false);
-  ASSERT_TRUE(seen.is_object()) << visit.script_result;
+  ASSERT_EQ(visit.script_results.size(), 4U) << ::testing::PrintToString(visit.script_results);
+  // The window was asked about every way of leaving, and let the page go by none.
+  EXPECT_EQ(visit.asked, (std::vector<std::string>{target + "href", target + "refresh", target + "form"}));
+  EXPECT_EQ(visit.followed, std::vector<std::string>{});
+  const json seen = json::parse(visit.script_results.back(), nullptr, false);
+  ASSERT_TRUE(seen.is_object()) << visit.script_results.back();
   EXPECT_EQ(seen["url"], "talewright://localhost/index.html");
   EXPECT_EQ(seen["stayed"], true);
   EXPECT_EQ(seen["ipc"], "refused");
   EXPECT_EQ(seen["violations"], json({"connect-src http://ipc.localhost/"}));
-  EXPECT_TRUE(visit.open_after_script);
   EXPECT_EQ(server.connections(), 0);
 }
 
