@@ -73,10 +73,10 @@ void set_window_icon(GtkWindow* window, std::span<const shell::IconImage> icon) 
 }
 
 // The screen is flat text under a few gradients, which WebKit paints the same
-// without its compositor. In compositing mode the web process held more than
-// twice the private memory at rest, every frame of the flicker went through
-// the compositor as well as the painter, and the scanlines across a highlighted
-// line came out differently in each 512-pixel tile.
+// without its compositor. Compositing would cost the web process more than
+// twice the private memory at rest, send every frame of the flicker through
+// the compositor as well as the painter, and lay the scanlines across a
+// highlighted line differently in each 512-pixel tile.
 void paint_without_compositing(WebKitWebView* view) {
   webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
                                                    WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);

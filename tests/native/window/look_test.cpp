@@ -99,9 +99,9 @@ TEST_F(WindowTest, TakesKeysFromTheMomentItOpens) {
   EXPECT_EQ(seen[2]["log"][boot_and_title.size() + 1], "*** Z ADADIZA DE VAZODER ***");
 }
 
-// The highlighted option is one wide bar of phosphor under the scanlines. Drawn
-// in pieces as the title typed itself, the scanlines came out differently in
-// each 512-pixel piece of it.
+// The highlighted option is one wide bar of phosphor under the scanlines. It
+// is drawn in pieces while the title types itself, and a web view that paints
+// in 512-pixel tiles can lay the scanlines differently in each piece.
 TEST_F(WindowTest, DrawsTheScanlinesEvenlyAcrossTheHighlightedOption) {
   // No key: the typewriter draws the screen line by line, as a player first sees it.
   const std::string typed_to_the_menu = R"(
