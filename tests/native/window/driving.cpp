@@ -107,6 +107,34 @@ bool Ending::find_loaded_window() {
   return view != nullptr;
 }
 
+void ScriptSteps::play(WebKitWebView* view, After after, std::function<void()> finish) {
+  view_ = view;
+  after_ = std::move(after);
+  finish_ = std::move(finish);
+  run_next();
+}
+
+void ScriptSteps::run_next() {
+  if (results_.size() == scripts_.size()) {
+    finish_();
+    return;
+  }
+  webkit_web_view_call_async_javascript_function(view_, scripts_[results_.size()].c_str(), -1, nullptr, nullptr,
+                                                 nullptr, nullptr, &ScriptSteps::on_settled, this);
+}
+
+void ScriptSteps::on_settled(GObject* source, GAsyncResult* result, gpointer self) {
+  auto& steps = *static_cast<ScriptSteps*>(self);
+  auto outcome = script_outcome(source, result);
+  if (!outcome) {
+    steps.results_.push_back(std::move(outcome).error());
+    steps.finish_();
+    return;
+  }
+  steps.results_.push_back(std::move(outcome).value());
+  steps.after_(steps.results_.size() - 1, [&steps] { steps.run_next(); });
+}
+
 Result<int, shell::FatalStop> run_visit(std::function<bool()> start, const std::filesystem::path& runtime_folder,
                                         shell::ContextBuilder build_context) {
   poll(std::move(start));

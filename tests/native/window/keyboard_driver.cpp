@@ -17,7 +17,7 @@ namespace {
 
 using driving::Ending;
 using driving::run_visit;
-using driving::script_outcome;
+using driving::ScriptSteps;
 
 // The window as the X server shows it, which the web view's own snapshot,
 // painted afresh, need not be.
@@ -63,6 +63,7 @@ void press_key(const std::string& name) {
 
 struct KeyboardDriver {
   std::vector<KeyboardStep> steps;
+  ScriptSteps scripts;
   Ending ending;
   KeyboardVisit visit;
 
@@ -71,42 +72,28 @@ struct KeyboardDriver {
       return false;
     }
     give_keyboard_to(ending.window);
-    run_next_step();
+    scripts.play(
+        ending.view,
+        [this](std::size_t step, const std::function<void()>& next) {
+          for (const auto& key : steps[step].keys) {
+            press_key(key);
+          }
+          next();
+        },
+        [this] {
+          visit.screen = grab_from_screen(ending.window);
+          ending.screenshot_and_close();
+        });
     return true;
-  }
-
-  void run_next_step() {
-    const std::size_t done = visit.script_results.size();
-    if (done == steps.size()) {
-      visit.screen = grab_from_screen(ending.window);
-      ending.screenshot_and_close();
-      return;
-    }
-    webkit_web_view_call_async_javascript_function(ending.view, steps[done].script.c_str(), -1, nullptr, nullptr,
-                                                   nullptr, nullptr, &KeyboardDriver::on_script_done, this);
-  }
-
-  static void on_script_done(GObject* source, GAsyncResult* result, gpointer data) {
-    auto& driver = *static_cast<KeyboardDriver*>(data);
-    auto outcome = script_outcome(source, result);
-    if (!outcome) {
-      driver.visit.script_results.push_back(std::move(outcome).error());
-      driver.ending.screenshot_and_close();
-      return;
-    }
-    driver.visit.script_results.push_back(std::move(outcome).value());
-    for (const auto& key : driver.steps[driver.visit.script_results.size() - 1].keys) {
-      press_key(key);
-    }
-    driver.run_next_step();
   }
 };
 
 }  // namespace
 
 KeyboardVisit play_main_window(std::vector<KeyboardStep> steps, const std::string& screenshot_name) {
-  KeyboardDriver driver{std::move(steps), {screenshot_name}, {}};
+  KeyboardDriver driver{steps, ScriptSteps(steps), {screenshot_name}, {}};
   driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder());
+  driver.visit.script_results = driver.scripts.results();
   return driver.visit;
 }
 

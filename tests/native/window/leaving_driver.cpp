@@ -16,7 +16,7 @@ namespace {
 using driving::Ending;
 using driving::poll;
 using driving::run_visit;
-using driving::script_outcome;
+using driving::ScriptSteps;
 
 // The address a decision about showing a page is for; none for any other
 // decision, such as one about a response.
@@ -32,6 +32,7 @@ std::optional<std::string> navigation_target(WebKitPolicyDecision* decision, Web
 
 struct LeavingDriver {
   std::vector<LeavingStep> steps;
+  ScriptSteps scripts;
   Ending ending;
   LeavingVisit visit;
   guint decide_policy = 0;
@@ -48,7 +49,9 @@ struct LeavingDriver {
     // Connected after the window's own handler, this one runs only for the
     // decisions that handler leaves to WebKit, which then loads the address.
     g_signal_connect(ending.view, "decide-policy", G_CALLBACK(&LeavingDriver::on_left_to_webkit), this);
-    run_next_step();
+    scripts.play(
+        ending.view, [this](std::size_t step, std::function<void()> next) { wait_until_asked(step, std::move(next)); },
+        [this] { ending.screenshot_and_close(); });
     return true;
   }
 
@@ -60,39 +63,17 @@ struct LeavingDriver {
     }
   }
 
-  void run_next_step() {
-    const std::size_t done = visit.script_results.size();
-    if (done == steps.size()) {
-      ending.screenshot_and_close();
-      return;
-    }
-    webkit_web_view_call_async_javascript_function(ending.view, steps[done].script.c_str(), -1, nullptr, nullptr,
-                                                   nullptr, nullptr, &LeavingDriver::on_script_done, this);
-  }
-
-  [[nodiscard]] bool was_asked(const std::string& target) const {
-    return std::find(visit.asked.begin(), visit.asked.end(), target) != visit.asked.end();
-  }
-
-  static void on_script_done(GObject* source, GAsyncResult* result, gpointer data) {
-    auto& driver = *static_cast<LeavingDriver*>(data);
-    auto outcome = script_outcome(source, result);
-    if (!outcome) {
-      driver.visit.script_results.push_back(std::move(outcome).error());
-      driver.ending.screenshot_and_close();
-      return;
-    }
-    driver.visit.script_results.push_back(std::move(outcome).value());
-    const std::string& target = driver.steps[driver.visit.script_results.size() - 1].target;
+  void wait_until_asked(std::size_t step, std::function<void()> next) {
+    const std::string& target = steps[step].target;
     if (target.empty()) {
-      driver.run_next_step();
+      next();
       return;
     }
-    poll([&driver, &target] {
-      if (!driver.was_asked(target)) {
+    poll([this, &target, next = std::move(next)] {
+      if (std::find(visit.asked.begin(), visit.asked.end(), target) == visit.asked.end()) {
         return false;
       }
-      driver.run_next_step();
+      next();
       return true;
     });
   }
@@ -121,9 +102,10 @@ struct LeavingDriver {
 }  // namespace
 
 LeavingVisit try_to_leave(std::vector<LeavingStep> steps, const std::string& screenshot_name) {
-  LeavingDriver driver{std::move(steps), {screenshot_name}, {}};
+  LeavingDriver driver{steps, ScriptSteps(steps), {screenshot_name}, {}};
   driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder());
   driver.stop_listening();
+  driver.visit.script_results = driver.scripts.results();
   return driver.visit;
 }
 
