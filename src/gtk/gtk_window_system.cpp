@@ -18,9 +18,9 @@ shell::ShellError setup_error(std::string text) { return {shell::ShellError::Sta
 
 // WebKit opens a GL display in this process with its first web context, even
 // for a web view that paints without compositing, and Mesa then makes its
-// shader cache in the user's cache folder, where nothing is ever compiled.
-// This can go once WebKit opens GL only for a web view that composites. A
-// player who set the variable keeps their own value.
+// shader cache in the user's cache folder, though this program never compiles
+// a shader into it. This can go once WebKit opens GL only for a web view that
+// composites. A player who set the variable keeps their own value.
 namespace mesa_shader_cache {
 
 void leave_the_users_cache_alone() { ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0); }
