@@ -73,19 +73,25 @@ void set_window_icon(GtkWindow* window, std::span<const shell::IconImage> icon) 
 }
 
 // The screen is flat text under a few gradients, which WebKit paints the same
-// without its compositor. In compositing mode the web process held more than
-// twice the private memory at rest, every frame of the flicker went through
-// the compositor as well as the painter, and the scanlines across a highlighted
-// line came out differently in each 512-pixel tile.
+// without its compositor. Compositing would cost the web process more than
+// twice the private memory at rest, send every frame of the flicker through
+// the compositor as well as the painter, and lay the scanlines across a
+// highlighted line differently in each 512-pixel tile.
 void paint_without_compositing(WebKitWebView* view) {
   webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
                                                    WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 }
 
+// The page keeps what it means to keep through the commands, in the game's
+// own data folder. The web view's storage and caches are held in memory and
+// go with the window, so WebKit makes no folders of its own beside the
+// player's.
+WebKitWebContext* new_web_context() { return webkit_web_context_new_ephemeral(); }
+
 }  // namespace
 
 MainWindow::MainWindow(const shell::Application& application)
-    : application_(application), web_context_(webkit_web_context_new()), content_(webkit_user_content_manager_new()) {}
+    : application_(application), web_context_(new_web_context()), content_(webkit_user_content_manager_new()) {}
 
 MainWindow::~MainWindow() {
   if (stop_source_ != 0) {

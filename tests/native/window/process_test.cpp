@@ -2,12 +2,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +92,13 @@ class Program {
   }
 
   [[nodiscard]] bool started() const { return pid_ > 0; }
+  [[nodiscard]] pid_t pid() const { return pid_; }
+
+  // Whether it has not ended yet; an ended program is left to `wait` for.
+  [[nodiscard]] bool running() const {
+    siginfo_t ended{};
+    return ::waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
+  }
 
   // The exit code, or none if the program had not ended in time (it is then
   // killed).
@@ -173,6 +186,53 @@ class XConnection {
   ::Display* display_;
 };
 
+// The processes started below `ancestor` that are still there.
+std::vector<pid_t> descendants_of(pid_t ancestor) {
+  std::multimap<pid_t, pid_t> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    std::ifstream stat_file(entry.path() / "stat");
+    std::string stat;
+    // Processes go by their number; "self" is this one again.
+    if (!std::isdigit(static_cast<unsigned char>(name.front())) || !std::getline(stat_file, stat) ||
+        stat.rfind(')') == std::string::npos) {
+      continue;
+    }
+    // "pid (name) state parent …"; the name may hold spaces and brackets.
+    const pid_t process = std::stoi(name);
+    std::istringstream rest(stat.substr(stat.rfind(')') + 1));
+    char state = 0;
+    pid_t parent = 0;
+    rest >> state >> parent;
+    children.emplace(parent, process);
+  }
+  std::vector<pid_t> found;
+  std::vector<pid_t> parents{ancestor};
+  while (!parents.empty()) {
+    const pid_t parent = parents.back();
+    parents.pop_back();
+    for (auto [child, end] = children.equal_range(parent); child != end; ++child) {
+      found.push_back(child->second);
+      parents.push_back(child->second);
+    }
+  }
+  return found;
+}
+
+// While it lives, the processes that lose their parent below this one are
+// handed to it, so that it can wait for them to end.
+class AdoptedOrphans {
+ public:
+  AdoptedOrphans() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
+  AdoptedOrphans(const AdoptedOrphans&) = delete;
+  AdoptedOrphans& operator=(const AdoptedOrphans&) = delete;
+  ~AdoptedOrphans() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
+
+  // Waits until the process has ended, if it is one of this process's
+  // children by now; one that its parent has waited for is gone already.
+  void wait_for(pid_t process) const { ::waitpid(process, nullptr, 0); }
+};
+
 class ProcessTest : public ::testing::Test {
  protected:
   std::vector<std::pair<std::string, std::optional<std::string>>> private_folders() const {
@@ -215,6 +275,57 @@ TEST_F(ProcessTest, WithoutADisplayStartUpStopsWith101) {
   EXPECT_NE(errors().find("thread 'main' panicked: Failed to setup app: cannot open a display for the window\n"),
             std::string::npos)
       << errors();
+}
+
+// Its own files go to the game's data folder; WebKit, GTK and the graphics
+// driver beneath them keep nothing in the player's other folders.
+TEST_F(ProcessTest, LeavesNothingOutsideTheGamesDataFolder) {
+  XConnection display;
+  ASSERT_NE(display.get(), nullptr) << "the window tests need a display";
+  // A player's home with nothing in it yet.
+  const auto home = temp.path() / "home";
+  std::filesystem::create_directories(home);
+  // The session's folder for sockets, which goes at logout, is not the player's.
+  const auto runtime = temp.path() / "runtime";
+  std::filesystem::create_directories(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  AdoptedOrphans adopting;
+  Program program({},
+                  environment_with({{"HOME", home.string()},
+                                    {"XDG_DATA_HOME", (home / ".local/share").string()},
+                                    {"XDG_CACHE_HOME", (home / ".cache").string()},
+                                    {"XDG_CONFIG_HOME", (home / ".config").string()},
+                                    {"XDG_STATE_HOME", (home / ".local/state").string()},
+                                    {"XDG_RUNTIME_DIR", runtime.string()}}),
+                  error_file);
+  ASSERT_TRUE(program.started());
+
+  // The page writes its settings once it has booted in the web view, which
+  // has read its browser storage by then.
+  const std::string game_folder = ".local/share/dev.quillmark.talewright";
+  const auto settings = home / game_folder / "settings.json";
+  while (!std::filesystem::exists(settings) && program.running()) {
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_TRUE(std::filesystem::exists(settings)) << errors();
+  const auto helpers = descendants_of(program.pid());
+  EXPECT_FALSE(helpers.empty()) << "the web view's processes";
+  const auto window = display.wait_for_window("Talewright", 30s);
+  ASSERT_TRUE(window) << errors();
+  display.close(*window);
+  EXPECT_EQ(program.wait(30s), 0) << errors();
+  // Until the last of its processes has ended, the program could still write.
+  for (const pid_t helper : helpers) {
+    adopting.wait_for(helper);
+  }
+
+  std::set<std::string> outside;
+  for (const auto& [path, text] : talewright::testing::snapshot(home)) {
+    if (!path.starts_with(game_folder + "/")) {
+      outside.insert(path);
+    }
+  }
+  EXPECT_EQ(outside, (std::set<std::string>{".local", ".local/share", game_folder}));
 }
 
 }  // namespace
