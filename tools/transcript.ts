@@ -3,16 +3,16 @@
 //   npm run transcript [-- <games> [<story id>]]
 // It writes test-artifacts/transcript/<story id>.md.
 import { mkdirSync, writeFileSync } from 'node:fs';
-import { buildCharacter } from '../web/rules/characterBuilding';
 import type { GameEvent } from '../web/rules/events';
 import type { Character, GameState } from '../web/rules/gameState';
 import { ownEntry } from '../web/rules/idMap';
+import { recommendedCharacter } from '../web/rules/recommendedCharacter';
 import { accepted, type ActionPicker, playRandomly, sceneOf, walker } from '../web/rules/randomPlay';
 import { startGame } from '../web/rules/sceneEngine';
 import { flagsTestedIn, renderText } from '../web/rules/templating';
 import { genderIds } from '../web/rules/words';
 import { loadStories, type Scene, type Story } from '../web/story';
-import { effectListsOf, outcomesOf } from '../web/story/carriedStoryFixture';
+import { effectListsOf, outcomesOf } from '../web/story/sceneParts';
 
 const outputFolder = 'test-artifacts/transcript';
 const actionLimit = 400;
@@ -83,15 +83,12 @@ const characterFor = (story: Story, game: number): Character => {
   const background = story.backgrounds[game % story.backgrounds.length];
   const origin = story.origins[Math.floor(game / story.backgrounds.length) % story.origins.length];
   if (background === undefined || origin === undefined) throw new Error(`${story.id} has no background or origin`);
-  const built = buildCharacter(story, {
-    ...background.recommendedBuild,
+  return recommendedCharacter(story, {
     backgroundId: background.id,
     gender: genderIds[game % genderIds.length] ?? 'nonBinary',
     name: 'Ash Verey',
     originId: origin.id,
   });
-  if (!built.ok) throw new Error(`the ${background.id} cannot be built: ${built.issues[0]?.message}`);
-  return built.character;
 };
 
 /** The scene whose effects write the journal entry, found by rendering each of its entries as they stand now. */

@@ -2,19 +2,14 @@ import { describe, expect, it } from 'vitest';
 import { buildCharacter } from '../rules/characterBuilding';
 import type { GameState } from '../rules/gameState';
 import { createGameState } from '../rules/newGame';
+import { recommendedCharacter } from '../rules/recommendedCharacter';
 import { renderText } from '../rules/templating';
 import type { Scene, SceneType } from './chapter';
-import {
-  allScenes,
-  carriedResult,
-  carriedStory,
-  effectListsOf,
-  outcomesOf,
-  reachableFrom,
-} from './carriedStoryFixture';
+import { allScenes, carriedResult, carriedStory, reachableFrom } from './carriedStoryFixture';
 import { storyEffectKeys, type StoryEffect, type StoryEffectArguments, type StoryEffectKey } from './effects';
 import { loadStories } from './loader';
 import { requirementKeys, type Bounds, type Requirement } from './requirements';
+import { effectListsOf, outcomesOf } from './sceneParts';
 import { findScene, type Story } from './story';
 
 /** Something the story writes, with the chapter, scene and place it stands in. */
@@ -1050,13 +1045,14 @@ const blockFlags = (text: string) => [...text.matchAll(flagBlockMarker)].flatMap
 
 /** A player of the story with every flag set, so that every flag block shows. */
 const stateWithEveryFlag = (story: Story): GameState => {
-  const build = story.backgrounds.find(({ id }) => id === 'envoy')?.recommendedBuild;
-  if (build === undefined) throw new Error('no envoy background');
-  const choices = { name: 'Ada Quell', originId: 'ship_born', backgroundId: 'envoy', gender: 'female', ...build };
-  const built = buildCharacter(story, choices);
-  if (!built.ok) throw new Error(built.issues.map(({ message }) => message).join('; '));
+  const envoy = recommendedCharacter(story, {
+    backgroundId: 'envoy',
+    gender: 'female',
+    name: 'Ada Quell',
+    originId: 'ship_born',
+  });
   const everyFlag = Object.fromEntries(flags.map((flag) => [flag, true] as const));
-  return { ...createGameState(story, built.character, 1), flags: everyFlag };
+  return { ...createGameState(story, envoy, 1), flags: everyFlag };
 };
 
 describe('its texts', () => {
