@@ -9,7 +9,7 @@ import { allScenes, carriedResult, carriedStory, reachableFrom } from './carried
 import { storyEffectKeys, type StoryEffect, type StoryEffectArguments, type StoryEffectKey } from './effects';
 import { loadStories } from './loader';
 import { requirementKeys, type Bounds, type Requirement } from './requirements';
-import { effectListsOf, outcomesOf } from './sceneParts';
+import { effectListsOf, outcomesOf, textsOf, withSchedules } from './sceneParts';
 import { findScene, type Story } from './story';
 
 /** Something the story writes, with the chapter, scene and place it stands in. */
@@ -19,9 +19,6 @@ interface Placed<Value> {
   place: string;
   value: Value;
 }
-
-const withSchedules = (effect: StoryEffect): StoryEffect[] =>
-  'schedule' in effect ? [effect, ...effect.schedule.effects.flatMap(withSchedules)] : [effect];
 
 /** Every effect in the chapters and in the items, scheduled ones included; an item's place is its own id. */
 const placedEffects = (story: Story): Placed<StoryEffect>[] => [
@@ -1008,30 +1005,12 @@ describe('its hubs', () => {
 });
 
 /** Every text shown through the templating, named by where it stands. */
-const placedTexts = (story: Story): Placed<string>[] => {
-  const textsOf = (scene: Scene): [string, string | undefined][] => [
-    ['text', scene.type === 'branch' ? undefined : scene.text],
-    ...(scene.type === 'ending'
-      ? [['title', scene.title] as [string, string], ['epilogue', scene.epilogue] as [string, string | undefined]]
-      : []),
-    ...(scene.type === 'scene'
-      ? scene.choices.flatMap((choice, index): [string, string | undefined][] => [
-          [`choice ${index + 1}`, choice.text],
-          [`choice ${index + 1} says`, choice.says],
-          [`choice ${index + 1} lockedText`, choice.lockedText],
-        ])
-      : []),
-    ...outcomesOf(scene).map(([key, outcome]): [string, string | undefined] => [key, outcome.text]),
-  ];
-  return [
-    ...allScenes(story).flatMap(({ chapter, scene }) =>
-      textsOf(scene).flatMap(([place, value]) =>
-        value === undefined ? [] : [{ chapter, scene: scene.id, place, value }],
-      ),
-    ),
-    ...effectsNamed(story, 'addJournal').map((journal) => ({ ...journal, place: `${journal.place} journal` })),
-  ];
-};
+const placedTexts = (story: Story): Placed<string>[] => [
+  ...allScenes(story).flatMap(({ chapter, scene }) =>
+    textsOf(scene).map(([place, value]) => ({ chapter, scene: scene.id, place, value })),
+  ),
+  ...effectsNamed(story, 'addJournal').map((journal) => ({ ...journal, place: `${journal.place} journal` })),
+];
 
 const flagBlockMarker = /\{\{#if flag:([a-z][\d_a-z]*)\}\}|\{\{\/if\}\}/g;
 

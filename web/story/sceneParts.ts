@@ -61,3 +61,35 @@ export const effectListsOf = (scene: Scene): [string, StoryEffect[]][] => [
     : []),
   ...outcomesOf(scene).map(([key, outcome]): [string, StoryEffect[]] => [key, outcome.effects]),
 ];
+
+const choiceTexts = (scene: Scene): [string, string | undefined][] =>
+  scene.type === 'scene'
+    ? scene.choices.flatMap((choice, index): [string, string | undefined][] => [
+        [`choice ${index + 1}`, choice.text],
+        [`choice ${index + 1} says`, choice.says],
+        [`choice ${index + 1} lockedText`, choice.lockedText],
+      ])
+    : [];
+
+/** Every text of the scene shown through the templating, named by where it stands; its journal entries aside. */
+export const textsOf = (scene: Scene): [string, string][] =>
+  [
+    ['text', scene.type === 'branch' ? undefined : scene.text] as [string, string | undefined],
+    ...(scene.type === 'ending'
+      ? [['title', scene.title] as [string, string], ['epilogue', scene.epilogue] as [string, string | undefined]]
+      : []),
+    ...choiceTexts(scene),
+    ...outcomesOf(scene).map(([key, outcome]): [string, string | undefined] => [key, outcome.text]),
+  ].flatMap(([place, text]) => (text === undefined ? [] : [[place, text]]));
+
+/** The effect, and the effects it schedules, however deep. */
+export const withSchedules = (effect: StoryEffect): StoryEffect[] =>
+  'schedule' in effect ? [effect, ...effect.schedule.effects.flatMap(withSchedules)] : [effect];
+
+/** Every journal entry the scene's effects write, scheduled ones included, as written and named by where it stands. */
+export const journalEntriesOf = (scene: Scene): [string, string][] =>
+  effectListsOf(scene).flatMap(([place, effects]) =>
+    effects.flatMap(withSchedules).flatMap((effect): [string, string][] =>
+      'addJournal' in effect ? [[`${place} journal`, effect.addJournal]] : [],
+    ),
+  );
