@@ -4,8 +4,8 @@
 import type { GameState } from '../web/rules/gameState';
 import { ownEntry } from '../web/rules/idMap';
 import { type FlagBlock, flagBlocksIn, renderText } from '../web/rules/templating';
-import { journalEntriesOf, textsOf } from '../web/story/sceneParts';
-import type { Scene, Story } from '../web/story';
+import { type Scene, scenesOf, type Story } from '../web/story';
+import { journalEntriesOf, outcomesOf, textsOf } from '../web/story/sceneParts';
 
 /** A flag block where it stands: the scene, the text's place in it, and its order among the text's blocks. */
 export interface PlacedBlock {
@@ -22,7 +22,7 @@ interface PlacedText {
 }
 
 export interface BlockCoverage {
-  /** Every text with a block, by scene, then by place. */
+  /** Every text of every scene with its blocks, by scene, then by place. */
   readonly texts: ReadonlyMap<string, ReadonlyMap<string, PlacedText>>;
   readonly shown: Set<PlacedBlock>;
 }
@@ -31,8 +31,6 @@ const placedText = (sceneId: string, [place, text]: [string, string]): [string, 
   place,
   { text, blocks: flagBlocksIn(text).map((block, index) => ({ sceneId, place, index, block })) },
 ];
-
-const scenesOf = (story: Story): readonly Scene[] => story.chapters.flatMap(({ scenes }) => scenes);
 
 export const blockCoverageOf = (story: Story): BlockCoverage => ({
   texts: new Map(
@@ -62,12 +60,8 @@ export const unshownBlocks = (coverage: BlockCoverage): readonly PlacedBlock[] =
   allBlocks(coverage).filter((placed) => !coverage.shown.has(placed));
 
 /** Where a scene's narrated passages are written: an event's text, or the outcomes of a check or a fight. */
-const narratedPlaces = (scene: Scene): readonly string[] => {
-  if (scene.type === 'event') return ['text'];
-  if (scene.type === 'check') return ['success', 'failure', 'critSuccess', 'critFailure'];
-  if (scene.type === 'combat') return ['win', 'lose', 'flee', 'surrender'];
-  return [];
-};
+const narratedPlaces = (scene: Scene): readonly string[] =>
+  scene.type === 'event' ? ['text'] : outcomesOf(scene).map(([place]) => place);
 
 /** Every way the flags a text asks about can stand, the game's other flags kept. */
 const flagSettings = (flags: GameState['flags'], asked: readonly string[]): GameState['flags'][] =>

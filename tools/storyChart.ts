@@ -5,7 +5,7 @@
 import type { GameState } from '../web/rules/gameState';
 import { ownEntry } from '../web/rules/idMap';
 import { countItem, meetsRequirement } from '../web/rules/requirements';
-import type { Requirement, Scene, Story, StoryEffect } from '../web/story';
+import { type Requirement, type Scene, scenesOf, type Story, type StoryEffect } from '../web/story';
 import { effectListsOf, linksOf, withSchedules } from '../web/story/sceneParts';
 
 /** A requirement every state meets, and one none meets. */
@@ -81,8 +81,6 @@ const gainKeys = (effect: StoryEffect): readonly (readonly [string, number])[] =
   if ('adjustLoyalty' in effect) return [[`loyalty ${effect.adjustLoyalty.companion}`, effect.adjustLoyalty.amount]];
   return [];
 };
-
-const scenesOf = (story: Story): readonly Scene[] => story.chapters.flatMap(({ scenes }) => scenes);
 
 const predecessorsOf = (story: Story): ReadonlyMap<string, readonly Scene[]> => {
   const into = new Map<string, Scene[]>();

@@ -11,7 +11,7 @@ import { recommendedCharacter } from '../web/rules/recommendedCharacter';
 import { startGame } from '../web/rules/sceneEngine';
 import { flagsTestedIn, renderText } from '../web/rules/templating';
 import { genderIds } from '../web/rules/words';
-import { findScene, type Scene, type Story } from '../web/story';
+import { findScene, type Scene, scenesOf, type Story } from '../web/story';
 import { journalEntriesOf, textsOf } from '../web/story/sceneParts';
 import { type BlockCoverage, blockCoverageOf, markNarrated, markShown, unshownBlocks } from './blockCoverage';
 import {
@@ -62,8 +62,6 @@ export interface StoryReading {
   readonly games: number;
   readonly directed: number;
 }
-
-const scenesOf = (story: Story): readonly Scene[] => story.chapters.flatMap(({ scenes }) => scenes);
 
 const journalPlacesOf = (story: Story): Map<string, JournalPlace[]> => {
   const places = new Map<string, JournalPlace[]>();
@@ -171,15 +169,18 @@ const readJournal = (reader: Reader, state: GameState, shown: Map<string, string
   }
 };
 
-/** How a play picks its actions, and what it learns of every state it decides in. */
+/** How a play picks its actions, and where it stops short of an ending. */
 interface Player {
   readonly pick: Pick;
   readonly pickAction: ActionPicker;
-  /** Where the play stops short of an ending. */
   readonly until?: (state: GameState) => boolean;
 }
 
-/** Plays from `state` to an ending or the action limit, reading every screen, line, passage and entry on the way. */
+/**
+ * Plays from `state` to an ending or the action limit, reading every screen, line, passage and entry on the way, and
+ * keeping every state it decides in outside a fight for the directed plays to begin in. The state it begins in is
+ * kept already: a new game keeps it as it starts, and a directed play begins in a state kept before.
+ */
 const playAndRead = (reader: Reader, state: GameState, player: Player, shownJournal: Map<string, string>): void => {
   const { story } = reader;
   const reading: ActionPicker = (current, actions, pick) => {
@@ -193,7 +194,7 @@ const playAndRead = (reader: Reader, state: GameState, player: Player, shownJour
     return action;
   };
   let current = state;
-  const going = (state: GameState) => sceneOf(story, state).type !== 'ending' && player.until?.(state) !== true;
+  const going = (at: GameState) => sceneOf(story, at).type !== 'ending' && player.until?.(at) !== true;
   for (let actions = 0; actions < actionLimit && going(current); actions += 1) {
     const step = playRandomly(story, current, player.pick, { actionLimit: 1, pickAction: reading });
     readNarrations(reader, step.played, current, step.state);

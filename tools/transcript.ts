@@ -4,7 +4,7 @@
 //   npm run transcript [-- <games> [<story id>]]
 // It writes test-artifacts/transcript/<story id>.md.
 import { mkdirSync, writeFileSync } from 'node:fs';
-import { loadStories, type Scene, type Story } from '../web/story';
+import { loadStories, scenesOf, type Story } from '../web/story';
 import { allBlocks, type PlacedBlock, unshownBlocks } from './blockCoverage';
 import { readStory, type StoryReading } from './storyReading';
 
@@ -21,8 +21,6 @@ const sectionOf = (key: string, situations: Map<string, number>): string => {
   const quoted = lines.map((line) => `> ${line}`);
   return [`#### ${reading}, met ${met} times`, '', ...quoted, '', ...shown, ...more, ''].join('\n');
 };
-
-const scenesOf = (story: Story): readonly Scene[] => story.chapters.flatMap(({ scenes }) => scenes);
 
 const mostWordsQuoted = 80;
 
