@@ -1,6 +1,7 @@
 // Plays directed at what no play has shown yet: a scene, or a flag block with its flags set. Each begins in a
 // state an earlier play stood in, the nearest to the target that has been tried least, and looks one move ahead
-// through the real rules for the choice that brings it nearer; where none does, it takes the choice taken least.
+// through the real rules for the choice that brings it nearer, then for the one that heads for what the target
+// still wants; where no choice differs, it takes the one taken least.
 import type { GameEvent } from '../web/rules/events';
 import type { GameState } from '../web/rules/gameState';
 import { ownEntry } from '../web/rules/idMap';
@@ -36,8 +37,9 @@ export interface Course {
   /** From 0 to 1, or nothing when the target can no longer be reached from the state. */
   readonly nearness: (state: GameState) => number | undefined;
   /**
-   * How many ways the state's scene is from where the target next wants the play: the nearest place that sets
-   * one of its flags not yet set, then its own scene. Ways are counted whatever they require.
+   * How many ways the state's scene is from where the target next wants the play: the nearest place that gives
+   * something the target or the ways into its scene still want, else its own scene. Ways are counted whatever
+   * they require.
    */
   readonly distance: (state: GameState) => number | undefined;
   /** Whether a move that gave the events and the state passed the target's scene with the target's flags set. */
