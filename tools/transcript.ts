@@ -1,147 +1,14 @@
-// A reader's transcript: plays seeded random games of a story and writes, scene by scene, every distinct text a
-// player met there, with the flags and counters held when they met it. Run from the project root:
+// A reader's transcript: plays seeded random games of a story, then plays directed at whatever those did not show,
+// and writes, scene by scene, every distinct text a player met there with the flags and counters held when they met
+// it, and the scenes and flag blocks no play showed. Run from the project root:
 //   npm run transcript [-- <games> [<story id>]]
 // It writes test-artifacts/transcript/<story id>.md.
 import { mkdirSync, writeFileSync } from 'node:fs';
-import { buildCharacter } from '../web/rules/characterBuilding';
-import type { GameEvent } from '../web/rules/events';
-import type { Character, GameState } from '../web/rules/gameState';
-import { ownEntry } from '../web/rules/idMap';
-import { accepted, type ActionPicker, playRandomly, sceneOf, walker } from '../web/rules/randomPlay';
-import { startGame } from '../web/rules/sceneEngine';
-import { flagsTestedIn, renderText } from '../web/rules/templating';
-import { genderIds } from '../web/rules/words';
-import { loadStories, type Scene, type Story } from '../web/story';
-import { effectListsOf, outcomesOf } from '../web/story/carriedStoryFixture';
+import { loadStories, scenesOf, type Story } from '../web/story';
+import { allBlocks, type PlacedBlock, unshownBlocks } from './blockCoverage';
+import { readStory, type StoryReading } from './storyReading';
 
 const outputFolder = 'test-artifacts/transcript';
-const actionLimit = 400;
-
-/** What the player met: a scene's screen, a narrated passage, a spoken line or a journal entry. */
-type Reading = 'screen' | 'narration' | 'says' | 'journal';
-
-/** How often each situation met a text, by scene, then by what was read, then by situation. */
-type Readings = Map<string, Map<string, Map<string, number>>>;
-
-const record = (readings: Readings, sceneId: string, reading: Reading, text: string, situation: string): void => {
-  const texts = readings.get(sceneId) ?? new Map<string, Map<string, number>>();
-  const key = `${reading}\n${text}`;
-  const situations = texts.get(key) ?? new Map<string, number>();
-  situations.set(situation, (situations.get(situation) ?? 0) + 1);
-  texts.set(key, situations);
-  readings.set(sceneId, texts);
-};
-
-const scenesOf = (story: Story): readonly Scene[] => story.chapters.flatMap(({ scenes }) => scenes);
-
-const textsOf = (scene: Scene): readonly string[] => {
-  const own = scene.type === 'branch' ? [] : [scene.text ?? ''];
-  const ending = scene.type === 'ending' ? [scene.title, scene.epilogue ?? ''] : [];
-  const choices =
-    scene.type === 'scene'
-      ? scene.choices.flatMap((choice) => [choice.text, choice.says ?? '', choice.lockedText ?? ''])
-      : [];
-  const outcomes = outcomesOf(scene).map(([, outcome]) => outcome.text ?? '');
-  return [...own, ...ending, ...choices, ...outcomes];
-};
-
-/** A story being read, what its players met so far, and the flags each scene's texts ask about. */
-interface Reader {
-  readonly story: Story;
-  readonly readings: Readings;
-  readonly asked: ReadonlyMap<string, ReadonlySet<string>>;
-}
-
-const readerOf = (story: Story): Reader => ({
-  story,
-  readings: new Map(),
-  asked: new Map(scenesOf(story).map((scene) => [scene.id, new Set(textsOf(scene).flatMap(flagsTestedIn))])),
-});
-
-/** The situation a text was met in: the flags the scene's texts ask about that were set, and every counter. */
-const situationOf = ({ asked }: Reader, state: GameState, sceneId: string): string => {
-  const flags = [...(asked.get(sceneId) ?? [])].filter((flag) => ownEntry(state.flags, flag) === true).sort();
-  const counters = Object.entries(state.counters).map(([name, value]) => `${name} ${value}`).sort();
-  return `flags: ${flags.join(', ') || 'none it asks about'}; counters: ${counters.join(', ') || 'none'}`;
-};
-
-/** The scene as its screen shows it: the text, then each choice, locked ones with the reason given. */
-const screenOf = (story: Story, state: GameState, scene: Scene): string => {
-  const text = scene.type === 'branch' ? '' : renderText(story, state, scene.text ?? '');
-  if (scene.type !== 'scene') return text;
-  const choices = scene.choices.map((choice, index) => {
-    const label = renderText(story, state, choice.text);
-    const reason = choice.lockedText === undefined ? '' : renderText(story, state, choice.lockedText);
-    const locked = reason === '' ? '' : ` (if locked: ${reason})`;
-    return `${index + 1}. ${label}${choice.requires === undefined ? '' : locked}`;
-  });
-  return [text, '', ...choices].join('\n');
-};
-
-/** The character of the nth game: backgrounds, origins and genders taken in turn. */
-const characterFor = (story: Story, game: number): Character => {
-  const background = story.backgrounds[game % story.backgrounds.length];
-  const origin = story.origins[Math.floor(game / story.backgrounds.length) % story.origins.length];
-  if (background === undefined || origin === undefined) throw new Error(`${story.id} has no background or origin`);
-  const built = buildCharacter(story, {
-    ...background.recommendedBuild,
-    backgroundId: background.id,
-    gender: genderIds[game % genderIds.length] ?? 'nonBinary',
-    name: 'Ash Verey',
-    originId: origin.id,
-  });
-  if (!built.ok) throw new Error(`the ${background.id} cannot be built: ${built.issues[0]?.message}`);
-  return built.character;
-};
-
-/** The scene whose effects write the journal entry, found by rendering each of its entries as they stand now. */
-const journalSource = (story: Story, state: GameState, text: string): string | undefined =>
-  scenesOf(story).find((scene) =>
-    effectListsOf(scene).some(([, effects]) =>
-      effects.some((effect) => 'addJournal' in effect && renderText(story, state, effect.addJournal) === text),
-    ),
-  )?.id;
-
-/** Narrations under their scene and journal entries under the scene that writes them, read once the move is over. */
-const recordEvents = (reader: Reader, events: readonly GameEvent[], after: GameState): void => {
-  for (const event of events) {
-    if (event.type !== 'narration' && event.type !== 'journal-added') continue;
-    const written = event.type === 'narration' ? undefined : journalSource(reader.story, after, event.text);
-    const sceneId = event.type === 'narration' ? event.sceneId : (written ?? after.sceneId);
-    const reading = event.type === 'narration' ? 'narration' : 'journal';
-    record(reader.readings, sceneId, reading, event.text, situationOf(reader, after, sceneId));
-  }
-};
-
-/** One game, one action at a time through the random walker, reading every screen, line and passage on the way. */
-const playAndRead = (reader: Reader, game: number): void => {
-  const { story, readings } = reader;
-  const seed = game + 1;
-  const started = accepted(startGame(story, characterFor(story, game), seed));
-  recordEvents(reader, started.events, started.state);
-  const pick = walker(seed);
-  const reading: ActionPicker = (state, actions, choose) => {
-    const action = choose(actions);
-    const scene = sceneOf(story, state);
-    if (state.levelUp !== null) return action;
-    record(readings, scene.id, 'screen', screenOf(story, state, scene), situationOf(reader, state, scene.id));
-    const says = action.type === 'choose' && scene.type === 'scene' ? scene.choices[action.index]?.says : undefined;
-    if (says !== undefined) {
-      record(readings, scene.id, 'says', renderText(story, state, says), situationOf(reader, state, scene.id));
-    }
-    return action;
-  };
-  let state = started.state;
-  for (let actions = 0; actions < actionLimit && sceneOf(story, state).type !== 'ending'; actions += 1) {
-    const step = playRandomly(story, state, pick, { actionLimit: 1, pickAction: reading });
-    recordEvents(reader, step.played, step.state);
-    state = step.state;
-  }
-  const ending = sceneOf(story, state);
-  if (ending.type !== 'ending') return;
-  const epilogue = renderText(story, state, ending.epilogue ?? '');
-  record(readings, ending.id, 'screen', epilogue, situationOf(reader, state, ending.id));
-};
 
 const mostSituations = 8;
 
@@ -155,9 +22,30 @@ const sectionOf = (key: string, situations: Map<string, number>): string => {
   return [`#### ${reading}, met ${met} times`, '', ...quoted, '', ...shown, ...more, ''].join('\n');
 };
 
-const transcriptOf = (story: Story, games: number, readings: Readings): string => {
+const mostWordsQuoted = 80;
+
+/** Where a block stands and how it begins, its inner blocks' markers left out. */
+const blockLine = ({ sceneId, place, index, block }: PlacedBlock): string => {
+  const words = block.words.replace(/\{\{[^}]*\}\}/g, '').replace(/\s+/g, ' ').trim();
+  const quoted = words.length > mostWordsQuoted ? `${words.slice(0, mostWordsQuoted)}...` : words;
+  return `- ${sceneId}, ${place}, block ${index + 1} (${block.flags.join(' and ')}): "${quoted}"`;
+};
+
+const coverageLines = ({ readings, coverage }: StoryReading, story: Story): readonly string[] => {
   const scenes = scenesOf(story).filter(({ type }) => type !== 'branch');
   const unread = scenes.filter(({ id }) => !readings.has(id)).map(({ id }) => id);
+  const blocks = allBlocks(coverage);
+  const unshown = unshownBlocks(coverage);
+  return [
+    `Scenes read: ${scenes.length - unread.length} of ${scenes.length} (branches are never read).`,
+    ...(unread.length > 0 ? [`Not read: ${unread.join(', ')}.`] : []),
+    `Flag blocks shown: ${blocks.length - unshown.length} of ${blocks.length}.`,
+    ...(unshown.length > 0 ? ['', 'Shown by no play:', '', ...unshown.map(blockLine)] : []),
+  ];
+};
+
+const transcriptOf = (story: Story, reading: StoryReading): string => {
+  const { readings, games, directed } = reading;
   const chapters = story.chapters.map(({ number, title, scenes: own }) => [
     `## Chapter ${number}: ${title}`,
     '',
@@ -168,14 +56,16 @@ const transcriptOf = (story: Story, games: number, readings: Readings): string =
     }),
   ]);
   return [
-    `# ${story.title}: what ${games} random games read`,
+    `# ${story.title}: what ${games} random games and ${directed} directed plays read`,
     '',
-    `Seeds 1 to ${games}. Narrations and journal entries are listed with the state held once the move that led to ` +
-      'them was over; screens and spoken lines with the state they were read in. Flags are those the texts of the ' +
-      'scene ask about.',
+    `Seeds 1 to ${games} play at random, as players might. The directed plays then go after every scene and flag ` +
+      'block those did not show: each begins in a state an earlier play stood in, with dice of its own, and takes ' +
+      'the choices that bring its target nearer. The counts below hold both. Screens and spoken lines are listed ' +
+      'with the state they were read in; narrations and journal entries with the state held once the move that led ' +
+      'to them was over, an entry again whenever the journal would show it otherwise. Flags are those the texts of ' +
+      'the scene ask about. A flag block counts as shown once a text holding it was met with all its flags set.',
     '',
-    `Scenes read: ${scenes.length - unread.length} of ${scenes.length} (branches are never read).`,
-    unread.length > 0 ? `Not read: ${unread.join(', ')}.` : 'Every other scene was read.',
+    ...coverageLines(reading, story),
     '',
     ...chapters.flat(),
   ].join('\n');
@@ -187,9 +77,7 @@ const stories = loadStories().filter(({ id }) => storyId === undefined || id ===
 if (!(games > 0) || stories.length === 0) throw new Error('usage: npm run transcript -- [games] [story id]');
 mkdirSync(outputFolder, { recursive: true });
 for (const story of stories) {
-  const reader = readerOf(story);
-  for (let game = 0; game < games; game += 1) playAndRead(reader, game);
   const path = `${outputFolder}/${story.id}.md`;
-  writeFileSync(path, transcriptOf(story, games, reader.readings));
+  writeFileSync(path, transcriptOf(story, readStory(story, games)));
   console.log(`wrote ${path}`);
 }

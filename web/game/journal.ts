@@ -9,7 +9,12 @@ function chapterOrder(entries: readonly JournalEntry[]): number[] {
   return [...new Set(entries.map((entry) => entry.chapter))];
 }
 
-/** Entries are stored as written and templated now, with the game as it stands. */
+/** An entry as the journal shows it: stored as written, templated now, with the game as it stands. */
+export function journalEntryText(story: Story, state: GameState, entry: JournalEntry): string {
+  return renderText(story, state, entry.text);
+}
+
+/** The journal overlay: each entry under the chapter that first wrote it. */
 export function journalLines(story: Story, state: GameState): readonly TerminalLine[] {
   const { journal } = state;
   const heading = [blankLine, makeLine('heading', '=== JOURNAL ===')];
@@ -21,7 +26,7 @@ export function journalLines(story: Story, state: GameState): readonly TerminalL
       makeLine('heading', `Chapter ${chapter}: ${names.chapterTitle(chapter)}`),
       ...journal
         .filter((entry) => entry.chapter === chapter)
-        .map((entry) => makeLine('panel', `  - ${renderText(story, state, entry.text)}`)),
+        .map((entry) => makeLine('panel', `  - ${journalEntryText(story, state, entry)}`)),
     ]),
   ];
 }

@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { GameState } from './gameState';
 import {
   applyFlagBlocks,
+  flagBlocksIn,
   attributeLabel,
   nameFromList,
   placeholderValues,
@@ -78,6 +79,32 @@ describe('applyFlagBlocks', () => {
   it('treats a flag stored with any value but true as unset', () => {
     const flags = { met: 'yes' } as unknown as GameState['flags'];
     expect(applyFlagBlocks('{{#if flag:met}}Hello.{{/if}}', flags)).toBe('');
+  });
+});
+
+describe('flagBlocksIn', () => {
+  it.each([
+    ['no markers at all', []],
+    ['{{#if flag:met}}Hello.{{/if}}', [{ flags: ['met'], words: 'Hello.' }]],
+    [
+      '{{#if flag:a}}A{{#if flag:b}}B{{/if}}C{{/if}}D{{#if flag:c}}E{{/if}}',
+      [
+        { flags: ['a'], words: 'A{{#if flag:b}}B{{/if}}C' },
+        { flags: ['a', 'b'], words: 'B' },
+        { flags: ['c'], words: 'E' },
+      ],
+    ],
+    ['X{{/if}}{{#if flag:a}}Y{{/if}}{{/if}}Z', [{ flags: ['a'], words: 'Y' }]],
+    [
+      '{{#if flag:a}}A{{#if flag:b}}runs on',
+      [
+        { flags: ['a'], words: 'A{{#if flag:b}}runs on' },
+        { flags: ['a', 'b'], words: 'runs on' },
+      ],
+    ],
+    ['{{#if flag:A}}x{{/if}}', []],
+  ])('%j holds %j', (text, blocks) => {
+    expect(flagBlocksIn(text)).toEqual(blocks);
   });
 });
 

@@ -84,6 +84,41 @@ const flagBlockMarker = /\{\{#if flag:([a-z][\d_a-z]*)\}\}|\{\{\/if\}\}/g;
 export const flagsTestedIn = (text: string): readonly string[] =>
   [...text.matchAll(flagBlockMarker)].flatMap((marker) => marker[1] ?? []);
 
+/** A flag block of a text: the flags of every block it stands in, its own last, and its words as written. */
+export interface FlagBlock {
+  readonly flags: readonly string[];
+  readonly words: string;
+}
+
+interface OpenBlock {
+  readonly flags: readonly string[];
+  readonly from: number;
+  readonly slot: number;
+}
+
+/**
+ * Every flag block of the text in the order they open, nested as `applyFlagBlocks` nests them: a block shows
+ * only while every one of its flags is set, and one left open runs to the end.
+ */
+export const flagBlocksIn = (text: string): readonly FlagBlock[] => {
+  const blocks: FlagBlock[] = [];
+  const open: OpenBlock[] = [];
+  const close = ({ flags, from, slot }: OpenBlock, to: number): void => {
+    blocks[slot] = { flags, words: text.slice(from, to) };
+  };
+  for (const marker of text.matchAll(flagBlockMarker)) {
+    const flag = marker[1];
+    const closing = flag === undefined ? open.pop() : undefined;
+    if (closing !== undefined) close(closing, marker.index);
+    if (flag === undefined) continue;
+    const from = marker.index + marker[0].length;
+    open.push({ flags: [...(open.at(-1)?.flags ?? []), flag], from, slot: blocks.length });
+    blocks.push({ flags: [], words: '' });
+  }
+  for (const block of open) close(block, text.length);
+  return blocks;
+};
+
 /**
  * Keeps a passage only while every block around it has its flag set. Anything that is not exactly a
  * marker stays as ordinary text, a stray closer is dropped, and a block left open runs to the end.

@@ -2,19 +2,14 @@ import { describe, expect, it } from 'vitest';
 import { buildCharacter } from '../rules/characterBuilding';
 import type { GameState } from '../rules/gameState';
 import { createGameState } from '../rules/newGame';
+import { recommendedCharacter } from '../rules/recommendedCharacter';
 import { renderText } from '../rules/templating';
 import type { Scene, SceneType } from './chapter';
-import {
-  allScenes,
-  carriedResult,
-  carriedStory,
-  effectListsOf,
-  outcomesOf,
-  reachableFrom,
-} from './carriedStoryFixture';
+import { allScenes, carriedResult, carriedStory, reachableFrom } from './carriedStoryFixture';
 import { storyEffectKeys, type StoryEffect, type StoryEffectArguments, type StoryEffectKey } from './effects';
 import { loadStories } from './loader';
 import { requirementKeys, type Bounds, type Requirement } from './requirements';
+import { effectListsOf, outcomesOf, textsOf, withSchedules } from './sceneParts';
 import { findScene, type Story } from './story';
 
 /** Something the story writes, with the chapter, scene and place it stands in. */
@@ -24,9 +19,6 @@ interface Placed<Value> {
   place: string;
   value: Value;
 }
-
-const withSchedules = (effect: StoryEffect): StoryEffect[] =>
-  'schedule' in effect ? [effect, ...effect.schedule.effects.flatMap(withSchedules)] : [effect];
 
 /** Every effect in the chapters and in the items, scheduled ones included; an item's place is its own id. */
 const placedEffects = (story: Story): Placed<StoryEffect>[] => [
@@ -1013,30 +1005,12 @@ describe('its hubs', () => {
 });
 
 /** Every text shown through the templating, named by where it stands. */
-const placedTexts = (story: Story): Placed<string>[] => {
-  const textsOf = (scene: Scene): [string, string | undefined][] => [
-    ['text', scene.type === 'branch' ? undefined : scene.text],
-    ...(scene.type === 'ending'
-      ? [['title', scene.title] as [string, string], ['epilogue', scene.epilogue] as [string, string | undefined]]
-      : []),
-    ...(scene.type === 'scene'
-      ? scene.choices.flatMap((choice, index): [string, string | undefined][] => [
-          [`choice ${index + 1}`, choice.text],
-          [`choice ${index + 1} says`, choice.says],
-          [`choice ${index + 1} lockedText`, choice.lockedText],
-        ])
-      : []),
-    ...outcomesOf(scene).map(([key, outcome]): [string, string | undefined] => [key, outcome.text]),
-  ];
-  return [
-    ...allScenes(story).flatMap(({ chapter, scene }) =>
-      textsOf(scene).flatMap(([place, value]) =>
-        value === undefined ? [] : [{ chapter, scene: scene.id, place, value }],
-      ),
-    ),
-    ...effectsNamed(story, 'addJournal').map((journal) => ({ ...journal, place: `${journal.place} journal` })),
-  ];
-};
+const placedTexts = (story: Story): Placed<string>[] => [
+  ...allScenes(story).flatMap(({ chapter, scene }) =>
+    textsOf(scene).map(([place, value]) => ({ chapter, scene: scene.id, place, value })),
+  ),
+  ...effectsNamed(story, 'addJournal').map((journal) => ({ ...journal, place: `${journal.place} journal` })),
+];
 
 const flagBlockMarker = /\{\{#if flag:([a-z][\d_a-z]*)\}\}|\{\{\/if\}\}/g;
 
@@ -1050,13 +1024,14 @@ const blockFlags = (text: string) => [...text.matchAll(flagBlockMarker)].flatMap
 
 /** A player of the story with every flag set, so that every flag block shows. */
 const stateWithEveryFlag = (story: Story): GameState => {
-  const build = story.backgrounds.find(({ id }) => id === 'envoy')?.recommendedBuild;
-  if (build === undefined) throw new Error('no envoy background');
-  const choices = { name: 'Ada Quell', originId: 'ship_born', backgroundId: 'envoy', gender: 'female', ...build };
-  const built = buildCharacter(story, choices);
-  if (!built.ok) throw new Error(built.issues.map(({ message }) => message).join('; '));
+  const envoy = recommendedCharacter(story, {
+    backgroundId: 'envoy',
+    gender: 'female',
+    name: 'Ada Quell',
+    originId: 'ship_born',
+  });
   const everyFlag = Object.fromEntries(flags.map((flag) => [flag, true] as const));
-  return { ...createGameState(story, built.character, 1), flags: everyFlag };
+  return { ...createGameState(story, envoy, 1), flags: everyFlag };
 };
 
 describe('its texts', () => {

@@ -1,7 +1,7 @@
-// The carried story as the page loads it, and the walks over its scenes that its tests share.
-import type { Outcome, Scene } from './chapter';
-import type { StoryEffect } from './effects';
+// The carried story as the page loads it, and the walks over its scene graph that its tests share.
+import type { Scene } from './chapter';
 import { readStoryFiles } from './loader';
+import { type Link, linksOf } from './sceneParts';
 import { storySources } from './sources';
 import { findScene, type Story } from './story';
 import { validateStory } from './validation';
@@ -25,55 +25,6 @@ export const carriedStory = (): Story => {
 export const allScenes = (story: Story): { chapter: number; scene: Scene }[] =>
   story.chapters.flatMap((chapter) => chapter.scenes.map((scene) => ({ chapter: chapter.number, scene })));
 
-const writtenOutcomes = (outcomes: Record<string, Outcome | undefined>): [string, Outcome][] =>
-  Object.entries(outcomes).flatMap(([key, outcome]) => (outcome === undefined ? [] : [[key, outcome]]));
-
-/** Every outcome a check or fight writes, keyed by its field, whether or not play can read it. */
-export const outcomesOf = (scene: Scene): [string, Outcome][] => {
-  if (scene.type === 'check') {
-    const { success, failure, critSuccess, critFailure } = scene;
-    return writtenOutcomes({ success, failure, critSuccess, critFailure });
-  }
-  if (scene.type === 'combat') {
-    const { win, lose, flee, surrender } = scene;
-    return writtenOutcomes({ win, lose, flee, surrender });
-  }
-  return [];
-};
-
-const choiceLinks = (scene: Scene) =>
-  scene.type === 'scene'
-    ? scene.choices.map((choice, index) => ({ via: `choice ${index + 1}`, next: choice.next }))
-    : [];
-
-/** A fight's flee and surrender outcomes lead anywhere only while the fight offers them. */
-const readable = (scene: Scene, key: string): boolean => {
-  if (scene.type !== 'combat') return true;
-  if (key === 'flee') return scene.canFlee;
-  if (key === 'surrender') return scene.canSurrender;
-  return true;
-};
-
-/** Each way out of a scene: the choice, outcome, route or `otherwise` it takes, and the scene it names. */
-export const linksOf = (scene: Scene): Link[] => [
-  ...choiceLinks(scene),
-  ...outcomesOf(scene)
-    .filter(([key]) => readable(scene, key))
-    .map(([via, outcome]) => ({ via, next: outcome.next })),
-  ...(scene.type === 'event' ? [{ via: 'next', next: scene.next }] : []),
-  ...(scene.type === 'branch'
-    ? [
-        ...scene.routes.map((route, index) => ({ via: `route ${index + 1}`, next: route.next })),
-        { via: 'otherwise', next: scene.otherwise },
-      ]
-    : []),
-];
-
-export interface Link {
-  via: string;
-  next: string;
-}
-
 /**
  * The scenes reached from `start` along the links `follows` lets through, `start` included. A link to no scene is
  * reached but leads nowhere.
@@ -96,13 +47,3 @@ export const reachableFrom = (
   }
   return reached;
 };
-
-/** Every effect list a scene writes, named by where it stands. */
-export const effectListsOf = (scene: Scene): [string, StoryEffect[]][] => [
-  ['onEnter', scene.onEnter],
-  ...(scene.type === 'event' ? [['effects', scene.effects] as [string, StoryEffect[]]] : []),
-  ...(scene.type === 'scene'
-    ? scene.choices.map((choice, index): [string, StoryEffect[]] => [`choice ${index + 1}`, choice.effects])
-    : []),
-  ...outcomesOf(scene).map(([key, outcome]): [string, StoryEffect[]] => [key, outcome.effects]),
-];

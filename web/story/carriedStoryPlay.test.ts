@@ -1,5 +1,4 @@
 import { describe, expect, it } from 'vitest';
-import { buildCharacter } from '../rules/characterBuilding';
 import type { GameEvent } from '../rules/events';
 import type { Character, GameState } from '../rules/gameState';
 import { withEntry, withoutEntry } from '../rules/idMap';
@@ -14,26 +13,17 @@ import {
   sceneOf,
   walker,
 } from '../rules/randomPlay';
+import { recommendedCharacter } from '../rules/recommendedCharacter';
 import { act, type GameAction, startGame } from '../rules/sceneEngine';
 import { deepFreeze } from '../rules/testFixtures';
-import { allScenes, carriedStory, linksOf } from './carriedStoryFixture';
+import { allScenes, carriedStory } from './carriedStoryFixture';
+import { linksOf } from './sceneParts';
 
 const story = deepFreeze(carriedStory());
 
 /** A factor of the background, built through character creation on the background's own recommended build. */
-const factor = (backgroundId: string): Character => {
-  const background = story.backgrounds.find(({ id }) => id === backgroundId);
-  if (background === undefined) throw new Error(`no background named ${backgroundId}`);
-  const built = buildCharacter(story, {
-    ...background.recommendedBuild,
-    backgroundId,
-    gender: 'nonBinary',
-    name: 'Ash Verey',
-    originId: 'tenement_born',
-  });
-  if (!built.ok) throw new Error(`the ${backgroundId} cannot be built: ${built.issues[0]?.message}`);
-  return built.character;
-};
+const factor = (backgroundId: string): Character =>
+  recommendedCharacter(story, { backgroundId, gender: 'nonBinary', name: 'Ash Verey', originId: 'tenement_born' });
 
 const backgroundIds = story.backgrounds.map(({ id }) => id);
 

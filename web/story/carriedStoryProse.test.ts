@@ -1,10 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import type { CombatResult } from '../combat';
-import { buildCharacter } from '../rules/characterBuilding';
 import type { GameEvent } from '../rules/events';
 import type { Character, GameState } from '../rules/gameState';
 import { createGameState } from '../rules/newGame';
 import { accepted, choose, finish, roll } from '../rules/randomPlay';
+import { recommendedCharacter } from '../rules/recommendedCharacter';
 import { meetsRequirement } from '../rules/requirements';
 import { act, type GameAction, startGame } from '../rules/sceneEngine';
 import { renderText } from '../rules/templating';
@@ -16,19 +16,8 @@ import { findScene } from './story';
 const story = deepFreeze(carriedStory());
 
 /** A factor of the background and origin, built through character creation on the background's recommended build. */
-const factor = (backgroundId: string, originId: string): Character => {
-  const background = story.backgrounds.find(({ id }) => id === backgroundId);
-  if (background === undefined) throw new Error(`no background named ${backgroundId}`);
-  const built = buildCharacter(story, {
-    ...background.recommendedBuild,
-    backgroundId,
-    gender: 'female',
-    name: 'Ada Quell',
-    originId,
-  });
-  if (!built.ok) throw new Error(`the ${backgroundId} cannot be built: ${built.issues[0]?.message}`);
-  return built.character;
-};
+const factor = (backgroundId: string, originId: string): Character =>
+  recommendedCharacter(story, { backgroundId, gender: 'female', name: 'Ada Quell', originId });
 
 const clerk = factor('ledger_clerk', 'works_raised');
 

@@ -116,7 +116,7 @@ export {
   type RequirementKey,
 } from './requirements';
 export { storySources } from './sources';
-export { findScene, type SceneLocation, type Story } from './story';
+export { findScene, scenesOf, type SceneLocation, type Story } from './story';
 export {
   assembleStory,
   collectDiagnostics,

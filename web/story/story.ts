@@ -17,6 +17,9 @@ export interface SceneLocation {
   scene: Scene;
 }
 
+/** Every scene of the story, chapter by chapter, each chapter's in file order. */
+export const scenesOf = (story: Story): readonly Scene[] => story.chapters.flatMap(({ scenes }) => scenes);
+
 /** The first scene with the id, searching chapters in story order and each chapter's scenes in file order. */
 export const findScene = (story: Story, sceneId: string): SceneLocation | undefined => {
   for (const chapter of story.chapters) {
