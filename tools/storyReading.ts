@@ -2,6 +2,7 @@
 // text a player was shown, the situations it was shown in, and which of the story's flag blocks showed. Seeded
 // random games come first, a sample of what players meet; then plays that go after what those did not reach.
 import { journalEntryText } from '../web/game/journal';
+import { currentView } from '../web/game/viewModels';
 import type { GameEvent } from '../web/rules/events';
 import type { Character, GameState } from '../web/rules/gameState';
 import { ownEntry } from '../web/rules/idMap';
@@ -106,15 +107,14 @@ const record = (reader: Reader, sceneId: string, reading: Reading, text: string,
   reader.readings.set(sceneId, texts);
 };
 
-/** The scene as its screen shows it: the text, then each choice, locked ones with the reason given. */
+/** The scene as its screen shows it: the text, then the choices offered, locked ones with the reason given. */
 const screenOf = (story: Story, state: GameState, scene: Scene): string => {
   const text = scene.type === 'branch' ? '' : renderText(story, state, scene.text ?? '');
-  if (scene.type !== 'scene') return text;
-  const choices = scene.choices.map((choice, index) => {
-    const label = renderText(story, state, choice.text);
-    const reason = choice.lockedText === undefined ? '' : renderText(story, state, choice.lockedText);
-    const locked = reason === '' ? '' : ` (if locked: ${reason})`;
-    return `${index + 1}. ${label}${choice.requires === undefined ? '' : locked}`;
+  const view = currentView(story, state);
+  if (view?.type !== 'choice') return text;
+  const choices = view.choices.map(({ text: label, available, lockedText, requirement }, shown) => {
+    const reason = lockedText ?? requirement ?? 'not available';
+    return `${shown + 1}. ${label}${available ? '' : ` (locked: ${reason})`}`;
   });
   return [text, '', ...choices].join('\n');
 };
