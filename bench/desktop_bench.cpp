@@ -225,6 +225,13 @@ class Launch {
   int pid_ = -1;
 };
 
+// The machine's load over the last minute: the figures of a run mean little without it.
+double load_average() {
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
+}
+
 struct Spread {
   double median = 0;
   double low = 0;
@@ -300,8 +307,8 @@ int compare(Display* display, int runs, const std::string& program, const std::s
     theirs.push_back(program_first ? *b : *a);
     const Sample& o = ours.back();
     const Sample& t = theirs.back();
-    std::printf("run %d: program %.0f ms %.1f MiB %.1f%%   bare %.0f ms %.1f MiB %.1f%%\n", run + 1,
-                o.first_paint_ms, o.pss_mib, o.cpu_percent, t.first_paint_ms, t.pss_mib, t.cpu_percent);
+    std::printf("run %d: program %.0f ms %.1f MiB %.1f%%   bare %.0f ms %.1f MiB %.1f%%   load %.1f\n", run + 1,
+                o.first_paint_ms, o.pss_mib, o.cpu_percent, t.first_paint_ms, t.pss_mib, t.cpu_percent, load_average());
     std::fflush(stdout);
   }
   std::printf("\nmedian (min-max) over %d runs; ratio = program / bare, per pair\n", runs);
@@ -320,7 +327,7 @@ enum class KeyKind { menu_move, typing };
 struct Step {
   const char* key;  // an X keysym name
   KeyKind kind;
-  std::chrono::milliseconds wait;  // until the next key, long enough for the typing to end
+  std::chrono::milliseconds wait;  // at least, until the next key: its text types in it at normal speed
 };
 
 // From the main menu: up and down in it, a new game, a character named wren,
@@ -340,6 +347,10 @@ const std::vector<Step> play_script = {
     {"1", KeyKind::typing, 16000ms},      {"Down", KeyKind::menu_move, 1500ms},
     {"Up", KeyKind::menu_move, 1500ms},   {"2", KeyKind::typing, 18000ms},
 };
+
+// Typing paints the screen 40 times a second; a second without a paint means it has ended (the
+// flicker's dips paint once or twice in six seconds).
+constexpr auto typing_done_after = 1000ms;
 
 // Settings saved before the start, for the variants that single out a cost.
 std::optional<std::optional<std::string_view>> variant_settings(std::string_view variant) {
@@ -379,18 +390,26 @@ class DamageMeter {
   bool works() const { return damage_ != 0; }
 
   // Collects the paints reported until then.
-  std::vector<long> paints_until(Clock::time_point until) {
+  std::vector<long> paints_until(Clock::time_point until) { return paints_until_quiet(until, 0ms, until); }
+
+  // Collects the paints reported until `until`, and on while the screen has been painted in the
+  // last `quiet` (text still typing on a slow machine), though never past `limit`.
+  std::vector<long> paints_until_quiet(Clock::time_point until, std::chrono::milliseconds quiet,
+                                       Clock::time_point limit) {
     std::vector<long> paints;
     while (true) {
       while (XPending(display_) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
-        if (event.type == event_base_ + XDamageNotify) paints.push_back(take_area());
+        if (event.type == event_base_ + XDamageNotify) {
+          paints.push_back(take_area());
+          last_paint_ = Clock::now();
+        }
       }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-      if (left <= 0ms) return paints;
+      const auto now = Clock::now();
+      if (now >= limit || (now >= until && now - last_paint_ >= quiet)) return paints;
       pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-      poll(&connection, 1, static_cast<int>(std::min(left, 50ms).count()));
+      poll(&connection, 1, 20);
     }
   }
 
@@ -411,6 +430,7 @@ class DamageMeter {
   int event_base_ = 0;
   Damage damage_ = 0;
   XserverRegion parts_ = 0;
+  Clock::time_point last_paint_ = Clock::now();
 };
 
 std::optional<Window> find_window_named(Display* display, std::string_view title) {
@@ -444,6 +464,7 @@ struct KeyResult {
 };
 
 struct PlayRun {
+  double load_before = 0;
   double rest_cpu_percent = 0;
   double play_cpu_percent = 0;
   double play_seconds = 0;
@@ -471,19 +492,24 @@ std::optional<PlayRun> play(Display* display, const std::string& program, std::o
     std::fprintf(stderr, "%s showed no text, or no window named Talewright\n", program.c_str());
     return std::nullopt;
   }
+  // Xvfb runs no window manager, so the keyboard is given to the window as one would; early,
+  // so that the window's repaint for it falls before the measures.
+  XSetInputFocus(display, *window, RevertToParent, CurrentTime);
   PlayRun run;
+  run.load_before = load_average();
   meter.paints_until(*painted + rest_from);
   const CpuWatch resting{launch.pid()};
   meter.paints_until(Clock::now() + rest_for);
   run.rest_cpu_percent = resting.percent();
 
-  // Xvfb runs no window manager, so the keyboard is given to the window as one would.
-  XSetInputFocus(display, *window, RevertToParent, CurrentTime);
   const CpuWatch playing{launch.pid()};
   const auto play_start = Clock::now();
   for (const Step& step : play_script) {
     press_key(display, step.key);
-    run.keys.push_back({&step, meter.paints_until(Clock::now() + step.wait)});
+    // A loaded machine types more slowly than the waits allow for; the next key waits for the
+    // typing to end, or it would only finish the typing and the script would go astray.
+    const auto pressed = Clock::now();
+    run.keys.push_back({&step, meter.paints_until_quiet(pressed + step.wait, typing_done_after, pressed + 60s)});
   }
   run.play_cpu_percent = playing.percent();
   run.play_seconds = std::chrono::duration<double>(Clock::now() - play_start).count();
@@ -501,8 +527,8 @@ double menu_move_share(const KeyResult& key) {
 double typing_paint_share(const KeyResult& key) { return 100.0 * median_of(key.paints) / window_pixels; }
 
 void print_run(int number, const PlayRun& run) {
-  std::printf("run %d: CPU at rest on the menu %.1f%%, in play %.1f%% over %.0f s\n", number, run.rest_cpu_percent,
-              run.play_cpu_percent, run.play_seconds);
+  std::printf("run %d: CPU at rest on the menu %.1f%%, in play %.1f%% over %.0f s   load %.1f to %.1f\n", number,
+              run.rest_cpu_percent, run.play_cpu_percent, run.play_seconds, run.load_before, load_average());
   for (const KeyResult& key : run.keys) {
     long total = 0;
     for (const long paint : key.paints) total += paint;
