@@ -1,14 +1,29 @@
-// Compares the game's desktop program with a bare web-view host, run in turns
-// on the display in $DISPLAY (bench/desktop-bench starts an Xvfb for it):
+// Measures the game's desktop program on the display in $DISPLAY
+// (bench/desktop-bench starts an Xvfb for it). Two phases:
+//
+// compare: the program against a bare web-view host, run in turns:
 //   - start-up: from the fork to the first frame on the screen that shows text
 //     (a pixel in a text green, brighter than any background either draws);
 //   - memory: the proportional set size of the process and its descendants
 //     (the WebKit web and network processes) five seconds after that;
-//   - CPU at rest: user and system time of that process tree over ten seconds,
-//     once the game has finished typing its menu.
-// Usage: desktop_bench <runs> <program> <bare host>
+//   - CPU at rest: user and system time of that process tree over two of the
+//     flicker's six-second periods, once the game has finished typing its menu.
+//
+// play: the program alone, played from the keyboard (XTest) through a fixed
+// script of keys that moves in menus, makes a character and plays into the
+// story; it measures the CPU of the process tree at rest on the main menu and
+// over the whole script, and every area of the screen repainted (XDamage),
+// counted per key: what one menu move repaints, what one beat of the typing
+// repaints.
+//
+// Usage: desktop_bench compare <runs> <program> <bare host>
+//        desktop_bench play <runs> <program> [default|typing-off|flicker-off|effects-off]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/Xfixes.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -24,6 +39,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -55,13 +71,8 @@ constexpr auto first_paint_limit = 60s;
 // by the rest the game has finished typing its title and menu.
 constexpr auto memory_after = 5s;
 constexpr auto rest_from = 20s;
-constexpr auto rest_for = 10s;
-
-struct Sample {
-  double first_paint_ms = 0;
-  double pss_mib = 0;
-  double cpu_percent = 0;
-};
+// Two whole periods of the flicker, so that every measure holds the same share of its dips.
+constexpr auto rest_for = 12s;
 
 struct ProcStat {
   int parent = 0;
@@ -118,15 +129,27 @@ double tree_pss_mib(int root) {
   return kib / 1024;
 }
 
-double tree_cpu_percent(int root, std::chrono::duration<double> span) {
-  const auto before = process_tree(root);
-  std::this_thread::sleep_for(span);
-  unsigned long long used = 0;
-  for (const auto& [pid, ticks] : process_tree(root)) {
-    const auto earlier = before.find(pid);
-    used += ticks - (earlier != before.end() ? earlier->second : 0);
+// The CPU a process tree has used since an earlier look at it, as a share of one core.
+struct CpuWatch {
+  int root;
+  std::map<int, unsigned long long> before = process_tree(root);
+  Clock::time_point since = Clock::now();
+
+  double percent() const {
+    unsigned long long used = 0;
+    for (const auto& [pid, ticks] : process_tree(root)) {
+      const auto earlier = before.find(pid);
+      used += ticks - (earlier != before.end() ? earlier->second : 0);
+    }
+    const std::chrono::duration<double> span = Clock::now() - since;
+    return 100.0 * static_cast<double>(used) / static_cast<double>(sysconf(_SC_CLK_TCK)) / span.count();
   }
-  return 100.0 * static_cast<double>(used) / static_cast<double>(sysconf(_SC_CLK_TCK)) / span.count();
+};
+
+double tree_cpu_percent(int root, std::chrono::duration<double> span) {
+  const CpuWatch watch{root};
+  std::this_thread::sleep_for(span);
+  return watch.percent();
 }
 
 bool screen_shows_text(Display* display) {
@@ -153,41 +176,60 @@ void end_tree(int root) {
   waitpid(root, nullptr, 0);
 }
 
-std::optional<Sample> measure(Display* display, const std::string& program) {
-  if (screen_shows_text(display)) {
-    std::fprintf(stderr, "the screen already shows text; is another program open?\n");
-    return std::nullopt;
-  }
-  // A fresh data and cache folder per run: default settings, no saves, no warm cache.
-  char folder_template[] = "/tmp/desktop-bench-XXXXXX";
-  const fs::path home = mkdtemp(folder_template);
-  const auto start = Clock::now();
-  const int pid = fork();
-  if (pid == 0) {
-    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
-    execl(program.c_str(), program.c_str(), nullptr);
-    _exit(127);
-  }
-  Sample sample;
-  while (!screen_shows_text(display)) {
-    if (Clock::now() - start > first_paint_limit || waitpid(pid, nullptr, WNOHANG) == pid) {
-      std::fprintf(stderr, "%s showed no text\n", program.c_str());
-      end_tree(pid);
-      fs::remove_all(home);
-      return std::nullopt;
+// One start of a program with a fresh data and cache folder (no saves, no
+// warm cache), ended with its whole tree when it goes out of scope.
+class Launch {
+ public:
+  // With settings, the program finds them already saved, as a player's own.
+  Launch(const std::string& program, std::optional<std::string_view> settings) {
+    char folder_template[] = "/tmp/desktop-bench-XXXXXX";
+    home_ = mkdtemp(folder_template);
+    if (settings) {
+      const fs::path folder = home_ / "data" / "dev.quillmark.talewright";
+      fs::create_directories(folder);
+      std::ofstream(folder / "settings.json") << *settings;
     }
-    std::this_thread::sleep_for(2ms);
+    started_ = Clock::now();
+    pid_ = fork();
+    if (pid_ == 0) {
+      setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
+      setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
+      execl(program.c_str(), program.c_str(), nullptr);
+      _exit(127);
+    }
   }
-  const auto painted = Clock::now();
-  sample.first_paint_ms = std::chrono::duration<double, std::milli>(painted - start).count();
-  std::this_thread::sleep_until(painted + memory_after);
-  sample.pss_mib = tree_pss_mib(pid);
-  std::this_thread::sleep_until(painted + rest_from);
-  sample.cpu_percent = tree_cpu_percent(pid, rest_for);
-  end_tree(pid);
-  fs::remove_all(home);
-  return sample;
+  Launch(const Launch&) = delete;
+  Launch& operator=(const Launch&) = delete;
+  ~Launch() {
+    end_tree(pid_);
+    fs::remove_all(home_);
+  }
+
+  int pid() const { return pid_; }
+  Clock::time_point started() const { return started_; }
+
+  // When the first text showed, or nothing if the program ended or showed none in time.
+  std::optional<Clock::time_point> wait_for_text(Display* display) const {
+    while (!screen_shows_text(display)) {
+      if (Clock::now() - started_ > first_paint_limit || waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        return std::nullopt;
+      }
+      std::this_thread::sleep_for(2ms);
+    }
+    return Clock::now();
+  }
+
+ private:
+  fs::path home_;
+  Clock::time_point started_;
+  int pid_ = -1;
+};
+
+// The machine's load over the last minute: the figures of a run mean little without it.
+double load_average() {
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
 }
 
 struct Spread {
@@ -197,11 +239,40 @@ struct Spread {
 };
 
 Spread spread(std::vector<double> values) {
+  if (values.empty()) return {};
   std::ranges::sort(values);
   const std::size_t middle = values.size() / 2;
   const double median =
       values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
   return {median, values.front(), values.back()};
+}
+
+// ---- compare ----
+
+struct Sample {
+  double first_paint_ms = 0;
+  double pss_mib = 0;
+  double cpu_percent = 0;
+};
+
+std::optional<Sample> measure(Display* display, const std::string& program) {
+  if (screen_shows_text(display)) {
+    std::fprintf(stderr, "the screen already shows text; is another program open?\n");
+    return std::nullopt;
+  }
+  const Launch launch(program, std::nullopt);
+  const auto painted = launch.wait_for_text(display);
+  if (!painted) {
+    std::fprintf(stderr, "%s showed no text\n", program.c_str());
+    return std::nullopt;
+  }
+  Sample sample;
+  sample.first_paint_ms = std::chrono::duration<double, std::milli>(*painted - launch.started()).count();
+  std::this_thread::sleep_until(*painted + memory_after);
+  sample.pss_mib = tree_pss_mib(launch.pid());
+  std::this_thread::sleep_until(*painted + rest_from);
+  sample.cpu_percent = tree_cpu_percent(launch.pid(), rest_for);
+  return sample;
 }
 
 void report(const char* what, const char* unit, const std::vector<Sample>& program, const std::vector<Sample>& bare,
@@ -221,21 +292,7 @@ void report(const char* what, const char* unit, const std::vector<Sample>& progr
               what, a.median, unit, a.low, a.high, b.median, unit, b.low, b.high, r.median, r.low, r.high);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <runs> <program> <bare host>\n", argv[0]);
-    return 2;
-  }
-  const int runs = std::atoi(argv[1]);
-  const std::string program = argv[2];
-  const std::string bare = argv[3];
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "no display; run it through bench/desktop-bench\n");
-    return 2;
-  }
+int compare(Display* display, int runs, const std::string& program, const std::string& bare) {
   std::vector<Sample> ours;
   std::vector<Sample> theirs;
   // One run of each first, unrecorded, so that neither pays alone for cold file caches.
@@ -250,14 +307,299 @@ int main(int argc, char** argv) {
     theirs.push_back(program_first ? *b : *a);
     const Sample& o = ours.back();
     const Sample& t = theirs.back();
-    std::printf("run %d: program %.0f ms %.1f MiB %.1f%%   bare %.0f ms %.1f MiB %.1f%%\n", run + 1,
-                o.first_paint_ms, o.pss_mib, o.cpu_percent, t.first_paint_ms, t.pss_mib, t.cpu_percent);
+    std::printf("run %d: program %.0f ms %.1f MiB %.1f%%   bare %.0f ms %.1f MiB %.1f%%   load %.1f\n", run + 1,
+                o.first_paint_ms, o.pss_mib, o.cpu_percent, t.first_paint_ms, t.pss_mib, t.cpu_percent, load_average());
     std::fflush(stdout);
   }
   std::printf("\nmedian (min-max) over %d runs; ratio = program / bare, per pair\n", runs);
   report("first text", "ms", ours, theirs, &Sample::first_paint_ms);
   report("PSS", "MiB", ours, theirs, &Sample::pss_mib);
   report("CPU at rest", "%", ours, theirs, &Sample::cpu_percent);
-  XCloseDisplay(display);
   return 0;
+}
+
+// ---- play ----
+
+// What a key does to the screen: moves the selection in a menu, or sets off
+// text to type (or a character in a text field: a small change all the same).
+enum class KeyKind { menu_move, typing };
+
+struct Step {
+  const char* key;  // an X keysym name
+  KeyKind kind;
+  std::chrono::milliseconds wait;  // at least, until the next key: its text types in it at normal speed
+};
+
+// From the main menu: up and down in it, a new game, a character named wren,
+// of the first origin, background and build, addressed as they, then the
+// first two scenes, in whose choices the selection moves before each choice.
+// Each wait lets the typing at normal speed end with a few seconds to spare.
+const std::vector<Step> play_script = {
+    {"Down", KeyKind::menu_move, 1500ms}, {"Down", KeyKind::menu_move, 1500ms},
+    {"Up", KeyKind::menu_move, 1500ms},   {"Up", KeyKind::menu_move, 1500ms},
+    {"1", KeyKind::typing, 23000ms},      {"Return", KeyKind::typing, 2000ms},
+    {"w", KeyKind::typing, 1000ms},       {"r", KeyKind::typing, 1000ms},
+    {"e", KeyKind::typing, 1000ms},       {"n", KeyKind::typing, 1000ms},
+    {"Return", KeyKind::typing, 14000ms}, {"1", KeyKind::typing, 16000ms},
+    {"1", KeyKind::typing, 7000ms},       {"1", KeyKind::typing, 2000ms},
+    {"3", KeyKind::typing, 11000ms},      {"1", KeyKind::typing, 18000ms},
+    {"Down", KeyKind::menu_move, 1500ms}, {"Up", KeyKind::menu_move, 1500ms},
+    {"1", KeyKind::typing, 16000ms},      {"Down", KeyKind::menu_move, 1500ms},
+    {"Up", KeyKind::menu_move, 1500ms},   {"2", KeyKind::typing, 18000ms},
+};
+
+// Typing paints the screen 40 times a second; a second without a paint means it has ended (the
+// flicker's dips paint once or twice in six seconds).
+constexpr auto typing_done_after = 1000ms;
+
+// Settings saved before the start, for the variants that single out a cost.
+std::optional<std::optional<std::string_view>> variant_settings(std::string_view variant) {
+  const std::map<std::string_view, std::optional<std::string_view>> variants = {
+      {"default", std::nullopt},
+      {"typing-off",
+       R"({"flicker":true,"fontSize":"medium","glow":true,"highContrast":false,"scanlines":true,"speed":"off","theme":"green"})"},
+      {"flicker-off",
+       R"({"flicker":false,"fontSize":"medium","glow":true,"highContrast":false,"scanlines":true,"speed":"normal","theme":"green"})"},
+      {"effects-off",
+       R"({"flicker":false,"fontSize":"medium","glow":false,"highContrast":false,"scanlines":false,"speed":"normal","theme":"green"})"},
+  };
+  const auto found = variants.find(variant);
+  if (found == variants.end()) return std::nullopt;
+  return found->second;
+}
+
+// Every area of the screen the X server is told was drawn, in pixels, one
+// entry per report; a report is one paint of the window, or a few at most
+// when they come faster than the reports are read.
+class DamageMeter {
+ public:
+  explicit DamageMeter(Display* display) : display_(display) {
+    int error_base = 0;
+    if (!XDamageQueryExtension(display, &event_base_, &error_base)) return;
+    damage_ = XDamageCreate(display, DefaultRootWindow(display), XDamageReportNonEmpty);
+    parts_ = XFixesCreateRegion(display, nullptr, 0);
+  }
+  DamageMeter(const DamageMeter&) = delete;
+  DamageMeter& operator=(const DamageMeter&) = delete;
+  ~DamageMeter() {
+    if (damage_ == 0) return;
+    XDamageDestroy(display_, damage_);
+    XFixesDestroyRegion(display_, parts_);
+  }
+
+  bool works() const { return damage_ != 0; }
+
+  // Collects the paints reported until then.
+  std::vector<long> paints_until(Clock::time_point until) { return paints_until_quiet(until, 0ms, until); }
+
+  // Collects the paints reported until `until`, and on while the screen has been painted in the
+  // last `quiet` (text still typing on a slow machine), though never past `limit`.
+  std::vector<long> paints_until_quiet(Clock::time_point until, std::chrono::milliseconds quiet,
+                                       Clock::time_point limit) {
+    std::vector<long> paints;
+    while (true) {
+      while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == event_base_ + XDamageNotify) {
+          paints.push_back(take_area());
+          last_paint_ = Clock::now();
+        }
+      }
+      const auto now = Clock::now();
+      if (now >= limit || (now >= until && now - last_paint_ >= quiet)) return paints;
+      pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+      poll(&connection, 1, 20);
+    }
+  }
+
+ private:
+  long take_area() {
+    XDamageSubtract(display_, damage_, None, parts_);
+    int count = 0;
+    XRectangle* rectangles = XFixesFetchRegion(display_, parts_, &count);
+    long area = 0;
+    for (int index = 0; index < count; ++index) {
+      area += static_cast<long>(rectangles[index].width) * rectangles[index].height;
+    }
+    if (rectangles != nullptr) XFree(rectangles);
+    return area;
+  }
+
+  Display* display_;
+  int event_base_ = 0;
+  Damage damage_ = 0;
+  XserverRegion parts_ = 0;
+  Clock::time_point last_paint_ = Clock::now();
+};
+
+std::optional<Window> find_window_named(Display* display, std::string_view title) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return std::nullopt;
+  std::optional<Window> found;
+  for (unsigned int index = 0; index < count && !found; ++index) {
+    char* name = nullptr;
+    if (XFetchName(display, children[index], &name) && name != nullptr) {
+      if (title == name) found = children[index];
+      XFree(name);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+void press_key(Display* display, const char* name) {
+  const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name));
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XFlush(display);
+}
+
+struct KeyResult {
+  const Step* step = nullptr;
+  std::vector<long> paints;
+};
+
+struct PlayRun {
+  double load_before = 0;
+  double rest_cpu_percent = 0;
+  double play_cpu_percent = 0;
+  double play_seconds = 0;
+  std::vector<KeyResult> keys;
+};
+
+double median_of(const std::vector<long>& values) {
+  return spread(std::vector<double>(values.begin(), values.end())).median;
+}
+
+std::optional<PlayRun> play(Display* display, const std::string& program, std::optional<std::string_view> settings) {
+  if (screen_shows_text(display)) {
+    std::fprintf(stderr, "the screen already shows text; is another program open?\n");
+    return std::nullopt;
+  }
+  DamageMeter meter(display);
+  if (!meter.works()) {
+    std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+    return std::nullopt;
+  }
+  const Launch launch(program, settings);
+  const auto painted = launch.wait_for_text(display);
+  const auto window = painted ? find_window_named(display, "Talewright") : std::nullopt;
+  if (!window) {
+    std::fprintf(stderr, "%s showed no text, or no window named Talewright\n", program.c_str());
+    return std::nullopt;
+  }
+  // Xvfb runs no window manager, so the keyboard is given to the window as one would; early,
+  // so that the window's repaint for it falls before the measures.
+  XSetInputFocus(display, *window, RevertToParent, CurrentTime);
+  PlayRun run;
+  run.load_before = load_average();
+  meter.paints_until(*painted + rest_from);
+  const CpuWatch resting{launch.pid()};
+  meter.paints_until(Clock::now() + rest_for);
+  run.rest_cpu_percent = resting.percent();
+
+  const CpuWatch playing{launch.pid()};
+  const auto play_start = Clock::now();
+  for (const Step& step : play_script) {
+    press_key(display, step.key);
+    // A loaded machine types more slowly than the waits allow for; the next key waits for the
+    // typing to end, or it would only finish the typing and the script would go astray.
+    const auto pressed = Clock::now();
+    run.keys.push_back({&step, meter.paints_until_quiet(pressed + step.wait, typing_done_after, pressed + 60s)});
+  }
+  run.play_cpu_percent = playing.percent();
+  run.play_seconds = std::chrono::duration<double>(Clock::now() - play_start).count();
+  return run;
+}
+
+constexpr double window_pixels = 1280.0 * 800.0;
+
+// A menu move's own repaint is the first paint after its key; the flicker's dips come on top,
+// so each figure is a median.
+double menu_move_share(const KeyResult& key) {
+  return key.paints.empty() ? 0 : 100.0 * static_cast<double>(key.paints.front()) / window_pixels;
+}
+
+double typing_paint_share(const KeyResult& key) { return 100.0 * median_of(key.paints) / window_pixels; }
+
+void print_run(int number, const PlayRun& run) {
+  std::printf("run %d: CPU at rest on the menu %.1f%%, in play %.1f%% over %.0f s   load %.1f to %.1f\n", number,
+              run.rest_cpu_percent, run.play_cpu_percent, run.play_seconds, run.load_before, load_average());
+  for (const KeyResult& key : run.keys) {
+    long total = 0;
+    for (const long paint : key.paints) total += paint;
+    std::printf("  %-7s %-5s paints %4zu  first %5.1f%%  median %5.1f%%  total %6.1f windows\n", key.step->key,
+                key.step->kind == KeyKind::menu_move ? "move" : "type", key.paints.size(), menu_move_share(key),
+                typing_paint_share(key), static_cast<double>(total) / window_pixels);
+  }
+  std::fflush(stdout);
+}
+
+void report_play(const char* what, const char* unit, const std::vector<double>& values) {
+  const Spread s = spread(values);
+  std::printf("%-34s %7.1f %-2s (%.1f-%.1f)\n", what, s.median, unit, s.low, s.high);
+}
+
+int play_runs(Display* display, int runs, const std::string& program, std::string_view variant) {
+  const auto settings = variant_settings(variant);
+  if (!settings) {
+    std::fprintf(stderr, "no variant %.*s\n", static_cast<int>(variant.size()), variant.data());
+    return 2;
+  }
+  std::vector<double> rest;
+  std::vector<double> cpu;
+  std::vector<double> moves;
+  std::vector<double> typing;
+  std::vector<double> damaged_per_second;
+  for (int number = 1; number <= runs; ++number) {
+    const auto run = play(display, program, *settings);
+    if (!run) return 1;
+    print_run(number, *run);
+    rest.push_back(run->rest_cpu_percent);
+    cpu.push_back(run->play_cpu_percent);
+    double damaged = 0;
+    for (const KeyResult& key : run->keys) {
+      (key.step->kind == KeyKind::menu_move ? moves : typing)
+          .push_back(key.step->kind == KeyKind::menu_move ? menu_move_share(key) : typing_paint_share(key));
+      for (const long paint : key.paints) damaged += static_cast<double>(paint);
+    }
+    damaged_per_second.push_back(damaged / window_pixels / run->play_seconds);
+  }
+  std::printf("\nmedian (min-max) over %d runs of %zu keys, settings %.*s\n", runs, play_script.size(),
+              static_cast<int>(variant.size()), variant.data());
+  report_play("CPU at rest on the menu", "%", rest);
+  report_play("CPU in play", "%", cpu);
+  report_play("windows repainted per second", "", damaged_per_second);
+  report_play("a menu move repaints", "%", moves);
+  report_play("a typing paint repaints (per key)", "%", typing);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const bool comparing = arguments.size() == 4 && arguments[0] == "compare";
+  const bool playing = (arguments.size() == 3 || arguments.size() == 4) && arguments[0] == "play";
+  if (!comparing && !playing) {
+    std::fprintf(stderr,
+                 "usage: %s compare <runs> <program> <bare host>\n"
+                 "       %s play <runs> <program> [default|typing-off|flicker-off|effects-off]\n",
+                 argv[0], argv[0]);
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fprintf(stderr, "no display; run it through bench/desktop-bench\n");
+    return 2;
+  }
+  const int runs = std::atoi(argv[2]);
+  const int status = comparing ? compare(display, runs, argv[3], argv[4])
+                               : play_runs(display, runs, argv[3], arguments.size() == 4 ? arguments[3] : "default");
+  XCloseDisplay(display);
+  return status;
 }
