@@ -4,7 +4,9 @@
 //   npx vitest bench --run bench/story-validation.bench.ts
 import { bench, describe, expect } from 'vitest';
 import { parse } from 'yaml';
-import { loadStories, loadStoryDocuments, readStoryFiles, validateStory } from '../web/story';
+import { loadStoryDocuments } from '../web/story/documentLoader';
+import { loadStories, readStoryFiles } from '../web/story/loader';
+import { validateStory } from '../web/story/validation';
 
 const chapterCount = 10;
 const scenesPerChapter = 20;
