@@ -11,7 +11,8 @@ import { accepted, type ActionPicker, playRandomly, sceneOf, walker } from '../w
 import { startGame } from '../web/rules/sceneEngine';
 import { flagsTestedIn, renderText } from '../web/rules/templating';
 import { genderIds } from '../web/rules/words';
-import { loadStories, type Scene, type Story } from '../web/story';
+import type { Scene, Story } from '../web/story';
+import { loadStories } from '../web/story/loader';
 import { effectListsOf, outcomesOf } from '../web/story/carriedStoryFixture';
 
 const outputFolder = 'test-artifacts/transcript';
