@@ -222,12 +222,12 @@ describe('conditions over turns', () => {
 
 describe('advanceTurn', () => {
   it('starts a new round each time the order wraps', () => {
-    const state = fightOf(gameWith(story), { enemies: [thug()] });
-    const next = advanceTurn(state);
-    expect(next).toEqual({ events: [], state: { ...state, combat: { ...state.combat, turn: 1 } } });
-    expect(advanceTurn(next.state)).toEqual({
+    const { order } = fightOf(gameWith(story), { enemies: [thug()] }).combat;
+    const next = advanceTurn(order, { round: 1, turn: 0 });
+    expect(next).toEqual({ events: [], position: { round: 1, turn: 1 } });
+    expect(advanceTurn(order, next.position)).toEqual({
       events: [{ round: 2, type: 'round-started' }],
-      state: { ...state, combat: { ...state.combat, round: 2, turn: 0 } },
+      position: { round: 2, turn: 0 },
     });
   });
 });
