@@ -113,8 +113,10 @@ export const stepsFor = <T>(value: T | undefined, step: (value: T) => FightStep)
  * turn change nothing or one field, and a copy of a whole game state costs more than the step.
  */
 export const updated = <T extends object>(record: T, fields: Partial<T>): T => {
-  const keeps = (key: keyof T) => Object.hasOwn(record, key) && Object.is(record[key], fields[key]);
-  return (Object.keys(fields) as (keyof T)[]).every(keeps) ? record : { ...record, ...fields };
+  for (const key in fields) {
+    if (!Object.hasOwn(record, key) || !Object.is(record[key], fields[key])) return { ...record, ...fields };
+  }
+  return record;
 };
 
 export const withFight = (state: FightState, fight: Partial<CombatState>): FightState => {
