@@ -1,3 +1,6 @@
+// Zod as the page configures it, before any schema is built: the records must be what the page's own
+// validation of the documents would give.
+import '../web/jitlessZod';
 import carried from 'virtual:carried-stories';
 import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
