@@ -1,5 +1,5 @@
-// Loads a generated story of 200 scenes (10 chapter files, rosters included): from the documents the build parsed
-// and carries as JSON, as start-up does, and from its YAML texts, as the loader's text path does.
+// Loads a generated story of 200 scenes (10 chapter files, rosters included): from its documents read as JSON, as
+// the build step validates the carried stories, and from its YAML texts, as the loader's text path does.
 // Run by hand from the project root; the `mean` column is milliseconds per load:
 //   npx vitest bench --run bench/story-validation.bench.ts
 import { bench, describe, expect } from 'vitest';
@@ -192,7 +192,7 @@ expect(loaded?.chapters.flatMap((each) => each.scenes)).toHaveLength(chapterCoun
 expect(loadStoryDocuments(readDocuments())).toEqual([loaded]);
 
 describe('a story of 200 scenes', () => {
-  bench('start-up: read the carried JSON and validate', () => {
+  bench('build step: read the documents as JSON and validate', () => {
     loadStoryDocuments(readDocuments());
   });
 
