@@ -1,15 +1,17 @@
 import { svelte } from '@sveltejs/vite-plugin-svelte';
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
+import { carriedStories } from './tools/carriedStories.ts';
 import { yamlDocuments } from './tools/yamlDocuments.ts';
 
 const root = fileURLToPath(new URL('./web', import.meta.url));
+const stories = fileURLToPath(new URL('./stories', import.meta.url));
 
 export default defineConfig({
   root,
   base: '/',
   // Svelte's defaults are the configuration; saying so keeps the build from looking for a file.
-  plugins: [svelte({ configFile: false }), yamlDocuments()],
+  plugins: [svelte({ configFile: false }), yamlDocuments(), carriedStories(stories)],
   build: {
     outDir: fileURLToPath(new URL('./dist', import.meta.url)),
     emptyOutDir: true,

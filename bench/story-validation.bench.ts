@@ -1,10 +1,12 @@
-// Loads a generated story of 200 scenes (10 chapter files, rosters included): from the documents the build parsed
-// and carries as JSON, as start-up does, and from its YAML texts, as the loader's text path does.
+// Loads a generated story of 200 scenes (10 chapter files, rosters included): from its documents read as JSON, as
+// the build step validates the carried stories, and from its YAML texts, as the loader's text path does.
 // Run by hand from the project root; the `mean` column is milliseconds per load:
 //   npx vitest bench --run bench/story-validation.bench.ts
 import { bench, describe, expect } from 'vitest';
 import { parse } from 'yaml';
-import { loadStories, loadStoryDocuments, readStoryFiles, validateStory } from '../web/story';
+import { loadStoryDocuments } from '../web/story/documentLoader';
+import { loadStories, readStoryFiles } from '../web/story/loader';
+import { validateStory } from '../web/story/validation';
 
 const chapterCount = 10;
 const scenesPerChapter = 20;
@@ -190,7 +192,7 @@ expect(loaded?.chapters.flatMap((each) => each.scenes)).toHaveLength(chapterCoun
 expect(loadStoryDocuments(readDocuments())).toEqual([loaded]);
 
 describe('a story of 200 scenes', () => {
-  bench('start-up: read the carried JSON and validate', () => {
+  bench('build step: read the documents as JSON and validate', () => {
     loadStoryDocuments(readDocuments());
   });
 

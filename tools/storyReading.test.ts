@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { deepFreeze } from '../web/rules/testFixtures';
-import { type Story, validateStory } from '../web/story';
+import type { Story } from '../web/story';
+import { validateStory } from '../web/story/validation';
 import { backgroundFixture, chapterFixture, headerFixture, storyFilesFixture } from '../web/story/storyFixtures';
 import { unshownBlocks } from './blockCoverage';
 import { readStory } from './storyReading';

@@ -4,7 +4,8 @@
 //   npm run transcript [-- <games> [<story id>]]
 // It writes test-artifacts/transcript/<story id>.md.
 import { mkdirSync, writeFileSync } from 'node:fs';
-import { loadStories, scenesOf, type Story } from '../web/story';
+import { scenesOf, type Story } from '../web/story';
+import { loadStories } from '../web/story/loader';
 import { allBlocks, type PlacedBlock, unshownBlocks } from './blockCoverage';
 import { readStory, type StoryReading } from './storyReading';
 

@@ -1,13 +1,9 @@
 import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { build } from 'vite';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { buildEntry, exported } from './moduleBuild';
 import { documentModule, yamlDocuments } from './yamlDocuments';
-
-/** The default export of a module's code, as the page would get it. */
-const exported = async (code: string): Promise<unknown> =>
-  ((await import(`data:text/javascript,${encodeURIComponent(code)}`)) as { default: unknown }).default;
 
 describe('documentModule', () => {
   it.each<[string, unknown]>([
@@ -39,23 +35,12 @@ describe('yamlDocuments', () => {
   afterAll(() => rm(root, { recursive: true, force: true }));
 
   /** Builds an entry that imports the named files as documents, and returns the built script. */
-  const buildImporting = async (pattern: string): Promise<string> => {
-    const entry = join(root, 'entry.js');
-    await writeFile(
-      entry,
-      `export default import.meta.glob(${JSON.stringify(pattern)}, { query: '?document', import: 'default', eager: true });\n`,
-    );
-    const output = await build({
-      configFile: false,
+  const buildImporting = (pattern: string): Promise<string> =>
+    buildEntry(
       root,
-      logLevel: 'silent',
-      plugins: [yamlDocuments()],
-      build: { write: false, minify: false, lib: { entry, formats: ['es'], fileName: 'entry' } },
-    });
-    const [result] = Array.isArray(output) ? output : [output];
-    const [chunk] = result !== undefined && 'output' in result ? result.output : [];
-    return chunk?.type === 'chunk' ? chunk.code : '';
-  };
+      `export default import.meta.glob(${JSON.stringify(pattern)}, { query: '?document', import: 'default', eager: true });\n`,
+      [yamlDocuments()],
+    );
 
   it('parses a carried file at build time into its document', async () => {
     const code = await buildImporting('./stories/good.yaml');

@@ -36,23 +36,32 @@ export const documentModule = (document: unknown): string => {
   return `export default JSON.parse(${JSON.stringify(json)}${marked ? `, ${unmark}` : ''});\n`;
 };
 
-const messageOf = (error: unknown) => (error instanceof Error ? error.message : String(error));
+export const messageOf = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 /**
- * Parses each YAML file imported with `?document` at build time, with the `yaml` package's `parse` and its
- * defaults, exactly as the page used to at start: a file that does not parse fails the build, naming the file.
+ * A carried file's document, parsed with the `yaml` package's `parse` and its defaults as the loader's text
+ * path parses it; a file that does not parse is refused with its path and the parser's message.
  */
+export const readDocument = async (file: string): Promise<unknown> => {
+  const text = await readFile(file, 'utf8');
+  try {
+    return parse(text);
+  } catch (error) {
+    throw new Error(`${relative(process.cwd(), file)}: ${messageOf(error)}`);
+  }
+};
+
+/** Parses each YAML file imported with `?document` at build time: a file that does not parse fails the build. */
 export const yamlDocuments = (): Plugin => ({
   name: 'talewright:yaml-documents',
   async load(id) {
     if (!id.endsWith(`.yaml${documentQuery}`)) return null;
     const file = id.slice(0, -documentQuery.length);
     this.addWatchFile(file);
-    const text = await readFile(file, 'utf8');
     try {
-      return { code: documentModule(parse(text)), map: null };
+      return { code: documentModule(await readDocument(file)), map: null };
     } catch (error) {
-      return this.error(`${relative(process.cwd(), file)}: ${messageOf(error)}`);
+      return this.error(messageOf(error));
     }
   },
 });

@@ -1,9 +1,9 @@
 import './jitlessZod';
 import './main.css';
 import { mount } from 'svelte';
+import carriedStories from 'virtual:carried-stories';
 import CrtScreen from './game/CrtScreen.svelte';
 import { createServices, findShellBridge, getAppInfo, loadSettings } from './persistence';
-import { loadStoryDocuments } from './story';
 
 /** A seed for each new game: a whole number from 0 to 2^31 - 2. */
 function createSeed(): number {
@@ -18,8 +18,8 @@ if (mountPoint === null) {
 const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)').matches;
 const bridge = findShellBridge();
 const services = createServices(bridge);
-// Validated before anything is awaited; the build has already parsed the carried files.
-const deps = { createSeed, stories: loadStoryDocuments() };
+// The build has already read, parsed and validated the carried stories.
+const deps = { createSeed, stories: carriedStories };
 /** Nothing shows before the banner's runtime and the settings are known. */
 async function showScreen(target: HTMLElement): Promise<void> {
   const info = await getAppInfo(bridge);

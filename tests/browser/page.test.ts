@@ -99,6 +99,8 @@ describe('the start page', () => {
     expect(script).toContain('"id":"ch1_start"');
     expect(script).not.toContain('Map keys must be unique');
     expect(script).not.toContain('YAMLParseError');
+    // The YAML library cannot parse without its schemas, and each of them names its tags so.
+    expect(script).not.toContain('tag:yaml.org,2002:');
 
     const page = await browser.context.newPage();
     const errors: string[] = [];

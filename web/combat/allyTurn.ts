@@ -19,6 +19,7 @@ import {
   liveAlly,
   thenFight,
   turnSteps,
+  updated,
   withAlly,
 } from './combatState';
 import { harmAlly } from './harm';
@@ -119,9 +120,9 @@ export const allyIntent = (state: FightState, ally: CombatAlly): ChosenIntent =>
 
 /** The guard raised by the companion's last `defend` drops, then its conditions hurt it. */
 const startAllyTurn = (story: Story, state: FightState, ally: CombatAlly): FightChange => {
-  const cleared = { ...ally, defending: false };
+  const cleared = updated(ally, { defending: false });
   const damage = lingeringDamage(story, ally.conditions, state.rng);
-  const rolled = withAlly({ ...state, rng: damage.state }, cleared);
+  const rolled = withAlly(updated(state, { rng: damage.state }), cleared);
   if (damage.value <= 0) return fightChange(rolled);
   return harmAlly(rolled, cleared, { actor: lingeringActor, amount: damage.value });
 };
@@ -162,7 +163,7 @@ const allyUsesAbility = (story: Story, state: FightState, ally: CombatAlly, inte
 const allyActs = (story: Story, state: FightState, ally: CombatAlly): FightChange => {
   const { intent, rng } = allyIntent(state, ally);
   const stepped = ally.definition.behaviour === 'scripted' ? { ...ally, scriptIndex: ally.scriptIndex + 1 } : ally;
-  const ready = withAlly({ ...state, rng }, stepped);
+  const ready = withAlly(updated(state, { rng }), stepped);
   switch (intent.kind) {
     case 'defend':
       return allyDefends(ready, stepped);
@@ -179,7 +180,7 @@ const allyActs = (story: Story, state: FightState, ally: CombatAlly): FightChang
 
 const endAllyTurn = (_story: Story, state: FightState, ally: CombatAlly): FightChange => {
   const { conditions, expired } = tickConditions(ally.conditions);
-  return fightChange(withAlly(state, { ...ally, conditions }), expiryEvents(ally.name, expired));
+  return fightChange(withAlly(state, updated(ally, { conditions })), expiryEvents(ally.name, expired));
 };
 
 /** The companion's turn passes when it is down or the player has fallen. */

@@ -31,8 +31,9 @@ export const addCombatCondition = (
   return { applied: others.length === conditions.length, conditions: [...others, { id, remainingRounds }] };
 };
 
-/** Runs at the end of each of the holder's own turns. */
-export const tickConditions = (conditions: readonly ActiveCondition[]): TickedConditions => ({
+const lastsTheFight = (condition: ActiveCondition): boolean => condition.remainingRounds === null;
+
+const countDown = (conditions: readonly ActiveCondition[]): TickedConditions => ({
   conditions: conditions.flatMap((condition) => {
     if (condition.remainingRounds === null) return [condition];
     return condition.remainingRounds <= 1 ? [] : [{ ...condition, remainingRounds: condition.remainingRounds - 1 }];
@@ -41,6 +42,10 @@ export const tickConditions = (conditions: readonly ActiveCondition[]): TickedCo
     .filter((condition) => condition.remainingRounds !== null && condition.remainingRounds <= 1)
     .map((condition) => condition.id),
 });
+
+/** Runs at the end of each of the holder's own turns; a list with nothing to count down is kept as it is. */
+export const tickConditions = (conditions: readonly ActiveCondition[]): TickedConditions =>
+  conditions.every(lastsTheFight) ? { conditions, expired: [] } : countDown(conditions);
 
 /** The damage of all the holder's conditions as one amount; the dice are drawn even when it comes to 0. */
 export const lingeringDamage = (story: Story, conditions: readonly ActiveCondition[], rng: RngState): Drawn<number> =>

@@ -108,17 +108,31 @@ export const fightSteps = (state: FightState, steps: readonly FightStep[]): Figh
 export const stepsFor = <T>(value: T | undefined, step: (value: T) => FightStep): readonly FightStep[] =>
   value === undefined ? [] : [step(value)];
 
-export const withFight = (state: FightState, fight: Partial<CombatState>): FightState => ({
-  ...state,
-  combat: { ...state.combat, ...fight },
-});
+/**
+ * The record with the fields given, or the record itself when none of them differs: most steps of a
+ * turn change nothing or one field, and a copy of a whole game state costs more than the step.
+ */
+export const updated = <T extends object>(record: T, fields: Partial<T>): T => {
+  for (const key in fields) {
+    if (!Object.hasOwn(record, key) || !Object.is(record[key], fields[key])) return { ...record, ...fields };
+  }
+  return record;
+};
+
+export const withFight = (state: FightState, fight: Partial<CombatState>): FightState => {
+  const combat = updated(state.combat, fight);
+  return combat === state.combat ? state : { ...state, combat };
+};
 
 export const findEnemy = (state: FightState, id: string): EnemyInstance | undefined =>
   state.combat.enemies.find((enemy) => enemy.id === id);
 
-/** Ids are unique within a fight, so the instance is replaced where it stands. */
-export const withEnemy = (state: FightState, enemy: EnemyInstance): FightState =>
-  withFight(state, { enemies: state.combat.enemies.map((current) => (current.id === enemy.id ? enemy : current)) });
+/** Ids are unique within a fight, so the instance is replaced where it stands; the same instance changes nothing. */
+export const withEnemy = (state: FightState, enemy: EnemyInstance): FightState => {
+  const { enemies } = state.combat;
+  if (enemies.includes(enemy)) return state;
+  return withFight(state, { enemies: enemies.map((current) => (current.id === enemy.id ? enemy : current)) });
+};
 
 export const withAlly = (state: FightState, ally: CombatAlly): FightState => withFight(state, { ally });
 

@@ -24,13 +24,14 @@ import {
   stepsFor,
   thenFight,
   turnSteps,
+  updated,
   withEnemy,
 } from './combatState';
 import { harmEnemy } from './harm';
 import { healEnemy } from './healing';
 import { isBelowPercent, isWounded, lowestShare } from './healthShare';
 import { aggressivePick, chosen, type ChosenIntent, type CombatIntent, defendIntent, scriptEntry } from './intents';
-import { enemyBlowDamage, enemyBlowRoll, enemyLanding } from './strikes';
+import { enemyBlowDamage, enemyBlowRoll, enemyLanding, landingChange } from './strikes';
 import { allyVictim, playerVictim, type Victim } from './victims';
 
 export interface EnemyAbilityUse {
@@ -81,10 +82,13 @@ export const enemyIntent = (state: FightState, enemy: EnemyInstance): ChosenInte
 
 export const enemyAttack = (story: Story, state: FightState, enemy: EnemyInstance): FightChange => {
   const { rng, victim } = chooseVictim(state);
-  const landing = enemyBlowRoll(story, { ...state, rng }, enemy, victim);
-  if (!landing.landed) return landing.change;
+  const landing = enemyBlowRoll(story, state, enemy, victim, rng);
+  if (!landing.landed) return landingChange(state, landing);
+  // The damage is drawn straight after the roll, so both draws are stored with one copy of the game.
   const blow = { critical: landing.critical, dice: enemy.definition.damage, enemy, victim };
-  return thenFight(landing.change, (current) => enemyBlowDamage(story, current, blow));
+  return thenFight(fightChange(state, landing.events), (current) =>
+    enemyBlowDamage(story, current, blow, landing.rng),
+  );
 };
 
 const conditionOnVictim = (story: Story, state: FightState, victim: Victim, actor: string, condition: string) =>
@@ -103,7 +107,8 @@ const abilityOnVictim = (
   victim: Victim,
 ): FightChange => {
   const landing = enemyLanding(story, state, enemy, victim, ability.skill !== undefined);
-  if (!landing.landed) return landing.change;
+  const rolled = landingChange(state, landing);
+  if (!landing.landed) return rolled;
   const { critical } = landing;
   return [
     ...stepsFor(ability.damage, (dice) => (current) =>
@@ -112,7 +117,7 @@ const abilityOnVictim = (
     ...stepsFor(ability.appliesCondition, (condition) => (current) =>
       conditionOnVictim(story, current, victim, enemy.name, condition),
     ),
-  ].reduce(thenFight, landing.change);
+  ].reduce(thenFight, rolled);
 };
 
 /** The victim's die is drawn whenever there is a live companion, even when all of the side is struck. */
@@ -121,7 +126,7 @@ const abilityAgainstPlayerSide = (story: Story, state: FightState, use: EnemyAbi
   const ally = liveAlly(state);
   const everyone = [playerVictim, ...(ally === undefined ? [] : [allyVictim(ally)])];
   return fightSteps(
-    { ...state, rng },
+    updated(state, { rng }),
     (use.ability.target === 'enemy' ? [victim] : everyone).map(
       (struck) => (current: FightState) => abilityOnVictim(story, current, use, struck),
     ),
@@ -154,9 +159,9 @@ export const enemyAbility = (story: Story, state: FightState, use: EnemyAbilityU
 
 /** The guard of the enemy's last `defend` drops, then its conditions hurt it, which may fire phases. */
 const startEnemyTurn = (story: Story, state: FightState, enemy: EnemyInstance): FightChange => {
-  const cleared = { ...enemy, defending: false };
+  const cleared = updated(enemy, { defending: false });
   const damage = lingeringDamage(story, enemy.conditions, state.rng);
-  const rolled = withEnemy({ ...state, rng: damage.state }, cleared);
+  const rolled = withEnemy(updated(state, { rng: damage.state }), cleared);
   return damage.value > 0
     ? harmEnemy(story, rolled, { actor: lingeringActor, amount: damage.value }, cleared)
     : fightChange(rolled);
@@ -174,10 +179,10 @@ const enemyActs = (story: Story, state: FightState, enemy: EnemyInstance): Fight
   if (enemy.disabledRounds > 0) return fightChange(state, [turnSkippedEvent(enemy.name)]);
   const { intent, rng } = enemyIntent(state, enemy);
   const stepped = enemy.definition.behaviour === 'scripted' ? { ...enemy, scriptIndex: enemy.scriptIndex + 1 } : enemy;
-  const ready = withEnemy({ ...state, rng }, stepped);
+  const ready = withEnemy(updated(state, { rng }), stepped);
   switch (intent.kind) {
     case 'defend':
-      return fightChange(withEnemy(ready, { ...stepped, defending: true }), [defendedEvent(enemy.name)]);
+      return fightChange(withEnemy(ready, updated(stepped, { defending: true })), [defendedEvent(enemy.name)]);
     case 'ability':
       return enemyAbility(story, ready, { ability: intent.ability, enemy: stepped });
     case 'attack':
@@ -189,7 +194,8 @@ const enemyActs = (story: Story, state: FightState, enemy: EnemyInstance): Fight
 const endEnemyTurn = (_story: Story, state: FightState, enemy: EnemyInstance): FightChange => {
   const { conditions, expired } = tickConditions(enemy.conditions);
   const disabledRounds = Math.max(0, enemy.disabledRounds - 1);
-  return fightChange(withEnemy(state, { ...enemy, conditions, disabledRounds }), expiryEvents(enemy.name, expired));
+  const ended = updated(enemy, { conditions, disabledRounds });
+  return fightChange(withEnemy(state, ended), expiryEvents(enemy.name, expired));
 };
 
 /** The turn of a beaten or fled enemy passes, and so does every turn once the player has fallen. */

@@ -1,6 +1,6 @@
 import { applyEffects } from '../rules/effects';
 import type { StoryEffect, Story } from '../story';
-import { type FightChange, fightChange, type FightState } from './combatState';
+import { type FightChange, fightChange, type FightState, updated } from './combatState';
 
 /**
  * Story effects in a fight (items used, phases, conditions put on the player) change the rest of the
@@ -8,5 +8,6 @@ import { type FightChange, fightChange, type FightState } from './combatState';
  */
 export const applyEffectsInFight = (story: Story, state: FightState, effects: readonly StoryEffect[]): FightChange => {
   const change = applyEffects(story, state, effects);
-  return fightChange({ ...change.state, combat: state.combat }, change.events);
+  // Typed for any game state, but it holds this fight: either it already did, or it was given it.
+  return fightChange(updated(change.state, { combat: state.combat }) as FightState, change.events);
 };

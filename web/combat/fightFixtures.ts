@@ -4,15 +4,10 @@ import type { GameState } from '../rules/gameState';
 import { rollDie } from '../rules/randomDraws';
 import type { RngState } from '../rules/rng';
 import { testCharacter, testCompanion, testCondition, testItem, testState, testStory } from '../rules/testFixtures';
-import {
-  type Ability,
-  abilitySchema,
-  type CombatScene,
-  combatSceneSchema,
-  type Enemy,
-  enemySchema,
-  type Story,
-} from '../story';
+import type { Ability, CombatScene, Enemy, Story } from '../story';
+import { abilitySchema } from '../story/ability';
+import { combatSceneSchema } from '../story/chapter';
+import { enemySchema } from '../story/enemy';
 import type { CombatAlly, CombatState, EnemyInstance, FightState } from './combatState';
 import { createCombatAlly, createEnemyInstances } from './setup';
 

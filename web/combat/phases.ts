@@ -35,6 +35,7 @@ export const triggerPhases = (story: Story, state: FightState, enemy: EnemyInsta
       ? []
       : [{ index, phase }],
   );
+  if (firing.length === 0) return fightChange(withEnemy(state, enemy));
   const fired = { ...enemy, phasesTriggered: [...enemy.phasesTriggered, ...firing.map(({ index }) => index)] };
   return fightSteps(
     withEnemy(state, fired),

@@ -1,3 +1,5 @@
+import type { GameEvent } from '../rules/events';
+import type { RngState } from '../rules/rng';
 import type { DiceNotation, Skill, Story } from '../story';
 import { type AttackRoll, attackRoll } from './attacks';
 import { attackRolledEvent } from './combatEvents';
@@ -8,9 +10,10 @@ import {
   fightChange,
   type FightState,
   thenFight,
+  updated,
   withFight,
 } from './combatState';
-import { diceOf, rollDamage } from './dice';
+import { diceOf, type Drawn, rollDamage } from './dice';
 import { harmEnemy } from './harm';
 import { harmVictim, type Victim, victimDamageReduction, victimDefence, victimName } from './victims';
 
@@ -21,24 +24,35 @@ export interface Strike {
   readonly skill: Skill | undefined;
 }
 
-/** The roll of a blow, and whether it landed and how hard. */
+/** The roll of a blow: whether it landed and how hard, its event, and the generator after it, not yet stored. */
 export interface Landing {
-  readonly change: FightChange;
   readonly critical: boolean;
+  readonly events: readonly GameEvent[];
   readonly landed: boolean;
+  readonly rng: RngState;
 }
 
-const unrolled = (state: FightState): Landing => ({ change: fightChange(state), critical: false, landed: true });
+const unrolled = (state: FightState): Landing => ({ critical: false, events: [], landed: true, rng: state.rng });
 
 /** A rolled blow is critical exactly when its tier is `critSuccess`. */
-const rolledLanding = (state: FightState, roll: AttackRoll, actor: string, target: string): Landing => ({
-  change: fightChange(state, [attackRolledEvent(actor, roll, target)]),
-  critical: roll.tier === 'critSuccess',
-  landed: roll.hit,
+const rolledLanding = (roll: Drawn<AttackRoll>, actor: string, target: string): Landing => ({
+  critical: roll.value.tier === 'critSuccess',
+  events: [attackRolledEvent(actor, roll.value, target)],
+  landed: roll.value.hit,
+  rng: roll.state,
 });
+
+/** The roll stored and reported, as a blow that missed leaves the fight. */
+export const landingChange = (state: FightState, landing: Landing): FightChange =>
+  fightChange(updated(state, { rng: landing.rng }), landing.events);
 
 /** Blows never deal less than 1. */
 const blowDamage = (rolled: number, reduction: number): number => Math.max(1, rolled - reduction);
+
+interface PlayerSideRoll {
+  readonly landing: Landing;
+  readonly state: FightState;
+}
 
 /** The advantage is added to this roll and used up, hit or miss. */
 const playerSideRoll = (
@@ -46,11 +60,10 @@ const playerSideRoll = (
   attacker: Combatant,
   skill: Skill | undefined,
   target: EnemyInstance,
-): Landing => {
-  if (skill === undefined) return unrolled(state);
+): PlayerSideRoll => {
+  if (skill === undefined) return { landing: unrolled(state), state };
   const roll = attackRoll(state.rng, attacker.skillBonus(skill) + state.combat.advantage, enemyDefence(target));
-  const rolled = withFight({ ...state, rng: roll.state }, { advantage: 0 });
-  return rolledLanding(rolled, roll.value, attacker.name, target.name);
+  return { landing: rolledLanding(roll, attacker.name, target.name), state: withFight(state, { advantage: 0 }) };
 };
 
 export interface StrikeAt {
@@ -59,14 +72,15 @@ export interface StrikeAt {
   readonly target: EnemyInstance;
 }
 
+/** The damage is drawn straight after the roll, so both draws are stored with one copy of the game. */
 export const strike = (story: Story, state: FightState, { attacker, strike: blow, target }: StrikeAt): FightChange => {
-  const landing = playerSideRoll(state, attacker, blow.skill, target);
-  if (!landing.landed) return landing.change;
-  return thenFight(landing.change, (current) => {
-    const damage = rollDamage(current.rng, diceOf(blow.dice), landing.critical);
-    const amount = blowDamage(damage.value + blow.bonusDamage, target.definition.armour);
-    return harmEnemy(story, { ...current, rng: damage.state }, { actor: attacker.name, amount }, target);
-  });
+  const { landing, state: ready } = playerSideRoll(state, attacker, blow.skill, target);
+  if (!landing.landed) return landingChange(ready, landing);
+  const damage = rollDamage(landing.rng, diceOf(blow.dice), landing.critical);
+  const amount = blowDamage(damage.value + blow.bonusDamage, target.definition.armour);
+  return thenFight(fightChange({ ...ready, rng: damage.state }, landing.events), (current) =>
+    harmEnemy(story, current, { actor: attacker.name, amount }, target),
+  );
 };
 
 export interface WeaponStrikeAt {
@@ -84,11 +98,17 @@ export const weaponStrike = (
 ): FightChange =>
   strike(story, state, { attacker, strike: { bonusDamage: attacker.damageBonus(skill), dice, skill }, target });
 
-/** Enemies neither add nor use the advantage. */
-export const enemyBlowRoll = (story: Story, state: FightState, enemy: EnemyInstance, victim: Victim): Landing => {
+/** Enemies neither add nor use the advantage; the roll is drawn from the generator given. */
+export const enemyBlowRoll = (
+  story: Story,
+  state: FightState,
+  enemy: EnemyInstance,
+  victim: Victim,
+  rng: RngState = state.rng,
+): Landing => {
   const bonus = enemy.definition.attackBonus - conditionPenalty(story, enemy.conditions);
-  const roll = attackRoll(state.rng, bonus, victimDefence(story, state, victim));
-  return rolledLanding({ ...state, rng: roll.state }, roll.value, enemy.name, victimName(state, victim));
+  const roll = attackRoll(rng, bonus, victimDefence(story, state, victim));
+  return rolledLanding(roll, enemy.name, victimName(state, victim));
 };
 
 /** The enemy's roll, when its blow has a skill to roll with. */
@@ -107,13 +127,14 @@ export interface EnemyDamage {
   readonly victim: Victim;
 }
 
-/** Enemies add no damage bonus. */
+/** Enemies add no damage bonus; the damage is drawn from the generator given. */
 export const enemyBlowDamage = (
   story: Story,
   state: FightState,
   { critical, dice, enemy, victim }: EnemyDamage,
+  rng: RngState = state.rng,
 ): FightChange => {
-  const damage = rollDamage(state.rng, diceOf(dice), critical);
+  const damage = rollDamage(rng, diceOf(dice), critical);
   const amount = blowDamage(damage.value, victimDamageReduction(story, state, victim));
   return harmVictim({ ...state, rng: damage.state }, victim, { actor: enemy.name, amount });
 };

@@ -8,18 +8,17 @@ export function formatPlayTime(seconds: number): string {
   return `${hours}h ${String(minutes % 60).padStart(2, '0')}m`;
 }
 
-const dayFormat = new Intl.DateTimeFormat('en-GB', { day: 'numeric', month: 'short', year: 'numeric' });
-const timeFormat = new Intl.DateTimeFormat('en-GB', { hour: '2-digit', minute: '2-digit', hourCycle: 'h23' });
-
 /**
  * A stored time in the player's own time zone: "3 Mar 2026, 09:05". Saves and the archive are only
  * checked to hold a text there, so a text that is no time is shown as it stands rather than breaking
- * the menu that lists it.
+ * the menu that lists it. The formats are made when a time is shown: made while the page starts, the
+ * first one costs the start several milliseconds.
  */
 export function formatDate(time: string): string {
   const moment = new Date(time);
   if (Number.isNaN(moment.getTime())) return time;
-  return `${dayFormat.format(moment)}, ${timeFormat.format(moment)}`;
+  const day = moment.toLocaleDateString('en-GB', { day: 'numeric', month: 'short', year: 'numeric' });
+  return `${day}, ${moment.toLocaleTimeString('en-GB', { hour: '2-digit', minute: '2-digit', hourCycle: 'h23' })}`;
 }
 
 export function saveSummaryText(summary: SaveSummary, seconds: number): string {

@@ -1,4 +1,6 @@
 import { describe, expect, it } from 'vitest';
+// Zod as the page configures it before anything else: its messages come from here.
+import '../jitlessZod';
 import type { CommandBridge } from './commandBridge';
 import { compactJson } from './compactJson';
 import { createCommandStore } from './commandStore';
@@ -47,6 +49,15 @@ describe('createCommandStore', () => {
     const { store } = answering(answer);
     await expect(store.read(key)).rejects.toThrow(/^save_read gave an unexpected answer/);
     await expect(store.readFile('archive.json')).rejects.toThrow(/^file_read gave an unexpected answer/);
+  });
+
+  it('names where an answer went wrong and how, in English', async () => {
+    await expect(answering(7).store.read(key)).rejects.toThrow(
+      'save_read gave an unexpected answer: Invalid input: expected string, received number',
+    );
+    await expect(answering([{ id: 2, text: 'b' }]).store.backups(key)).rejects.toThrow(
+      'save_backups gave an unexpected answer at 0.id: Invalid input: expected string, received number',
+    );
   });
 
   it('keeps only the id and text of each backup', async () => {

@@ -1,14 +1,14 @@
-import { z } from 'zod';
+import * as z from 'zod/mini';
 import type { CommandBridge } from './commandBridge';
 import type { SaveBackup, SaveStore, SlotKey } from './saveStore';
 
-const optionalTextAnswer = z.string().nullable();
+const optionalTextAnswer = z.nullable(z.string());
 
 // Other keys of a backup are dropped: the page needs only these two.
 const backupsAnswer = z.array(z.object({ id: z.string(), text: z.string() }));
 
 /** An answer of the wrong shape fails the call like an error answer, naming the command and the mismatch. */
-const checkedAnswer = <T>(command: string, schema: z.ZodType<T>, answer: unknown): T => {
+const checkedAnswer = <T>(command: string, schema: z.ZodMiniType<T>, answer: unknown): T => {
   const checked = schema.safeParse(answer);
   if (checked.success) return checked.data;
   const issue = checked.error.issues[0];

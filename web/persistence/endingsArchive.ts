@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import * as z from 'zod/mini';
 import { ownEntry, withEntry, type IdMap } from '../rules/idMap';
 import type { EndingKind, Story } from '../story';
 import { isJsonObject, readJson } from './compactJson';
@@ -56,17 +56,23 @@ export interface EndingCount {
  * it back, so a record comes out in its own key order. Zod's own record passes over a `__proto__`
  * key without checking it, and a file is untrusted.
  */
-const idMapOf = <V>(value: z.ZodType<V>) => {
+const idMapOf = <V>(value: z.ZodMiniType<V>) => {
   const fits = (raw: unknown) =>
     isJsonObject(raw) && Object.values(raw).every((entry) => value.safeParse(entry).success);
   const checked = (raw: IdMap<unknown>): IdMap<V> =>
     Object.fromEntries(Object.entries(raw).map(([id, entry]) => [id, value.parse(entry)]));
-  return z.custom<IdMap<unknown>>(fits).transform(checked);
+  return z.pipe(z.custom<IdMap<unknown>>(fits), z.transform(checked));
 };
 
 const archiveSchema = z.strictObject({
   endings: idMapOf(
-    idMapOf(z.strictObject({ characterName: z.string(), firstFoundAt: z.string(), timesReached: z.int().min(1) })),
+    idMapOf(
+      z.strictObject({
+        characterName: z.string(),
+        firstFoundAt: z.string(),
+        timesReached: z.int().check(z.minimum(1)),
+      }),
+    ),
   ),
   version: z.literal(archiveVersion),
 });

@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import * as z from 'zod/mini';
 import type { GameState } from '../rules/gameState';
 import { genderIds } from '../rules/words';
 import { isJsonObject, memberJsonAsWritten, readJson } from './compactJson';
@@ -9,7 +9,7 @@ import { sha256Hex } from './sha256';
 const envelopeSchema = z.strictObject({
   checksum: z.string(),
   payload: z.unknown(),
-  schemaVersion: z.int().min(1),
+  schemaVersion: z.int().check(z.minimum(1)),
 });
 
 const plainObject = z.custom<object>(isJsonObject);
@@ -28,7 +28,7 @@ const characterSchema = z.looseObject({
 
 const stateSchema = z.looseObject({
   // No rule leaves a chapter below 1, and the next chapter advance would pay for every chapter up from it.
-  chapter: z.int().min(1),
+  chapter: z.int().check(z.minimum(1)),
   character: characterSchema,
   combat: nullOrObject,
   companions: plainObject,
@@ -51,9 +51,9 @@ const stateSchema = z.looseObject({
 });
 
 const payloadSchema = z.strictObject({
-  play: z.strictObject({ savedAt: z.string(), seconds: z.number().min(0) }),
+  play: z.strictObject({ savedAt: z.string(), seconds: z.number().check(z.minimum(0)) }),
   state: stateSchema,
-  story: z.strictObject({ id: z.string(), version: z.int().min(1) }),
+  story: z.strictObject({ id: z.string(), version: z.int().check(z.minimum(1)) }),
   summary: z.strictObject({ chapter: z.int(), characterName: z.string(), level: z.int(), sceneId: z.string() }),
 });
 

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { type Attributes, backgroundSchema, type ItemStack, originSchema, type Skill, type Skills } from '../story';
+import type { Attributes, ItemStack, Skill, Skills } from '../story';
+import { backgroundSchema, originSchema } from '../story/header';
 import {
   attributeIssues,
   buildCharacter,

@@ -32,8 +32,14 @@ export const ruleSuccess = (state: GameState, events: readonly GameEvent[] = [])
   events,
 });
 
+/** Both lists of events in order; event lists are never changed, so an empty one adds nothing to copy. */
+export const joinEvents = (first: readonly GameEvent[], second: readonly GameEvent[]): readonly GameEvent[] => {
+  if (second.length === 0) return first;
+  return first.length === 0 ? second : [...first, ...second];
+};
+
 /** Runs the next step on the state the previous one left, keeping both steps' events in order. */
 export const thenChange = (first: StateChange, next: (state: GameState) => StateChange): StateChange => {
   const second = next(first.state);
-  return stateChange(second.state, [...first.events, ...second.events]);
+  return stateChange(second.state, joinEvents(first.events, second.events));
 };

@@ -1,6 +1,7 @@
 // Chapters for the scene engine's tests. Scenes are written as a story file would write them and go
 // through the chapter schema, so their defaults are filled in as a loaded story's are.
-import { type Chapter, chapterSchema } from '../story';
+import type { Chapter } from '../story';
+import { chapterSchema } from '../story/chapter';
 
 /** A chapter holding the scenes given; `fields` adds or replaces chapter keys such as `xpAward`. */
 export const sceneChapter = (

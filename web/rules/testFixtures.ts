@@ -1,21 +1,10 @@
 // Small stories and characters for the rules' tests. Records go through the story schemas, so
 // every fixture has its defaults filled in exactly as a loaded story would.
-import {
-  type Attributes,
-  type Chapter,
-  chapterSchema,
-  type Companion,
-  companionSchema,
-  type Faction,
-  factionSchema,
-  type Item,
-  itemSchema,
-  type Npc,
-  npcSchema,
-  type StatusCondition,
-  statusConditionSchema,
-  type Story,
-} from '../story';
+import type { Attributes, Chapter, Companion, Faction, Item, Npc, StatusCondition, Story } from '../story';
+import { chapterSchema } from '../story/chapter';
+import { companionSchema } from '../story/companion';
+import { factionSchema, npcSchema, statusConditionSchema } from '../story/header';
+import { itemSchema } from '../story/item';
 import type { Character, GameState } from './gameState';
 import { createGameState } from './newGame';
 import { humaniseId, skillIds } from './words';

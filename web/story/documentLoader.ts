@@ -1,6 +1,5 @@
-import { storyDocuments } from './documents';
 import type { Story } from './story';
-import { validateStory, type StoryFiles } from './validation';
+import { validateStory, type StoryFiles, type ValidationResult } from './validation';
 
 /** A table of story documents: path to the value its file holds. */
 export type StoryDocuments = Readonly<Record<string, unknown>>;
@@ -60,6 +59,19 @@ export const loadDocumentFolder = (folder: StoryDocuments): Story | undefined =>
   return result.ok ? result.story : undefined;
 };
 
+/** What validating one story folder gave, with the folder's path. */
+export interface FolderValidation {
+  readonly folder: string;
+  readonly result: ValidationResult;
+}
+
+/** Every story folder of the documents validated, in folder order. */
+export const validateStoryDocuments = (documents: StoryDocuments): FolderValidation[] =>
+  groupStoryFiles(documents).map((files) => ({
+    folder: folderOf(Object.keys(files)[0] ?? ''),
+    result: validateStory(readStoryDocuments(files)),
+  }));
+
 /** The valid stories in folder order; a story with any diagnostic is left out without a word. */
-export const loadStoryDocuments = (documents: StoryDocuments = storyDocuments): Story[] =>
-  groupStoryFiles(documents).flatMap((folder) => loadDocumentFolder(folder) ?? []);
+export const loadStoryDocuments = (documents: StoryDocuments): Story[] =>
+  validateStoryDocuments(documents).flatMap(({ result }) => (result.ok ? [result.story] : []));

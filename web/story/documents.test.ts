@@ -14,7 +14,7 @@ describe('the carried story documents', () => {
   });
 
   it('load into the same stories as the texts', () => {
-    const stories = loadStoryDocuments();
+    const stories = loadStoryDocuments(storyDocuments);
     expect(stories.map(({ id }) => id)).toEqual(['charter-in-arrears']);
     expect(stories).toStrictEqual(loadStories());
   });

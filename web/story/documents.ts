@@ -1,6 +1,7 @@
 /**
- * The story files carried in the page, keyed like `storySources`, each holding the document its YAML
- * text parses to. The build parses them, so the page carries neither the texts nor a YAML parser.
+ * The carried story files, keyed like `storySources`, each holding the document its YAML text parses
+ * to, as the build parses them: what the document path of the loader takes. The page itself carries
+ * the validated stories (`virtual:carried-stories`).
  */
 export const storyDocuments: Readonly<Record<string, unknown>> = import.meta.glob<unknown>(
   '../../stories/**/*.yaml',

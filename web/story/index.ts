@@ -1,150 +1,57 @@
-// The story format as every other part of the page reads it.
-export { abilitySchema, type Ability } from './ability';
-export { behaviourSchema, behaviourWords, scriptSchema, type Behaviour } from './behaviour';
-export {
-  branchRouteSchema,
-  branchSceneSchema,
-  chapterSchema,
-  checkSceneSchema,
-  choiceSceneSchema,
-  choiceSchema,
-  combatSceneSchema,
-  endingKindSchema,
-  endingKindWords,
-  endingSceneSchema,
-  enemyEntrySchema,
-  eventSceneSchema,
-  outcomeSchema,
-  sceneSchema,
-  tacticEffectSchema,
-  tacticEffectWords,
-  tacticSchema,
-  type BranchRoute,
-  type BranchScene,
-  type Chapter,
-  type CheckScene,
-  type Choice,
-  type ChoiceScene,
-  type CombatScene,
-  type EndingKind,
-  type EndingScene,
-  type EnemyEntry,
-  type EventScene,
-  type Outcome,
-  type Scene,
-  type SceneType,
-  type Tactic,
-  type TacticEffect,
+// The story as every other part of the page reads it: the records' types, the word lists and the one
+// lookup. The schemas and loaders that make the records are for the build step, the tools and the tests,
+// which import them from their own modules, so none of them is part of the page.
+export type { Ability } from './ability';
+export type { Behaviour } from './behaviour';
+export type {
+  BranchRoute,
+  BranchScene,
+  Chapter,
+  CheckScene,
+  Choice,
+  ChoiceScene,
+  CombatScene,
+  EndingKind,
+  EndingScene,
+  EnemyEntry,
+  EventScene,
+  Outcome,
+  Scene,
+  SceneType,
+  Tactic,
+  TacticEffect,
 } from './chapter';
-export { companionSchema, companionsFileSchema, type Companion } from './companion';
-export {
-  expandUnionIssue,
-  formatIssuePath,
-  makeDiagnostic,
-  toDiagnostics,
-  type DiagnosticCode,
-  type StoryDiagnostic,
-  type ValidationFailure,
-} from './diagnostics';
-export {
-  itemGrantSchema,
-  storyEffectKeys,
-  storyEffectSchema,
-  type ItemGrant,
-  type StoryEffect,
-  type StoryEffectArguments,
-  type StoryEffectKey,
-} from './effects';
-export { enemiesFileSchema, enemyPhaseSchema, enemySchema, type Enemy, type EnemyPhase } from './enemy';
-export {
-  backgroundSchema,
-  factionSchema,
-  lexiconEntrySchema,
-  lexiconSchema,
-  npcSchema,
-  originSchema,
-  statusConditionSchema,
-  storySchema,
-  titleFormsSchema,
-  type Background,
-  type Faction,
-  type Lexicon,
-  type LexiconEntry,
-  type Npc,
-  type Origin,
-  type RecommendedBuild,
-  type StatusCondition,
-  type StoryHeader,
-  type TitleForms,
+export type { Companion } from './companion';
+export type { DiagnosticCode, StoryDiagnostic, ValidationFailure } from './diagnostics';
+export type { ItemGrant, StoryEffect, StoryEffectArguments, StoryEffectKey } from './effects';
+export type { Enemy, EnemyPhase } from './enemy';
+export type {
+  Background,
+  Faction,
+  Lexicon,
+  LexiconEntry,
+  Npc,
+  Origin,
+  RecommendedBuild,
+  StatusCondition,
+  StoryHeader,
+  TitleForms,
 } from './header';
-export { kebabCaseId, snakeCaseId } from './ids';
-export {
-  armourBlockSchema,
-  consumableBlockSchema,
-  itemKindSchema,
-  itemKindWords,
-  itemModifierSchema,
-  itemSchema,
-  itemSlotSchema,
-  itemSlotWords,
-  itemsFileSchema,
-  itemStackSchema,
-  slotsAllowedByKind,
-  weaponBlockSchema,
-  weaponSkillSchema,
-  weaponSkillWords,
-  type ArmourBlock,
-  type ConsumableBlock,
-  type Item,
-  type ItemKind,
-  type ItemModifier,
-  type ItemSlot,
-  type ItemStack,
-  type WeaponBlock,
-  type WeaponSkill,
+export type {
+  ArmourBlock,
+  ConsumableBlock,
+  Item,
+  ItemKind,
+  ItemModifier,
+  ItemSlot,
+  ItemStack,
+  WeaponBlock,
+  WeaponSkill,
 } from './item';
-export { chapterFilePattern, groupStoryFiles, loadStoryDocuments } from './documentLoader';
-export { loadStories, loadStoryFolder, readStoryFiles, type StorySources } from './loader';
-export {
-  companionTestSchema,
-  companionTestWords,
-  requirementKeys,
-  requirementSchema,
-  type Bounds,
-  type CompanionTest,
-  type Requirement,
-  type RequirementKey,
-} from './requirements';
-export { storySources } from './sources';
+export type { StorySources } from './loader';
+export type { Bounds, CompanionTest, Requirement, RequirementKey } from './requirements';
 export { findScene, scenesOf, type SceneLocation, type Story } from './story';
-export {
-  assembleStory,
-  collectDiagnostics,
-  parseRosterFiles,
-  parseStoryFile,
-  validateStory,
-  type ChapterFile,
-  type FileResult,
-  type RosterResults,
-  type StoryFiles,
-  type ValidationResult,
-} from './validation';
-export { diceNotation, nonEmptyText, type DiceNotation } from './values';
-export {
-  abilityTargetSchema,
-  abilityTargetWords,
-  attributeName,
-  attributesSchema,
-  attributeWords,
-  difficultySchema,
-  difficultyWords,
-  skillName,
-  skillsSchema,
-  skillWords,
-  type AbilityTarget,
-  type Attribute,
-  type Attributes,
-  type Difficulty,
-  type Skill,
-  type Skills,
-} from './vocabulary';
+export type { ChapterFile, FileResult, RosterResults, StoryFiles, ValidationResult } from './validation';
+export type { DiceNotation } from './values';
+export type { AbilityTarget, Attribute, Attributes, Difficulty, Skill, Skills } from './vocabulary';
+export { abilityTargetWords, attributeWords, difficultyWords, skillWords } from './words';
