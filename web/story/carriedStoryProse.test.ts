@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { CombatResult } from '../combat';
+import { journalEntryText } from '../game/journal';
 import type { GameEvent } from '../rules/events';
 import type { Character, GameState } from '../rules/gameState';
 import { createGameState } from '../rules/newGame';
@@ -11,6 +12,7 @@ import { renderText } from '../rules/templating';
 import { deepFreeze } from '../rules/testFixtures';
 import { carriedStory } from './carriedStoryFixture';
 import type { Scene } from './chapter';
+import { journalEntriesOf } from './sceneParts';
 import { findScene } from './story';
 
 const story = deepFreeze(carriedStory());
@@ -83,6 +85,7 @@ const standingTexts = (scene: Scene, state: GameState): (string | undefined)[] =
         }),
       ];
     case 'check':
+    case 'combat':
       return [scene.text];
     case 'ending':
       return [scene.text, scene.epilogue];
@@ -91,7 +94,17 @@ const standingTexts = (scene: Scene, state: GameState): (string | undefined)[] =
   }
 };
 
-/** Everything the player read at `sceneId`: what was narrated there, and the scene itself if the game stands at it. */
+/** The entries the scene wrote into the journal during the play, as the journal shows them now. */
+const journaledAt = (state: GameState, sceneId: string): string[] => {
+  const location = findScene(story, sceneId);
+  const written = new Set(location === undefined ? [] : journalEntriesOf(location.scene).map(([, text]) => text));
+  return state.journal.flatMap((entry) => (written.has(entry.text) ? [journalEntryText(story, state, entry)] : []));
+};
+
+/**
+ * Everything the player read at `sceneId`: what was narrated there, what it wrote in the journal, and the scene
+ * itself if the game stands at it.
+ */
 const readAt = ({ events, state }: Played, sceneId: string): string => {
   const narrated = events.flatMap((event) =>
     event.type === 'narration' && event.sceneId === sceneId ? [event.text] : [],
@@ -99,7 +112,7 @@ const readAt = ({ events, state }: Played, sceneId: string): string => {
   const scene = findScene(story, state.sceneId)?.scene;
   const standing = scene?.id === sceneId ? standingTexts(scene, state) : [];
   const shown = standing.flatMap((text) => (text === undefined ? [] : [renderText(story, state, text)]));
-  return [...narrated, ...shown].join('\n');
+  return [...narrated, ...journaledAt(state, sceneId), ...shown].join('\n');
 };
 
 /** How a fight the game stands at came out, without playing its rounds. */
