@@ -675,6 +675,14 @@ const cases: readonly ProseCase[] = [
     with: ['When their boats have gone it lies on the table'],
   },
   {
+    name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
+    play: () =>
+      from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin', 'tamsin_turned_away'] }, choose(0), choose(0)),
+    scene: 'ch3_foundry_corwin',
+    without: ["his sister's eyes"],
+    with: ["He has Tamsin Rook's eyes", 'Tamsin asked you for a berth to Skerrow'],
+  },
+  {
     name: 'a flattered auditor who caught the trimmed copy gives one nod, told one way',
     play: () => from('ch3_dock', { flags: ['thane_flattered', 'thane_caught_trim'] }),
     scene: 'ch3_dock',
