@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { CombatResult } from '../combat';
+import { journalEntryText } from '../game/journal';
 import type { GameEvent } from '../rules/events';
 import type { Character, GameState } from '../rules/gameState';
 import { createGameState } from '../rules/newGame';
@@ -11,6 +12,7 @@ import { renderText } from '../rules/templating';
 import { deepFreeze } from '../rules/testFixtures';
 import { carriedStory } from './carriedStoryFixture';
 import type { Scene } from './chapter';
+import { journalEntriesOf } from './sceneParts';
 import { findScene } from './story';
 
 const story = deepFreeze(carriedStory());
@@ -83,6 +85,7 @@ const standingTexts = (scene: Scene, state: GameState): (string | undefined)[] =
         }),
       ];
     case 'check':
+    case 'combat':
       return [scene.text];
     case 'ending':
       return [scene.text, scene.epilogue];
@@ -91,7 +94,17 @@ const standingTexts = (scene: Scene, state: GameState): (string | undefined)[] =
   }
 };
 
-/** Everything the player read at `sceneId`: what was narrated there, and the scene itself if the game stands at it. */
+/** The entries the scene wrote into the journal during the play, as the journal shows them now. */
+const journaledAt = (state: GameState, sceneId: string): string[] => {
+  const location = findScene(story, sceneId);
+  const written = new Set(location === undefined ? [] : journalEntriesOf(location.scene).map(([, text]) => text));
+  return state.journal.flatMap((entry) => (written.has(entry.text) ? [journalEntryText(story, state, entry)] : []));
+};
+
+/**
+ * Everything the player read at `sceneId`: what was narrated there, what it wrote in the journal, and the scene
+ * itself if the game stands at it.
+ */
 const readAt = ({ events, state }: Played, sceneId: string): string => {
   const narrated = events.flatMap((event) =>
     event.type === 'narration' && event.sceneId === sceneId ? [event.text] : [],
@@ -99,7 +112,7 @@ const readAt = ({ events, state }: Played, sceneId: string): string => {
   const scene = findScene(story, state.sceneId)?.scene;
   const standing = scene?.id === sceneId ? standingTexts(scene, state) : [];
   const shown = standing.flatMap((text) => (text === undefined ? [] : [renderText(story, state, text)]));
-  return [...narrated, ...shown].join('\n');
+  return [...narrated, ...journaledAt(state, sceneId), ...shown].join('\n');
 };
 
 /** How a fight the game stands at came out, without playing its rounds. */
@@ -249,11 +262,11 @@ const cases: readonly ProseCase[] = [
     with: ['You were kind about my appeals at Halver.'],
   },
   {
-    name: 'Thane, who read every page with the factor, asks how long they have known Krass\'s rates',
+    name: 'Thane, who read every page with the factor, promises no question about Krass\'s rates that is never asked',
     play: () => fromTheStart('ledger_clerk', 6, ...flatteredAtSea, ...readKrassHisRates),
     scene: 'ch2_arrival',
-    without: ['show me where you read them'],
-    with: ['At Skerrow, Factor, you will tell me how long you have known.'],
+    without: ['show me where you read them', 'you will tell me how long you have known'],
+    with: ['He does not ask how long you have known.'],
   },
   {
     name: 'a crew whose strike was broken watches the factor, not the cutter',
@@ -499,6 +512,175 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_arrival',
     without: ['in to the outer lock', 'dock cranes'],
     with: ['waits for the morning watch'],
+  },
+  {
+    name: 'the captain does not come in and lay the writ down again when the factor comes back from questions',
+    play: () => from('ch1_captain_hall', { flags: ['saw_krass_debt'] }, choose(0), choose(3)),
+    scene: 'ch1_captain_hall',
+    without: ['fills the doorway', 'She lays a sealed writ', 'Your eyes go to the marked page'],
+    with: ["On the ledger between you lies the House's writ", 'still marks the page of foundry advances'],
+  },
+  {
+    name: 'a writ left lying on the ledger is not picked back up on the way back to it',
+    play: () => from('ch1_captain_hall', {}, choose(2), choose(1)),
+    scene: 'ch1_refuse_confirm',
+    without: ['Pick the writ back up', 'Lay the writ on her table'],
+    with: ['Take back your answer', 'Leave the writ where it lies'],
+  },
+  {
+    name: 'the factor waits in the writ-room for a captain who comes to it',
+    play: () => fromTheStart('envoy', 1),
+    scene: 'ch1_start',
+    without: ['Go up and find the captain'],
+    with: ['Wait for the captain'],
+  },
+  {
+    name: "the creditors are read off the sealed writ's docket, not out of it, and not in the ledger's hand",
+    play: () => from('ch1_captain_hall', {}, choose(0)),
+    scene: 'ch1_captain_questions',
+    without: ["The writ's list", 'the careful hand'],
+    with: ["The writ's docket names two creditors of the colony"],
+  },
+  {
+    name: 'the captain is not named before she comes through the door',
+    play: () => from('ch1_ledger', {}, choose(0)),
+    scene: 'ch1_ledger_lore',
+    without: ['Brask'],
+    with: ['before the captain is through the door'],
+  },
+  {
+    name: "the dock thugs beaten off are grey-cord men, not Krass's to a factor who may never have heard of him",
+    play: () => from('ch1_shakedown', {}, foughtTo('win')),
+    scene: 'ch1_shakedown',
+    without: ['Krass'],
+    with: ['Beat off two grey-cord men'],
+  },
+  {
+    name: "the robbers on the dock are grey-cord men, not Krass's to a factor who may never have heard of him",
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
+    scene: 'ch1_robbed',
+    without: ['Krass'],
+    with: ['two men with grey cords at their wrists'],
+  },
+  {
+    name: 'the knife bought for the voyage is about the factor on the dock, not on its way to the ship',
+    play: () => from('ch1_supplies', {}, choose(1)),
+    scene: 'ch1_anchorage',
+    without: ['on its way to the ship'],
+    with: ['What you bought from the chandler is tucked inside your coat.'],
+  },
+  {
+    name: 'Orsa, met straight from the gangway, sells her good word, not charts never seen again',
+    play: () => from('ch1_anchorage', {}, choose(0)),
+    scene: 'ch1_orsa',
+    without: ['charts', 'since the berth board'],
+    with: ['watched you all the way from the gangway', 'Forty marks buys my good word on the docks'],
+  },
+  {
+    name: "forty marks out of the purse buy Orsa's word on the docks, not charts",
+    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(1)),
+    scene: 'ch1_orsa_pay',
+    without: ['charts'],
+    with: ['My word will be on the docks before you are.', 'for her good word on the docks'],
+  },
+  {
+    name: 'Mam Pettle does not send to Orsa a factor who has had her tea already',
+    play: () => from('ch1_gossip', { flags: ['met_orsa', 'gossip_heard'] }, choose(2)),
+    scene: 'ch1_gossip_dough',
+    without: ['Go and see Orsa'],
+    with: ["You do not mention that you have drunk Orsa's tea already."],
+  },
+  {
+    name: 'the page Thane reads on deck is the abstract of the arrears, not the foundry advances a fair copy leaves out',
+    play: () => from('ch1_thane_first', {}, choose(3)),
+    scene: 'ch1_thane_public',
+    without: ['open it at the Skerrow quarters', 'Show him the pages'],
+    with: ['the abstract of the arrears', 'Let him read the abstract quietly'],
+  },
+  {
+    name: 'the eleven days of the Reach are not counted in the journal before the ship is in it',
+    play: () => fromTheStart('envoy', 1, ...paidAtHalver),
+    scene: 'ch1_launch',
+    without: ['Eleven days'],
+    with: ['with the bosun singing the lines off.'],
+  },
+  {
+    name: 'a bribed auditor keeps to his papers in the wardroom, not to his cabin',
+    play: () => from('ch1_navigator', { flags: ['thane_bribed'] }, choose(0), finish),
+    scene: 'ch2_start',
+    without: ['keeps to his cabin'],
+    with: ['Thane keeps to his papers'],
+  },
+  {
+    name: 'a sleep that costs a day says so, and so does the ship',
+    play: () => from('ch2_ship', {}),
+    scene: 'ch2_ship',
+    without: ['Sleep through a full watch'],
+    with: ['Sleep the day through', 'some things take more than one'],
+  },
+  {
+    name: 'the two days the hold costs are two days in the telling',
+    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose(0), roll),
+    scene: 'ch2_cargo_fix',
+    without: ['four hours'],
+    with: ['It takes two days'],
+  },
+  {
+    name: 'the weeping drums are seen to while the factor saves Dace',
+    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose(1), roll),
+    scene: 'ch2_cargo_treat',
+    without: ['in the next hour', 'by evening'],
+    with: ['the three weeping drums lashed under a tarpaulin'],
+  },
+  {
+    name: 'a strike the factor ran from ends, and is not said to go on',
+    play: () => from('ch2_strike_fight', {}, foughtTo('flee')),
+    scene: 'ch2_strike_fight',
+    without: ['the strike goes on'],
+    with: ['Gil gets the winches turning again on his own word'],
+  },
+  {
+    name: 'the hour with Tamsin is not the first quiet one after a day idle at the rail',
+    play: () => from('ch2_ship', { party: ['tamsin_rook'] }, choose(7), choose(3)),
+    scene: 'ch2_quiet_hour',
+    without: ['first quiet hour'],
+    with: ['It is a quiet hour, and you find you have needed one.'],
+  },
+  {
+    name: 'Thane, lent the book at Halver, marks a refusal to sit over it at sea',
+    play: () => from('ch2_ship', { flags: ['thane_saw_everything'] }, choose(0), choose(2)),
+    scene: 'ch2_thane_refuse',
+    without: ['He said nothing'],
+    with: ['You lent me this book for a night at Halver', 'He said very little'],
+  },
+  {
+    name: 'the navigator is paid her three hundred marks in words as well as out of the purse',
+    play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose(0), roll),
+    scene: 'ch2_navigator_price',
+    without: [],
+    with: ['"Three hundred marks, Ilse. It is all the House sent."'],
+  },
+  {
+    name: 'a ship that cracks on is caught before it is boarded',
+    play: () => from('ch2_krass_arrives', {}, choose(2)),
+    scene: 'ch2_boarders',
+    without: [],
+    with: ["Nothing the Quarter Day's drive can do will outrun the cutter's boats."],
+  },
+  {
+    name: 'boarders the factor fled from do not thank the factor',
+    play: () => from('ch2_boarders', { flags: ['krass_enemy'] }, foughtTo('flee')),
+    scene: 'ch2_boarded',
+    without: ['thanks you'],
+    with: ['When their boats have gone it lies on the table'],
+  },
+  {
+    name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
+    play: () =>
+      from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin', 'tamsin_turned_away'] }, choose(0), choose(0)),
+    scene: 'ch3_foundry_corwin',
+    without: ["his sister's eyes"],
+    with: ["He has Tamsin Rook's eyes", 'Tamsin asked you for a berth to Skerrow'],
   },
   {
     name: 'a flattered auditor who caught the trimmed copy gives one nod, told one way',
