@@ -733,6 +733,49 @@ const cases: readonly ProseCase[] = [
     with: ['the head of the east stair', "Find a way into the governor's study"],
   },
   {
+    name: 'a plea made on a rumour does not place the rumour in a sump never heard of',
+    play: () => from('ch3_governor', { flags: ['met_governor', 'heard_sump_rumour'] }, choose(2)),
+    scene: 'ch3_governor_plead',
+    without: ['in the sump ring'],
+    with: ['what you have heard about the water on this rock'],
+  },
+  {
+    name: 'the sick ward is not what a warning about the taste of the water foretold',
+    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'heard_sump_rumour'] }, choose(1)),
+    scene: 'ch3_foundry_sick',
+    without: ['It is what you were told to expect'],
+    with: ['You were warned about the water on this rock'],
+  },
+  {
+    name: 'Corwin tells what the sump water does before the factor answers it, and is asked nothing he leaves unsaid',
+    play: () => from('ch3_foundry', { flags: ['saw_foundry'] }, choose(0), choose(0)),
+    scene: 'ch3_foundry_corwin',
+    without: ['What is down in the sump that nobody up here will tell me?'],
+    with: ['what it does to the children', 'Then I will go down and look at that water myself'],
+  },
+  {
+    name: 'with his sister at the factor\'s back, Corwin is not left to his shift or bargained with past her',
+    play: () =>
+      from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] }, choose(0), choose(0)),
+    scene: 'ch3_foundry_corwin',
+    without: ['Leave him to his shift', 'Offer to carry his bond', 'Tell him you will see the sump water'],
+    with: ['Bring Tamsin to him'],
+  },
+  {
+    name: 'Tamsin\'s silence before her brother is told, not passed over',
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] },
+        choose(0),
+        choose(0),
+        choose(0),
+      ),
+    scene: 'ch3_foundry_corwin_tamsin',
+    without: ['Corwin sees her a breath after you do'],
+    with: ['has not said a word. You step aside.'],
+  },
+  {
     name: 'the rest at Skerrow says what it takes',
     play: () => from('ch3_hub', { flags: ['met_governor'] }),
     scene: 'ch3_hub',
