@@ -83,6 +83,7 @@ const standingTexts = (scene: Scene, state: GameState): (string | undefined)[] =
         }),
       ];
     case 'check':
+    case 'combat':
       return [scene.text];
     case 'ending':
       return [scene.text, scene.epilogue];
@@ -885,6 +886,48 @@ const cases: readonly ProseCase[] = [
     scene: 'ch3_sump_fix',
     without: [],
     with: ['you chalk what you read on the valves'],
+  },
+  {
+    name: 'Krass\'s men knock at the cell the forger never left, and the ledger is hidden when they do',
+    play: () => from('ch3_falsify_check', { flags: ['books_forged'] }, roll),
+    scene: 'ch3_agents_parley',
+    without: ['when you come back'],
+    with: ['knock at your guest cell'],
+  },
+  {
+    name: 'the bluff that sends Krass\'s men away hid the ledger when they knocked',
+    play: () => from('ch3_agents_parley', {}, roll),
+    scene: 'ch3_agents_parley',
+    without: ['the whole time'],
+    with: ['where you pushed it when they knocked'],
+  },
+  {
+    name: 'Krass\'s friends come to the cell the forger is sitting in, not wait in it',
+    play: () => from('ch3_falsify_check', { flags: ['krass_ally'] }, roll),
+    scene: 'ch3_agents_warn',
+    without: ['are waiting in your guest cell'],
+    with: ['knock at your guest cell'],
+  },
+  {
+    name: 'the armsmen who lifted the mattress fight in the cell they stepped into',
+    play: () => from('ch3_agents_parley', { seed: 4 }, roll),
+    scene: 'ch3_agents_fight',
+    without: ['one at each end of the guest corridor'],
+    with: ['stand in your guest cell'],
+  },
+  {
+    name: 'Wren comes ashore with the factor only as far as the sump',
+    play: () => from('ch2_krass_arrives', { flags: ['wren_hidden', 'navigator_warned'] }, choose(1), finish),
+    scene: 'ch3_start',
+    without: [],
+    with: ['when you go down to the sump, she says, she will go with you'],
+  },
+  {
+    name: 'Brae has had the shakes since before Wren sailed, and the salts Wren carried are not spent before she comes',
+    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }, choose(1)),
+    scene: 'ch3_sump_brother',
+    without: ['"Four days of fever.', 'nearly empty', 'I have nothing left'],
+    with: ['The shakes for months, and four days of fever on top of them', 'prising the lid off the tin of salts'],
   },
   {
     name: 'the rest at Skerrow says what it takes',
