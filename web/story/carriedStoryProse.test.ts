@@ -11,6 +11,7 @@ import { renderText } from '../rules/templating';
 import { deepFreeze } from '../rules/testFixtures';
 import { carriedStory } from './carriedStoryFixture';
 import type { Scene } from './chapter';
+import { journalEntriesOf } from './sceneParts';
 import { findScene } from './story';
 
 const story = deepFreeze(carriedStory());
@@ -92,7 +93,17 @@ const standingTexts = (scene: Scene, state: GameState): (string | undefined)[] =
   }
 };
 
-/** Everything the player read at `sceneId`: what was narrated there, and the scene itself if the game stands at it. */
+/** The entries the journal holds that the scene wrote, as the journal shows them. */
+const journalFrom = (state: GameState, sceneId: string): string[] => {
+  const scene = findScene(story, sceneId)?.scene;
+  const written = new Set(scene === undefined ? [] : journalEntriesOf(scene).map(([, text]) => text));
+  return state.journal.flatMap(({ text }) => (written.has(text) ? [renderText(story, state, text)] : []));
+};
+
+/**
+ * Everything the player read at `sceneId`: what was narrated there, what it wrote in the journal, and the scene itself
+ * if the game stands at it.
+ */
 const readAt = ({ events, state }: Played, sceneId: string): string => {
   const narrated = events.flatMap((event) =>
     event.type === 'narration' && event.sceneId === sceneId ? [event.text] : [],
@@ -100,7 +111,7 @@ const readAt = ({ events, state }: Played, sceneId: string): string => {
   const scene = findScene(story, state.sceneId)?.scene;
   const standing = scene?.id === sceneId ? standingTexts(scene, state) : [];
   const shown = standing.flatMap((text) => (text === undefined ? [] : [renderText(story, state, text)]));
-  return [...narrated, ...shown].join('\n');
+  return [...narrated, ...journalFrom(state, sceneId), ...shown].join('\n');
 };
 
 /** How a fight the game stands at came out, without playing its rounds. */
@@ -190,6 +201,15 @@ const witnessing = (witness: string, standing: Standing): ProseCase => ({
   scene: 'ch4_audit_doubts',
   without: ['You would need a witness'],
   with: ['Put the whole truth in front of him'],
+});
+
+/** What an ending tells of a thread the game left open, read in the ending itself. */
+const ending = (scene: string, flags: readonly string[], without: readonly string[], instead: string): ProseCase => ({
+  name: `${scene} tells ${instead.split(' ').slice(0, 6).join(' ')}...`,
+  play: () => from(scene, { flags }),
+  scene,
+  without,
+  with: [instead],
 });
 
 const cases: readonly ProseCase[] = [
@@ -929,6 +949,180 @@ const cases: readonly ProseCase[] = [
     without: ['"Four days of fever.', 'nearly empty', 'I have nothing left'],
     with: ['The shakes for months, and four days of fever on top of them', 'prising the lid off the tin of salts'],
   },
+  {
+    name: 'the formula Thane opens the hearing with is on the ledger from the first page',
+    play: () => fromTheStart('envoy', 1),
+    scene: 'ch1_start',
+    without: [],
+    with: ['Z ADADIZA DE VAZODER', 'What is reckoned is owed'],
+  },
+  {
+    name: 'the hands paid by name are not heard arguing about pay',
+    play: () => from('ch4_crew', { flags: ['crew_done'] }, choose(0)),
+    scene: 'ch4_eve',
+    without: ['argue about pay'],
+    with: ['talking low among themselves'],
+  },
+  {
+    name: 'Tamsin, who set her bag down on the step, carries it up without taking it off her shoulder again',
+    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(0), roll),
+    scene: 'ch4_tamsin_stay',
+    without: ['takes the strap off her shoulder'],
+    with: ['Tamsin carries the bag back up'],
+  },
+  {
+    name: 'Tamsin\'s instruments are not laid out twice in the order she always uses',
+    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(0), roll),
+    scene: 'ch4_eve',
+    without: ['in the order she always uses'],
+    with: ["Tamsin's instruments back on their shelf"],
+  },
+  {
+    name: 'Tamsin on the lock stair has been down to the foundry, whoever took her',
+    play: () => from('ch4_eve', { party: ['tamsin_rook'] }, choose(0)),
+    scene: 'ch4_tamsin',
+    without: [],
+    with: ['grey to the ankle with foundry sand'],
+  },
+  {
+    name: 'the lock stair account begins with the writ, whatever else there is to tell',
+    play: () => from('ch4_tamsin', { flags: ['tamsin_done', 'restructured'], party: ['tamsin_rook'] }, choose(0)),
+    scene: 'ch4_tamsin_truth',
+    without: [],
+    with: ['the writ first', "The terms you wrote at the governor's table"],
+  },
+  {
+    name: 'the captain\'s brandy is new to the voyage, not a bottle from Halver',
+    play: () => from('ch4_eve', {}, choose(2)),
+    scene: 'ch4_captain',
+    without: ['not seen since Halver'],
+    with: ['not seen her do all voyage'],
+  },
+  {
+    name: 'the water-plant money is the factor\'s own thought, not half of what the captain said',
+    play: () => from('ch4_eve', { flags: ['saw_second_discrepancy'] }, choose(2)),
+    scene: 'ch4_captain',
+    without: ['You knew half of it already', 'where the ship came into it'],
+    with: ['wonder what else went up the Reach'],
+  },
+  {
+    name: 'the captain keeps the manifests she will show the auditor',
+    play: () => from('ch4_captain', { flags: ['captain_done'] }, choose(0)),
+    scene: 'ch4_captain_truth',
+    without: ['She gave me the true manifests'],
+    with: ['sent word to Thane herself'],
+  },
+  {
+    name: 'a factor who gave up the case at the hall door took no blow there',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('surrender')),
+    scene: 'ch4_hall_lose',
+    without: ['bleeding', 'bloody', 'split lip'],
+    with: ['with the whole hall watching'],
+  },
+  {
+    name: 'the advocate never takes out a lien over a book gone to ash',
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    scene: 'ch4_burnt',
+    without: ['folds his lien away'],
+    with: ['leaves his lien in his coat'],
+  },
+  {
+    name: 'Tamsin, walked into the hall at the factor\'s side, has her word in the ending',
+    play: () => from('ch4_hall', { flags: ['restructured'], party: ['tamsin_rook'] }, choose(1), choose(1)),
+    scene: 'ending_honest_ledger',
+    without: [],
+    with: ["Tamsin signs on as ship's medic"],
+  },
+  {
+    name: 'an auditor who read every page is not fooled by the forgery without a word of it',
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'thane_saw_everything'] }, choose(1)),
+    scene: 'ch4_forgery_check',
+    without: [],
+    with: ['He has read every page of this book before'],
+  },
+  {
+    name: 'the forgery that passes an auditor who read every page passes on the book, not his memory',
+    play: () => from('ch4_forgery_check', { flags: ['books_forged', 'thane_saw_everything'] }, roll),
+    scene: 'ch4_forgery_check',
+    without: [],
+    with: ['a finding rests on the book on the table'],
+  },
+  {
+    name: 'the captain\'s manifests cannot speak to works no ship carried',
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'captain_confessed'] }, choose(1)),
+    scene: 'ch4_forgery_check',
+    without: [],
+    with: ['your capital works are things no ship ever carried'],
+  },
+  {
+    name: 'the forged capital works name no payee when the auditor reads them out',
+    play: () => from('ch4_forgery_check', { flags: ['books_forged'], seed: 4 }, roll),
+    scene: 'ch4_forgery_check',
+    without: ['Paid to Ebbe Krass'],
+    with: ['Paid to nobody in particular'],
+  },
+  {
+    name: 'folios cut clean at sea and botched on the last night are not all found running on',
+    play: () =>
+      from('ch4_krass_move', { flags: ['books_forged', 'thane_trimmed', 'thane_caught_trim'] }, choose(1)),
+    scene: 'ch4_forgery_check',
+    without: ['finds them running on without a stumble'],
+    with: ['where they run on without a stumble he does not stop'],
+  },
+  {
+    name: 'the foreclosure set aside once is lying on the cloth, not read and signed over again',
+    play: () => from('ch4_audit_foreclose', { flags: ['foreclosed', 'knows_sump_poisoned'], seed: 4 }, choose(1), roll),
+    scene: 'ch4_audit_foreclose',
+    without: ['He uncaps his pen', 'sits down again'],
+    with: ['his pen is uncapped', 'He has heard what you had to say against it'],
+  },
+  {
+    name: 'figures walked through once are not counted twice',
+    play: () => from('ch4_audit_doubts', { seed: 4 }, choose(0), roll),
+    scene: 'ch4_audit_doubts_check',
+    without: ['twice now'],
+    with: ['"You have told me the figures, Factor.'],
+  },
+  ending('ending_honest_ledger', ['thane_trimmed'], ['in ink that needs no explaining'], 'the new terms in fresh ink'),
+  ending(
+    'ending_honest_ledger',
+    [],
+    ['They are waiting to see the water'],
+    "the colony's water plant, which the book shows him was stopped to pay a creditor",
+  ),
+  ending('ending_honest_ledger', [], ['finds nothing to claim'], 'collects his interest and waits for a forfeit'),
+  ending(
+    'ending_honest_ledger',
+    ['tamsin_leaves', 'corwin_saved'],
+    ["Corwin's cough eases", 'with Brother Aske and'],
+    "Corwin mends under his sister's hands",
+  ),
+  ending('ending_honest_ledger', ['captain_confessed'], [], 'Captain Brask loses the House\'s commission'),
+  ending(
+    'ending_fair_price',
+    [],
+    ['The water plant is never rebuilt'],
+    "Skerrow's water plant, stopped to pay the Krass interest, is never started again",
+  ),
+  ending(
+    'ending_fair_price',
+    ['hid_sump', 'heard_steward_warning'],
+    ['never learns that you knew'],
+    'Nobody at the Exchequer ever asks how long you knew',
+  ),
+  ending('ending_fair_price', ['captain_confessed'], [], 'Captain Brask is not given the Quarter Day again'),
+  ending('ending_burnt_book', ['broke_strike'], ['Someone else'], 'The House has not forgotten a strike'),
+  ending('ending_burnt_book', ['promised_wages'], [], 'The crew are paid what you promised them in the end'),
+  ending('ending_burnt_book', ['captain_confessed'], [], "Captain Brask's manifests are filed"),
+  ending('ending_struck_from_the_roll', ['captain_confessed'], [], 'Captain Brask, you hear, went looking for a ship'),
+  ending(
+    'ending_last_dividend',
+    ['restructured', 'bonds_voided'],
+    ['against their bonds'],
+    'to clear whatever the book still holds against them',
+  ),
+  ending('ending_last_dividend', ['promised_wages'], [], 'the crew are paid what you promised them, to the mark'),
+  ending('ending_last_dividend', ['captain_confessed'], [], "Captain Brask's manifests go before the lane court"),
   {
     name: 'the rest at Skerrow says what it takes',
     play: () => from('ch3_hub', { flags: ['met_governor'] }),
