@@ -838,11 +838,11 @@ const cases: readonly ProseCase[] = [
     with: ['framed water certificate', 'has read the date'],
   },
   {
-    name: 'the water plant is what the colony is told it would take to start again',
+    name: 'the colony is told what it would take to set the filter beds working, not to start an unnamed "it"',
     play: () => from('ch3_truth', { flags: ['knows_sump_poisoned', 'sump_fix_known'] }, choose(0)),
     scene: 'ch3_truth_tell',
     without: ['to start it again'],
-    with: ['what it would take to start the water plant again'],
+    with: ['what it would take to set the filter beds working again'],
   },
   {
     name: 'a fair share promised to the crew is not a promise made to the faces in the foundry',
@@ -856,7 +856,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_hub', { flags: ['corwin_helped', 'saw_foundry'] }, choose(8)),
     scene: 'ch3_collect',
     without: ['where you put it'],
-    with: ["Corwin Rook's bond, which you have promised to set right in this book"],
+    with: ["Somewhere in the ledger is Corwin Rook's bond, which you have promised to set right"],
   },
   {
     name: 'the forgery is written in the one hand of the last three years, in works no ship carried',
