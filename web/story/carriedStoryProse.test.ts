@@ -1095,7 +1095,7 @@ const cases: readonly ProseCase[] = [
     'ending_honest_ledger',
     ['tamsin_leaves', 'corwin_saved'],
     ["Corwin's cough eases", 'with Brother Aske and'],
-    "Corwin mends under his sister's hands",
+    'Corwin Rook mends; at the first wage-board',
   ),
   ending('ending_honest_ledger', ['captain_confessed'], [], 'Captain Brask loses the House\'s commission'),
   ending(
@@ -1114,7 +1114,7 @@ const cases: readonly ProseCase[] = [
   ending('ending_burnt_book', ['broke_strike'], ['Someone else'], 'The House has not forgotten a strike'),
   ending('ending_burnt_book', ['promised_wages'], [], 'The crew are paid what you promised them in the end'),
   ending('ending_burnt_book', ['captain_confessed'], [], "Captain Brask's manifests are filed"),
-  ending('ending_struck_from_the_roll', ['captain_confessed'], [], 'Captain Brask, you hear, went looking for a ship'),
+  ending('ending_struck_from_the_roll', ['captain_confessed'], [], 'Captain Brask, you hear, lost the Quarter Day'),
   ending(
     'ending_last_dividend',
     ['restructured', 'bonds_voided'],
