@@ -802,6 +802,13 @@ const cases: readonly ProseCase[] = [
     with: ['You were warned about the water on this rock'],
   },
   {
+    name: 'with his sister at the factor\'s back, the shift that points out Rook is not walked away from',
+    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] }, choose(0)),
+    scene: 'ch3_foundry_workers',
+    without: ['Tell them the House will deal fairly'],
+    with: ['Ask for Rook'],
+  },
+  {
     name: 'Corwin tells what the sump water does before the factor answers it, and is asked nothing he leaves unsaid',
     play: () => from('ch3_foundry', { flags: ['saw_foundry'] }, choose(0), choose(0)),
     scene: 'ch3_foundry_corwin',
