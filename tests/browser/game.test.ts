@@ -23,7 +23,6 @@ describe('a game in the browser', () => {
     served = await servePage();
     browser = await launchBrowser();
     page = await browser.context.newPage();
-    page.setDefaultTimeout(5000);
     errors = collectErrors(page);
     await page.goto(served.url, { waitUntil: 'load' });
   });

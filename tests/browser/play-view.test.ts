@@ -14,7 +14,7 @@ describe('a fight on the screen', () => {
     built = await buildPage(fixtureRoot);
     served = await servePage(built.folder);
     browser = await launchBrowser();
-  }, 60_000);
+  });
 
   afterAll(async () => {
     await browser?.close();
@@ -24,7 +24,6 @@ describe('a fight on the screen', () => {
 
   it('tells the scene before the enemies that strike first', async () => {
     const page = await browser.context.newPage();
-    page.setDefaultTimeout(15_000);
     await page.goto(served.url, { waitUntil: 'load' });
     const menu = (title: string) => page.locator('.terminal__input p.line--prompt').filter({ hasText: promptTitle(title) }).waitFor();
     await page.locator('.terminal__input p', { hasText: 'Continue' }).waitFor();
