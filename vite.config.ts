@@ -28,7 +28,9 @@ export default defineConfig({
     root: fileURLToPath(new URL('.', import.meta.url)),
     include: ['web/**/*.test.ts', 'tools/**/*.test.ts'],
     environment: 'node',
-    // Whole-story random walks take a few seconds; a loaded two-core machine must not time them out.
-    testTimeout: 30_000,
+    // Every test's work is bounded by count, so the limit guards against a hang only. Whole-story
+    // random walks take a few seconds alone and ten times that beside other suites on a busy machine.
+    testTimeout: 120_000,
+    hookTimeout: 120_000,
   },
 });

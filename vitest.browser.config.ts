@@ -7,8 +7,10 @@ export default defineConfig({
     root: fileURLToPath(new URL('.', import.meta.url)),
     include: ['tests/browser/**/*.test.ts'],
     environment: 'node',
-    testTimeout: 30_000,
-    hookTimeout: 30_000,
+    // Guards against a hang only: on a machine busy with other builds a test runs many times slower
+    // than on a quiet one, and builds a fixture page or starts the browser slower still.
+    testTimeout: 120_000,
+    hookTimeout: 120_000,
     fileParallelism: false,
   },
 });

@@ -1,5 +1,5 @@
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it, onTestFinished } from 'vitest';
 import { promptTitle } from '../../web/terminal/rendering';
 import { launchBrowser, servePage, type Browser, type ServedPage } from './harness';
 
@@ -23,7 +23,6 @@ describe('a game in the browser', () => {
     served = await servePage();
     browser = await launchBrowser();
     page = await browser.context.newPage();
-    page.setDefaultTimeout(5000);
     errors = collectErrors(page);
     await page.goto(served.url, { waitUntil: 'load' });
   });
@@ -55,7 +54,14 @@ describe('a game in the browser', () => {
   });
 
   it('types the title by itself and then keeps only the play clock beating', async () => {
-    const resting = await browser.context.newPage();
+    // The page runs on the test's clock, so the typing takes the same beats however busy the machine is.
+    // A clock holds for every page of a browser, so this page has a browser of its own.
+    const own = await launchBrowser();
+    onTestFinished(() => own.close());
+    const resting = await own.context.newPage();
+    // Paused a day on from its start, which no run can reach before the pause.
+    await resting.clock.install({ time: 0 });
+    await resting.clock.pauseAt(24 * 60 * 60 * 1000);
     await resting.addInitScript(() => {
       const live = new Set<ReturnType<typeof setInterval>>();
       const start = globalThis.setInterval;
@@ -72,12 +78,13 @@ describe('a game in the browser', () => {
       Object.assign(globalThis, { liveIntervals: () => live.size });
     });
     await resting.goto(served.url, { waitUntil: 'load' });
-    // No key is pressed: the typewriter alone brings the menu.
-    await resting.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor({ timeout: 40_000 });
+    // No key is pressed: the typewriter alone brings the menu, a second of its beats at a time.
+    const mainMenu = resting.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' });
+    for (let second = 0; second < 120 && !(await mainMenu.isVisible()); second += 1) await resting.clock.runFor(1000);
+    expect(await mainMenu.isVisible()).toBe(true);
     const liveIntervals = await resting.evaluate(() => (globalThis as unknown as { liveIntervals(): number }).liveIntervals());
-    await resting.close();
     expect(liveIntervals).toBe(1);
-  }, 60_000);
+  });
 
   it('turns the typing off in the settings', async () => {
     await press('3');

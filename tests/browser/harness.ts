@@ -91,6 +91,12 @@ export interface Browser {
   close(): Promise<void>;
 }
 
+/**
+ * How long one wait for the page or one navigation may take before it fails, naming what it waited for;
+ * far above what a busy machine needs, and below the test runner's own limit.
+ */
+const waitLimit = 60_000;
+
 /** Starts Debian's Chromium headless with a fresh profile and no traffic of its own. */
 export async function launchBrowser(): Promise<Browser> {
   const profile = await mkdtemp(join(tmpdir(), 'talewright-chromium-'));
@@ -106,6 +112,7 @@ export async function launchBrowser(): Promise<Browser> {
       '--disable-sync',
     ],
   });
+  context.setDefaultTimeout(waitLimit);
   return {
     context,
     close: async () => {

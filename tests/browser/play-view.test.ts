@@ -16,7 +16,7 @@ describe('a fight on the screen', () => {
     built = await buildPage(fixtureRoot);
     served = await servePage(built.folder);
     browser = await launchBrowser();
-  }, 60_000);
+  });
 
   afterAll(async () => {
     await browser?.close();
@@ -27,7 +27,6 @@ describe('a fight on the screen', () => {
   /** The saved game at the harbour, continued, in a window of this size and text size. */
   async function atHarbour(size: { width: number; height: number }, font = 'medium'): Promise<Page> {
     const page = await browser.context.newPage();
-    page.setDefaultTimeout(15_000);
     await page.setViewportSize(size);
     await page.goto(`${served.url}?font=${font}`, { waitUntil: 'load' });
     await page.locator('.terminal__input p', { hasText: 'Continue' }).waitFor();

@@ -29,7 +29,7 @@ describe('the terminal view', () => {
     served = await servePage(built.folder);
     browser = await launchBrowser();
     await mkdir(artifacts, { recursive: true });
-  }, 60_000);
+  });
 
   afterAll(async () => {
     await browser?.close();

@@ -1,16 +1,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
-#include <thread>
+#include <string>
 
 #include "platform/detached_process.h"
+#include "platform/file_descriptor.h"
 #include "platform/folder_viewer.h"
 #include "platform/io_error.h"
 #include "platform/posix_file_system.h"
@@ -115,17 +118,33 @@ TEST(PosixFileSystem, RefusesATerminalWithoutTakingItAsTheProcesssOwn) {
   EXPECT_EQ(static_cast<TerminalRead>(WEXITSTATUS(status)), TerminalRead::Refused);
 }
 
+// Everything written into the named pipe until its writer closes it; opening
+// the pipe waits for the writer to come.
+std::string read_pipe(const Path& pipe) {
+  std::ifstream stream(pipe, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
 bool has_unreaped_child() {
   errno = 0;
   return ::waitpid(-1, nullptr, WNOHANG) != -1 || errno != ECHILD;
 }
 
-TEST(DetachedProcess, ReturnsWithoutWaitingAndLeavesNoChild) {
-  const auto started_at = std::chrono::steady_clock::now();
+// The program is held at a pipe until the test opens the pipe's other end, so
+// start_detached can only return while the program runs: one that waited for
+// it would never return, and CTest's timeout would end the test.
+TEST(DetachedProcess, ReturnsWhileTheProgramRunsAndLeavesNoChild) {
+  TempFolder folder;
+  const Path gate = folder.path() / "gate";
+  ASSERT_EQ(::mkfifo(gate.c_str(), 0600), 0);
+
   // The program lets go of the test's output, which the test runner waits on.
-  ASSERT_TRUE(start_detached("sh", {"-c", "exec sleep 5 </dev/null >/dev/null 2>&1"}));
-  EXPECT_LT(std::chrono::steady_clock::now() - started_at, std::chrono::seconds(2));
+  ASSERT_TRUE(start_detached("sh", {"-c", "exec cat \"$0\" </dev/null >/dev/null 2>&1", gate.string()}));
   EXPECT_FALSE(has_unreaped_child());
+
+  // Opening the gate waits for the program to open its end; closing it ends the program.
+  const FileDescriptor opened(::open(gate.c_str(), O_WRONLY | O_CLOEXEC));
+  EXPECT_GE(opened.get(), 0);
 }
 
 TEST(DetachedProcess, ReportsAProgramThatCannotStart) {
@@ -139,17 +158,14 @@ TEST(ProgramFolderViewer, StartsTheProgramWithTheFolderAsItsOnlyArgument) {
   TempFolder folder;
   const Path program = folder.path() / "viewer";
   const Path marker = folder.path() / "arguments";
-  write_text(program, "#!/bin/sh\nprintf '%s|' \"$@\" > " + marker.string() + ".part && mv " + marker.string() +
-                          ".part " + marker.string() + "\n");
+  write_text(program, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + marker.string() + "'\n");
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  ASSERT_EQ(::mkfifo(marker.c_str(), 0600), 0);
   const Path shown = folder.path() / "a folder" / "saves";
 
   ASSERT_TRUE(ProgramFolderViewer(program.string()).show(shown));
 
-  for (int attempt = 0; attempt < 500 && !std::filesystem::exists(marker); ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_EQ(read_text(marker), shown.string() + "|");
+  EXPECT_EQ(read_pipe(marker), shown.string() + "|");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ describe('advanceChapter', () => {
     return { ...change, reads: behaviourReads };
   };
 
-  it('passes a hundred thousand chapters in work that grows with their number alone', { timeout: 60_000 }, () => {
+  it('passes a hundred thousand chapters in work that grows with their number alone', () => {
     const chapters = 100_000;
     const half = advanceOver(chapters / 2);
     const { events: advanced, reads, state: after } = advanceOver(chapters);

@@ -2,7 +2,7 @@
 // must refuse there, and a walker that plays one game of such actions on dice of its own. A refusal the
 // walker did not ask for, or the wrong code for one it did, stops the game with an error naming the action.
 import { activeEnemies, type CombatAction, type EnemyInstance, liveAlly } from '../combat';
-import { findScene, type Scene, type Story, type Tactic } from '../story';
+import { type Choice, findScene, type Scene, type Story, type Tactic } from '../story';
 import type { GameEvent } from './events';
 import { upgradeOptions } from './experience';
 import type { Character, GameState } from './gameState';
@@ -37,16 +37,8 @@ export const sceneOf = (story: Story, state: GameState): Scene => {
 };
 
 /** Whether the choice can be taken now; locked choices are offered to the walker only as refusals. */
-const isOpen = (story: Story, state: GameState, index: number): boolean => {
-  const scene = sceneOf(story, state);
-  const requires = scene.type === 'scene' ? scene.choices[index]?.requires : undefined;
-  return requires === undefined || meetsRequirement(state, requires);
-};
-
-const choiceIndexes = (story: Story, state: GameState): readonly number[] => {
-  const scene = sceneOf(story, state);
-  return scene.type === 'scene' ? scene.choices.map((_, index) => index) : [];
-};
+const isOpen = (state: GameState, { requires }: Choice): boolean =>
+  requires === undefined || meetsRequirement(state, requires);
 
 /** A shake needs an enemy that can break, a disabling one not yet disabled; the rest take no target. */
 const tacticActions = (tactic: Tactic, enemies: readonly EnemyInstance[]): readonly CombatAction[] => {
@@ -104,9 +96,7 @@ export const legalActions = (story: Story, state: GameState): readonly GameActio
   const scene = sceneOf(story, state);
   switch (scene.type) {
     case 'scene':
-      return choiceIndexes(story, state)
-        .filter((index) => isOpen(story, state, index))
-        .map(choose);
+      return scene.choices.flatMap((choice, index) => (isOpen(state, choice) ? [choose(index)] : []));
     case 'check':
       return [roll];
     case 'combat':
@@ -128,9 +118,9 @@ export const refusedActions = (story: Story, state: GameState): readonly (readon
         [roll, 'not-a-check'],
         [{ type: 'resolve-combat', result: 'win' }, 'not-a-combat'],
         [choose(scene.choices.length), 'no-such-choice'],
-        ...choiceIndexes(story, state)
-          .filter((index) => !isOpen(story, state, index))
-          .map((index) => [choose(index), 'choice-locked'] as const),
+        ...scene.choices.flatMap((choice, index) =>
+          isOpen(state, choice) ? [] : [[choose(index), 'choice-locked'] as const],
+        ),
       ];
     case 'check':
       return [...everywhere, [choose(0), 'not-a-choice']];
