@@ -143,6 +143,19 @@ const jettisoned: readonly GameAction[] = [choose(2), choose(2), choose(1)];
 /** At sea: Dace treated, with dice that lose him, then down to the idle winches. */
 const daceLost: readonly GameAction[] = [choose(2), choose(1), roll, choose(1)];
 
+/** The ledger shown quietly, Tamsin signed on as medic, Orsa paid, and on to sea. */
+const withTamsinAtSea: readonly GameAction[] = [
+  ...ledgerShown(false),
+  choose(0),
+  choose(1),
+  choose(0),
+  choose(0),
+  choose(0),
+  choose(1),
+  choose(4),
+  ...sailedOnPromises,
+];
+
 const strikeHeard: readonly GameAction[] = [choose(1), choose(0)];
 
 const navigatorAsked: readonly GameAction[] = [choose(5), choose(0), roll];
@@ -240,7 +253,7 @@ const cases: readonly ProseCase[] = [
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...strikeHeard),
     scene: 'ch2_strike_listen',
     without: ['purse is empty'],
-    with: ['the back pay you promised them at Halver, now', 'it will not cover what they ask'],
+    with: ['the back pay you promised them at Halver, now', 'she will not open it to a strike'],
   },
   {
     name: 'the wages are more than is left in a purse that paid Orsa forty marks',
@@ -254,7 +267,7 @@ const cases: readonly ProseCase[] = [
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked),
     scene: 'ch2_navigator_price',
     without: ['The reserve purse is gone'],
-    with: ['it no longer holds her three hundred marks'],
+    with: ['no longer holds her three hundred marks'],
   },
   {
     name: 'a question the navigator would not answer costs a share of the collection',
@@ -506,7 +519,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose(0), roll),
     scene: 'ch2_navigator_price',
     without: ['without blinking, and waits'],
-    with: ['all three hundred marks of it'],
+    with: ['three hundred marks in coin'],
   },
   {
     name: 'Krass asks for a copy of the accounts his men have already leafed through',
@@ -660,7 +673,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch2_ship', { flags: ['thane_saw_everything'] }, choose(0), choose(2)),
     scene: 'ch2_thane_refuse',
     without: ['He said nothing'],
-    with: ['You lent me this book for a night at Halver', 'He said very little'],
+    with: ['You lent me this book the night we left Halver', 'He said very little'],
   },
   {
     name: 'the navigator is paid her three hundred marks in words as well as out of the purse',
@@ -752,6 +765,116 @@ const cases: readonly ProseCase[] = [
     scene: 'ch1_wages',
     without: ['more than is left', 'has been opened'],
     with: ['That is more than the reserve purse holds now', 'The reserve purse is not what it was'],
+  },
+  {
+    name: 'the ship is laid out once, as the voyage begins, and the winches stop on the first watch',
+    play: () => from('ch1_navigator', {}, choose(0), finish),
+    scene: 'ch2_start',
+    without: [],
+    with: ["The Quarter Day's world is three decks long now", 'the winches on the cargo deck have stopped'],
+  },
+  {
+    name: 'a day that comes round again at the rail does not lay out the ship again',
+    play: () => from('ch2_ship', {}, choose(7)),
+    scene: 'ch2_ship',
+    without: ['three decks long'],
+    with: ['Watch follows watch.'],
+  },
+  {
+    name: 'the choices that cost a day or two say so before they are taken',
+    play: () => from('ch2_ship', { party: ['tamsin_rook'] }),
+    scene: 'ch2_ship',
+    without: ['Inspect the weeping hold', 'Sit with Tamsin in the infirmary', "Knock at the navigator's cabin"],
+    with: [
+      'Spend two days on the weeping hold',
+      'Spend the day in the infirmary with Tamsin',
+      "Spend the day in the navigator's cabin",
+    ],
+  },
+  {
+    name: 'the day with Tamsin is a day, and its quiet hour comes at the end of it',
+    play: () => from('ch2_ship', { party: ['tamsin_rook'] }, choose(3)),
+    scene: 'ch2_quiet_hour',
+    without: ['has made the infirmary hers in a day'],
+    with: ['You give the day to the infirmary'],
+  },
+  {
+    name: "a day in the navigator's cabin is not left the moment it begins",
+    play: () => from('ch2_ship', {}, choose(5)),
+    scene: 'ch2_navigator',
+    without: ['Leave her to her charts'],
+    with: ['Watch her work, and ask her nothing'],
+  },
+  {
+    name: 'the auditor finds more than the one column, not one the factor missed',
+    play: () => from('ch2_ship', {}, choose(0), choose(0)),
+    scene: 'ch2_thane_honest',
+    without: ['You missed one', 'what I had missed'],
+    with: ['There is more here than the one column, Factor.', 'He found more than the foundry advances'],
+  },
+  {
+    name: 'the strike is paid out of the purse and the float in the label, and the float is why it stays locked',
+    play: () => from('ch2_strike', { flags: ['strike_done', 'reserve_spent'] }, choose(0)),
+    scene: 'ch2_strike_listen',
+    without: ['Pay them from the reserve purse', 'has been opened'],
+    with: ["Pay them out of the purse and the ship's float", 'she will not open it to a strike that can still be'],
+  },
+  {
+    name: 'a strike paid on surrender with the purse spent is paid from the float, not the purse',
+    play: () => from('ch2_strike_fight', { flags: ['strike_done', 'reserve_spent'] }, foughtTo('surrender')),
+    scene: 'ch2_strike_pay',
+    without: ['whatever the reserve purse still holds', 'out of the purse and the ship'],
+    with: ['What the reserve purse cannot cover', "with Brask's float making up what the purse could not"],
+  },
+  {
+    name: 'the strikers speak of what the drums did to a man, whether Dace lived or died',
+    play: () => from('ch2_strike', { flags: ['cargo_done', 'cargo_lost'] }),
+    scene: 'ch2_strike',
+    without: [],
+    with: ["You've seen what it does to a man."],
+  },
+  {
+    name: 'with no medicine of the factor\'s own, Dace is sent aft to whoever keeps the infirmary',
+    play: () => fromTheStart('envoy', 1, ...withTamsinAtSea, choose(2)),
+    scene: 'ch2_cargo',
+    without: ['while someone who does is fetched'],
+    with: ['send him aft'],
+  },
+  {
+    name: 'Dace dies past the mending of the infirmary, where a medic aboard would have him',
+    play: () => from('ch2_cargo', { flags: ['cargo_done'], party: ['tamsin_rook'], seed: 7 }, choose(1), roll),
+    scene: 'ch2_cargo_treat',
+    without: ['not enough. Dace dies'],
+    with: ['By the time he is carried aft to the infirmary the fever is past'],
+  },
+  {
+    name: 'Dace treated, Gil warns of what the salt does to the water at Skerrow',
+    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose(1), roll),
+    scene: 'ch2_cargo_treat',
+    without: ["if this salt ever reaches a colony's water"],
+    with: ['the quench pits drain down to the sump', 'Gil says Skerrow\'s quench pits drain to the sump'],
+  },
+  {
+    name: 'the navigator names a price in coin, not a purse the ship knows was emptied on the dock',
+    play: () => from('ch2_navigator', { flags: ['navigator_done', 'reserve_spent', 'krass_alerted'] }, choose(0), roll),
+    scene: 'ch2_navigator_price',
+    without: ["the House's reserve purse, all three hundred marks", 'has been opened'],
+    with: ['three hundred marks in coin', 'The reserve purse no longer holds her three hundred marks.'],
+  },
+  {
+    name: 'a strike nobody went down to is over when the cutter comes',
+    play: () => from('ch2_ship', {}, choose(7), choose(7), choose(7), choose(7)),
+    scene: 'ch2_krass_arrives',
+    without: [],
+    with: ['every hand aboard to a station, whatever has passed on the cargo deck'],
+  },
+  {
+    name: "the navigator's retainer and her share are remembered at Skerrow",
+    play: () =>
+      from('ch2_krass_arrives', { flags: ['navigator_paid', 'navigator_promised', 'navigator_warned'] }, choose(1)),
+    scene: 'ch2_arrival',
+    without: [],
+    with: ['the one your own marks paid for at Halver', 'when the collection will be made'],
   },
   {
     name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
