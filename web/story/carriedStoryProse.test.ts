@@ -739,6 +739,13 @@ const cases: readonly ProseCase[] = [
     with: ["Speak to the woman with a medic's bag at the berth board"],
   },
   {
+    name: 'Orsa promises her word keeps the dock men off, not her tea, which a haggler drinks too',
+    play: () => from('ch1_anchorage', {}, choose(0)),
+    scene: 'ch1_orsa',
+    without: ["people I've had tea with"],
+    with: ["Krass's boys don't trouble anyone I've put my word on."],
+  },
+  {
     name: "thirty haggled marks buy Orsa's word in the market, not the runners the dock men meet",
     play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(0), roll),
     scene: 'ch1_orsa_haggle',
