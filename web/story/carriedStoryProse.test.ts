@@ -21,8 +21,6 @@ const story = deepFreeze(carriedStory());
 const factor = (backgroundId: string, originId: string): Character =>
   recommendedCharacter(story, { backgroundId, gender: 'female', name: 'Ada Quell', originId });
 
-const clerk = factor('ledger_clerk', 'works_raised');
-
 interface Played {
   readonly events: readonly GameEvent[];
   readonly state: GameState;
@@ -39,6 +37,8 @@ const fromTheStart = (background: string, seed: number, ...actions: GameAction[]
   playOn(accepted(startGame(story, factor(background, 'ship_born'), seed)), actions);
 
 interface Standing {
+  /** The factor's background, on a works-raised origin. */
+  readonly background?: string;
   readonly flags?: readonly string[];
   readonly items?: readonly string[];
   /** Companions who have come along this far. */
@@ -50,10 +50,18 @@ interface Standing {
 
 /** A game standing at `sceneId` in its chapter, as earlier play would have left it, then played on. */
 const from = (sceneId: string, standing: Standing, ...actions: GameAction[]): Played => {
-  const { flags = [], items = [], party = [], relationships = {}, reputation = {}, seed = 1 } = standing;
+  const {
+    background = 'ledger_clerk',
+    flags = [],
+    items = [],
+    party = [],
+    relationships = {},
+    reputation = {},
+    seed = 1,
+  } = standing;
   const location = findScene(story, sceneId);
   if (location === undefined) throw new Error(`no scene ${sceneId}`);
-  const fresh = createGameState(story, clerk, seed);
+  const fresh = createGameState(story, factor(background, 'works_raised'), seed);
   const start: GameState = {
     ...fresh,
     chapter: location.chapter.number,
@@ -85,8 +93,9 @@ const standingTexts = (scene: Scene, state: GameState): (string | undefined)[] =
         }),
       ];
     case 'check':
-    case 'combat':
       return [scene.text];
+    case 'combat':
+      return [scene.text, ...scene.tactics.map(({ label }) => label)];
     case 'ending':
       return [scene.text, scene.epilogue];
     default:
