@@ -1490,7 +1490,7 @@ const cases: readonly ProseCase[] = [
     without: [],
     with: [
       'Thane holds your note of hand for two hundred marks',
-      'Ilse Morrow has your word on a share of it',
+      'Ilse Morrow has your word on a share of the collection',
       'You gave the crew of the Quarter Day your word that Skerrow would pay them',
     ],
   },
@@ -1520,7 +1520,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll),
     scene: 'ch3_closing',
     without: ['fold the note into your case'],
-    with: ['lay it on your case'],
+    with: ['lay it on top of your case'],
   },
   {
     name: 'Wren\'s errand ends in the sump whether or not the factor went down with her',
@@ -1642,7 +1642,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose(5)),
     scene: 'ch4_hall',
     without: ['what a promise of wages is worth'],
-    with: ['come to see how their factor comes out of it'],
+    with: ['arms folded, to see how their factor comes out of it'],
   },
   {
     name: 'with Tamsin in the party she goes into the hall at the factor\'s side',
@@ -1686,7 +1686,7 @@ const cases: readonly ProseCase[] = [
     'ending_fair_price',
     ['books_forged'],
     ['settled in full', 'Settled on paper'],
-    'as the Compact lets a charter set what it spends on its own works against its dues',
+    'as the Compact allows a charter that spends its dues on its own works',
   ),
   ending('ending_fair_price', ['foreclosed'], ['keeps its beds full'], 'the shaking children with the rest'),
   ending('ending_fair_price', ['foreclosed', 'corwin_helped'], [], "Corwin Rook's bond carries no interest"),
