@@ -1342,6 +1342,13 @@ const cases: readonly ProseCase[] = [
     with: ['Tamsin stands at the rail', 'at Halver you made Tamsin a promise about his bond'],
   },
   {
+    name: 'a warning that may have been no more than the captain\'s is not called the steward\'s whole story',
+    play: () => from('ch3_dock', { flags: ['heard_sump_rumour'] }, choose(0), choose(0)),
+    scene: 'ch3_steward_press',
+    without: ['It is the story you heard'],
+    with: ['What she tells you fills in a warning you had before you ever saw the rock.'],
+  },
+  {
     name: 'the rest at Skerrow says the day goes with it',
     play: () => from('ch3_hub', { flags: ['met_governor'] }),
     scene: 'ch3_hub',
