@@ -21,8 +21,6 @@ const story = deepFreeze(carriedStory());
 const factor = (backgroundId: string, originId: string): Character =>
   recommendedCharacter(story, { backgroundId, gender: 'female', name: 'Ada Quell', originId });
 
-const clerk = factor('ledger_clerk', 'works_raised');
-
 interface Played {
   readonly events: readonly GameEvent[];
   readonly state: GameState;
@@ -39,6 +37,8 @@ const fromTheStart = (background: string, seed: number, ...actions: GameAction[]
   playOn(accepted(startGame(story, factor(background, 'ship_born'), seed)), actions);
 
 interface Standing {
+  /** The factor's background, on a works-raised origin. */
+  readonly background?: string;
   readonly flags?: readonly string[];
   readonly items?: readonly string[];
   /** Companions who have come along this far. */
@@ -50,10 +50,18 @@ interface Standing {
 
 /** A game standing at `sceneId` in its chapter, as earlier play would have left it, then played on. */
 const from = (sceneId: string, standing: Standing, ...actions: GameAction[]): Played => {
-  const { flags = [], items = [], party = [], relationships = {}, reputation = {}, seed = 1 } = standing;
+  const {
+    background = 'ledger_clerk',
+    flags = [],
+    items = [],
+    party = [],
+    relationships = {},
+    reputation = {},
+    seed = 1,
+  } = standing;
   const location = findScene(story, sceneId);
   if (location === undefined) throw new Error(`no scene ${sceneId}`);
-  const fresh = createGameState(story, clerk, seed);
+  const fresh = createGameState(story, factor(background, 'works_raised'), seed);
   const start: GameState = {
     ...fresh,
     chapter: location.chapter.number,
@@ -85,8 +93,9 @@ const standingTexts = (scene: Scene, state: GameState): (string | undefined)[] =
         }),
       ];
     case 'check':
-    case 'combat':
       return [scene.text];
+    case 'combat':
+      return [scene.text, ...scene.tactics.map(({ label }) => label)];
     case 'ending':
       return [scene.text, scene.epilogue];
     default:
@@ -1109,11 +1118,11 @@ const cases: readonly ProseCase[] = [
     with: ['will see you at his table'],
   },
   {
-    name: 'Thane has his answer at the dock to the question he put at the Tolling Rocks',
+    name: 'Thane, who did not ask at his cabin door how long the factor has known, does not ask it at the dock',
     play: () => from('ch3_dock', { flags: ['used_leverage', 'krass_wary'] }),
     scene: 'ch3_dock',
-    without: [],
-    with: ['"How long?" "Since Halver," you tell him'],
+    without: ['How long?', 'Since Halver'],
+    with: ['He holds your eye a moment longer than the nod'],
   },
   {
     name: 'the steward\'s warning on the stair is not called nothing heard about the water',
@@ -1254,14 +1263,17 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }, choose(1)),
     scene: 'ch3_sump_brother',
     without: ['"Four days of fever.', 'nearly empty', 'I have nothing left'],
-    with: ['The shakes for months, and four days of fever on top of them', 'prising the lid off the tin of salts'],
+    with: [
+      'The shakes for months, and four days of fever on top of them',
+      'the tin of salts she carried all the way from Halver stands open',
+    ],
   },
   {
     name: 'a factor who has slept is not told a night at Brae\'s cot is spent',
     play: () => from('ch3_sump_brother', { flags: ['saw_sump', 'rested_here'] }),
     scene: 'ch3_sump_brother',
     without: ['take the night', 'already spent yours'],
-    with: ['the hours you had to spare today are spent'],
+    with: ['the hours you have left before morning belong to the book'],
   },
   {
     name: 'Brae\'s cot takes the rest of the day, not the one night before the hearing',
@@ -1516,6 +1528,407 @@ const cases: readonly ProseCase[] = [
     without: [],
     with: ["Tamsin signs on as ship's medic"],
   },
+  {
+    name: 'a medic aboard since Halver looks for her brother from the rail, and the promise about his bond lands too',
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['navigator_warned', 'quiet_done', 'promised_spare'], party: ['tamsin_rook'] },
+        choose(1),
+        finish,
+      ),
+    scene: 'ch3_start',
+    without: [],
+    with: ['Tamsin stands at the rail', 'at Halver you made Tamsin a promise about his bond'],
+  },
+  {
+    name: 'a warning that may have been no more than the captain\'s is not called the steward\'s whole story',
+    play: () => from('ch3_dock', { flags: ['heard_sump_rumour'] }, choose(0), choose(0)),
+    scene: 'ch3_steward_press',
+    without: ['It is the story you heard'],
+    with: ['What she tells you fills in a warning you had before you ever saw the rock.'],
+  },
+  {
+    name: 'the rest at Skerrow says the day goes with it',
+    play: () => from('ch3_hub', { flags: ['met_governor'] }),
+    scene: 'ch3_hub',
+    without: [],
+    with: ['Sleep in the guest cell until the lamps are lit, and let the day go'],
+  },
+  {
+    name: 'after the day is slept away, the gallery does not call spent the hours it still offers',
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(7)),
+    scene: 'ch3_hub',
+    without: ['whatever hours you had to spare today are spent'],
+    with: ['whatever is left to do at Skerrow, you will do by lamplight', 'Walk the foundry floor'],
+  },
+  {
+    name: 'the stopped foundry is not a crowd frozen looking up at the door after the day is slept away',
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'knows_sump_poisoned', 'told_colony', 'sump_decided'] }, choose(7)),
+    scene: 'ch3_hub',
+    without: ['every one of them is looking up'],
+    with: ['The pour has stopped, and it has not started again', 'whenever the governor\'s door opens'],
+  },
+  {
+    name: 'Corwin taken off the shift lies in Aske\'s sick-room, not in the factor\'s cell',
+    play: () => from('ch3_hub', { flags: ['met_governor', 'corwin_saved', 'corwin_helped'], party: ['tamsin_rook'] }),
+    scene: 'ch3_hub',
+    without: ['spare bunk'],
+    with: ["Tamsin has Corwin on a cot in Brother Aske's sick-room down in the sump"],
+  },
+  {
+    name: 'Corwin is not in the guest cell while the factor keeps the water quiet',
+    play: () =>
+      from('ch3_truth', { flags: ['knows_sump_poisoned', 'corwin_saved'], party: ['tamsin_rook'] }, choose(1)),
+    scene: 'ch3_truth_hide',
+    without: ['spare bunk'],
+    with: ["carries it down to Corwin's cot"],
+  },
+  {
+    name: 'Corwin is on a cot in Aske\'s sick-room when the factor comes down',
+    play: () => from('ch3_sump', { flags: ['saw_sump', 'corwin_saved'], party: ['tamsin_rook'] }, choose(1)),
+    scene: 'ch3_sump_brother',
+    without: [],
+    with: ["Corwin lies with Tamsin's coat over his feet"],
+  },
+  {
+    name: 'the governor\'s creditor is asked after by the name the factor has heard, not his first name',
+    play: () => from('ch3_governor', {}, choose(0)),
+    scene: 'ch3_governor_demand',
+    without: ['To Ebbe Krass?'],
+    with: ['"Pledged to whom, Governor? To Krass?"'],
+  },
+  {
+    name: 'the foundry floor after the shift bell watches the factor, over idle moulds',
+    play: () => from('ch3_hub', { flags: ['met_governor', 'told_colony', 'sump_decided'] }, choose(3)),
+    scene: 'ch3_foundry',
+    without: ['Nobody looks at you', 'glowing moulds'],
+    with: ['Nothing has been poured since you spoke at the shift bell'],
+  },
+  {
+    name: 'one errand on the foundry floor is all the factor is given, and the way up says so',
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(3)),
+    scene: 'ch3_foundry',
+    without: ['"Go back up to the gallery"'],
+    with: ['He will stand by for one errand on this floor', 'Let him walk you back up to the gallery'],
+  },
+  {
+    name: 'the pour crew the shift bell stopped are not letting iron settle',
+    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'told_colony'] }, choose(0)),
+    scene: 'ch3_foundry_workers',
+    without: ['to let the iron settle'],
+    with: ['They heard you at the shift bell'],
+  },
+  {
+    name: 'the medic at the berth board is remembered once, when her brother is met, not first at the shift',
+    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin', 'tamsin_turned_away'] }, choose(0)),
+    scene: 'ch3_foundry_workers',
+    without: ['A medic at a berth board'],
+    with: ['Rook: you know that name.'],
+  },
+  {
+    name: 'the orderly keeps to the fumes in spite of the shift bell, and is seen to',
+    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'told_colony'] }, choose(1)),
+    scene: 'ch3_foundry_sick',
+    without: [],
+    with: ['whatever was read out at the shift bell'],
+  },
+  {
+    name: 'Corwin knows the factor who read out the water at the bell',
+    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'told_colony'] }, choose(0), choose(0)),
+    scene: 'ch3_foundry_corwin',
+    without: [],
+    with: ['"You read the water out at the bell.'],
+  },
+  {
+    name: 'the lie told his sister at Halver is about the writ, not a promise to look at his bond',
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin', 'promised_spare', 'lied_to_tamsin'], party: ['tamsin_rook'] },
+        choose(0),
+        choose(0),
+      ),
+    scene: 'ch3_foundry_corwin',
+    without: ['You promised his sister you would look at his bond', 'the House could free him'],
+    with: ['At Halver you made his sister a promise about his bond', 'You told her your writ would free him'],
+  },
+  {
+    name: 'the Tally is told as an order, and the sump is left for good',
+    play: () => from('ch3_sump', { flags: ['saw_sump'] }),
+    scene: 'ch3_sump',
+    without: ['Climb back up'],
+    with: ['the lay order that keeps sick-rooms', 'Leave the sump for good and climb back up'],
+  },
+  {
+    name: 'coming back to Brae\'s cot, Wren is there already, and her salts are not the whole cure',
+    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }, choose(1), choose(3), choose(1)),
+    scene: 'ch3_sump_brother',
+    without: ['pushes past you', 'There is nothing you can do here'],
+    with: ["They won't bring it down by themselves", 'Leave her to Aske'],
+  },
+  {
+    name: 'the night at Brae\'s cot uses the salts Wren carried',
+    play: () => from('ch3_sump_brother', { flags: ['saw_sump', 'wren_hidden'] }, choose(0)),
+    scene: 'ch3_sump_treat',
+    without: [],
+    with: ["Wren's tin of salts"],
+  },
+  {
+    name: 'the vial of cistern water is carried up knowing what came of the others',
+    play: () => from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose(1)),
+    scene: 'ch3_sump_sample',
+    without: [],
+    with: ['and seen what came of it'],
+  },
+  {
+    name: 'a governor who calls the bluff does not invite a telling the factor can no longer make',
+    play: () => from('ch3_truth', { flags: ['met_governor', 'knows_sump_poisoned'], seed: 4 }, choose(2), roll),
+    scene: 'ch3_truth_leverage',
+    without: ['Tell them, then'],
+    with: ['You would be telling it to a cell wall'],
+  },
+  {
+    name: 'what was promised out of the collection is on the table when the ledger is opened',
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'thane_bribed', 'navigator_promised', 'promised_wages'] }, choose(8)),
+    scene: 'ch3_collect',
+    without: [],
+    with: [
+      'Thane holds your note of hand for two hundred marks',
+      'Ilse Morrow has your word on a share of the collection',
+      'You gave the crew of the Quarter Day your word that Skerrow would pay them',
+    ],
+  },
+  {
+    name: 'Rook on the foreclosure form is Corwin Rook, whose bond was promised, not two men',
+    play: () => from('ch3_collect', { flags: ['saw_corwin', 'promised_spare'] }, choose(0)),
+    scene: 'ch3_foreclose',
+    without: ["Corwin Rook's bond is one of the thousand"],
+    with: ['One line of it is Rook, the young man', "You have made a promise about Corwin Rook's bond"],
+  },
+  {
+    name: 'the rioters at the stairhead are talked down, not called by names the factor never learned',
+    play: () => from('ch3_foreclose', {}, choose(0)),
+    scene: 'ch3_riot',
+    without: ['by name'],
+    with: ['Talk them down'],
+  },
+  {
+    name: 'the old men at the furnace are promised their shifts, not called by names the factor never learned',
+    play: () => from('ch3_burn', {}, choose(0)),
+    scene: 'ch3_burn_riot',
+    without: ['by name'],
+    with: ['Promise the old men their shifts will be counted'],
+  },
+  {
+    name: 'Thane\'s note goes down to the ship on top of the case, where the morning finds it',
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll),
+    scene: 'ch3_closing',
+    without: ['fold the note into your case'],
+    with: ['lay it on top of your case'],
+  },
+  {
+    name: 'Wren\'s errand ends in the sump whether or not the factor went down with her',
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured', 'wren_hidden'] }, roll),
+    scene: 'ch3_closing',
+    without: [],
+    with: ["tonight she is in the sump, at her sister's cot"],
+  },
+  {
+    name: 'a factor who burnt the book wakes to a journal that does not answer for it twice',
+    play: () => from('ch3_burn_riot', { flags: ['burnt_ledger', 'bonds_voided'] }, foughtTo('win'), finish),
+    scene: 'ch4_start',
+    without: ['whatever is written in the book'],
+    with: ['Thane sits at the second bell of the evening watch.'],
+  },
+  {
+    name: 'a rest after sleeping the clock round is a doze, not the ache going out of the shoulders',
+    play: () => from('ch4_eve', {}, choose(4)),
+    scene: 'ch4_eve',
+    without: ['Sleep a watch', 'the ache has gone out of your shoulders'],
+    with: ['You have dozed an hour in your bunk'],
+  },
+  {
+    name: 'Tamsin on the lock stair has found her brother, whether or not the factor saw it',
+    play: () => from('ch4_eve', { party: ['tamsin_rook'] }, choose(0)),
+    scene: 'ch4_tamsin',
+    without: [],
+    with: ['she has been down to Corwin since you last saw her'],
+  },
+  {
+    name: 'the promise about Corwin\'s bond is not waited on once his bond is gone with the rest',
+    play: () =>
+      from(
+        'ch4_eve',
+        { flags: ['promised_spare', 'lied_to_tamsin', 'bonds_voided'], party: ['tamsin_rook'] },
+        choose(0),
+      ),
+    scene: 'ch4_tamsin',
+    without: ['She is waiting to see whether you have'],
+    with: ["At Halver you made her a promise about Corwin's bond", 'There is no bond now to keep it on'],
+  },
+  {
+    name: 'the lie at Halver is told back as the writ it was about',
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done', 'lied_to_tamsin', 'promised_spare', 'bonds_voided'], party: ['tamsin_rook'] },
+        choose(0),
+      ),
+    scene: 'ch4_tamsin_truth',
+    without: ['the House never could free'],
+    with: ['no writ frees a bond'],
+  },
+  {
+    name: 'Tamsin who stays for the hearing will be in the hall at the factor\'s side, not at the back',
+    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(0), roll),
+    scene: 'ch4_tamsin_stay',
+    without: ['sit at the back of the hall', 'a seat at the back'],
+    with: ['"I\'ll be in the hall," she calls.'],
+  },
+  {
+    name: 'Tamsin, who thanked the factor for the telling, is not said to keep silent about it',
+    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'], seed: 4 }, choose(0), roll),
+    scene: 'ch4_tamsin_leave',
+    without: ['does not say what she thinks of it'],
+    with: ['She has said all she means to say about it.'],
+  },
+  {
+    name: 'a crew paid once hear their factor asked what a word weighs, not told wages are owed',
+    play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose(1)),
+    scene: 'ch4_crew',
+    without: ["You've promised us wages"],
+    with: ["You've given us your word on pay before now"],
+  },
+  {
+    name: 'the speech in the mess promises what holds even with the book in the furnace',
+    play: () => from('ch4_crew', { flags: ['crew_done', 'burnt_ledger'] }, choose(1)),
+    scene: 'ch4_crew_speech',
+    without: ['with the book balanced'],
+    with: ['if the charter stands'],
+  },
+  {
+    name: 'the foreclosure in the book is the printed form, signed, not entered in the factor\'s hand',
+    play: () => from('ch4_eve', { flags: ['foreclosed'] }, choose(3)),
+    scene: 'ch4_books',
+    without: ['entered at the back in your own hand'],
+    with: ['The foreclosure form is back in its binding'],
+  },
+  {
+    name: 'the last three years are read in the clerk\'s hand, not the governor\'s',
+    play: () => from('ch4_books', { flags: ['books_done'] }, choose(0)),
+    scene: 'ch4_books_lore',
+    without: ["Harrow's figures"],
+    with: ["The governor's clerk crowds his small figures"],
+  },
+  {
+    name: 'the totals that swim are the clerk\'s, not the governor\'s',
+    play: () => from('ch4_books', { background: 'deck_soldier', flags: ['books_done'], seed: 4 }, choose(0), roll),
+    scene: 'ch4_books_lore',
+    without: ["Harrow's loops"],
+    with: ["The clerk's cramped totals"],
+  },
+  {
+    name: 'pages cut badly reach Thane through the purser, and he learns which are gone',
+    play: () => from('ch4_books', { flags: ['books_done'], seed: 4 }, choose(1), roll),
+    scene: 'ch4_books_hide',
+    without: ['tells the steward', "auditor's clerk", 'which pages to ask for'],
+    with: ['tells the purser', 'Thane will know which pages are gone'],
+  },
+  {
+    name: 'the folios Thane caught are on a slip at his elbow in the hall',
+    play: () => from('ch4_eve', { flags: ['thane_caught_trim'] }, choose(5)),
+    scene: 'ch4_hall',
+    without: [],
+    with: ['a slip of paper with folio numbers on it'],
+  },
+  {
+    name: 'the crew in the hall have come to see the factor, not wages already paid',
+    play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose(5)),
+    scene: 'ch4_hall',
+    without: ['what a promise of wages is worth'],
+    with: ['arms folded, to see how their factor comes out of it'],
+  },
+  {
+    name: 'with Tamsin in the party she goes into the hall at the factor\'s side',
+    play: () => from('ch4_hall', { party: ['tamsin_rook'] }),
+    scene: 'ch4_hall',
+    without: ['Go in and take your seat at the table'],
+    with: ['Go in with Tamsin at your side'],
+  },
+  {
+    name: 'the advocate, not Harrow, is the one who does not know the original is in the factor\'s case',
+    play: () => from('ch4_krass_move', { flags: ['got_lien'], items: ['krass_lien'] }),
+    scene: 'ch4_krass_move',
+    without: ['He does not know that yet'],
+    with: ['The advocate does not know that yet'],
+  },
+  {
+    name: 'the Krass repayments are laid out from the lien, whatever the forged ledger now calls them',
+    play: () => from('ch4_dividend', { flags: ['saw_krass_debt', 'books_forged'], items: ['krass_lien'] }),
+    scene: 'ch4_dividend',
+    without: ['The foundry advances in the ledger'],
+    with: ["as the lien's schedule called them in"],
+  },
+  {
+    name: 'the doubting auditor lists what he doubts without contradicting the terms or his own reading',
+    play: () =>
+      from('ch4_audit_doubts', {
+        flags: ['restructured', 'restructured_poorly', 'sold_secret', 'krass_has_copy', 'thane_saw_everything'],
+      }),
+    scene: 'ch4_audit_doubts',
+    without: ['I do not doubt the terms', 'reached Krass before they reached him', 'every figure again'],
+    with: ['"I have read the terms,"', 'sold to him by the factor who keeps it', 'And the smaller things'],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['promised_wages', 'wages_paid'],
+    ['paid in full, late'],
+    'Every mark you promised the crew is paid',
+  ),
+  ending('ending_honest_ledger', ['navigator_promised'], [], 'Ilse Morrow draws her share of the collection'),
+  ending(
+    'ending_fair_price',
+    ['books_forged'],
+    ['settled in full', 'Settled on paper'],
+    'as the Compact allows a charter that spends its dues on its own works',
+  ),
+  ending('ending_fair_price', ['foreclosed'], ['keeps its beds full'], 'the shaking children with the rest'),
+  ending('ending_fair_price', ['foreclosed', 'corwin_helped'], [], "Corwin Rook's bond carries no interest"),
+  ending(
+    'ending_fair_price',
+    ['books_forged', 'navigator_promised'],
+    [],
+    'You pay Ilse Morrow her share out of your bonus',
+  ),
+  ending(
+    'ending_burnt_book',
+    ['sump_fix_known', 'met_corwin'],
+    ['chalked on the cistern wall', 'a length of the old bond-board'],
+    'filter beds, chalked on the valves',
+  ),
+  ending(
+    'ending_burnt_book',
+    ['met_corwin'],
+    ['a length of the old bond-board'],
+    'what was left of the old bond-board',
+  ),
+  ending('ending_burnt_book', ['navigator_promised'], [], "Ilse Morrow's share of the collection comes to nothing"),
+  ending('ending_struck_from_the_roll', ['navigator_promised'], [], 'Ilse Morrow never sees her share'),
+  ending(
+    'ending_last_dividend',
+    ['books_forged'],
+    ['without a word'],
+    "Thane's note on your capital works pinned to the offer",
+  ),
+  ending(
+    'ending_last_dividend',
+    ['navigator_promised'],
+    [],
+    "Ilse Morrow's share of the collection is paid out of Krass's money",
+  ),
   ending('ending_honest_ledger', ['thane_trimmed'], ['in ink that needs no explaining'], 'the new terms in fresh ink'),
   ending(
     'ending_honest_ledger',
@@ -1545,7 +1958,12 @@ const cases: readonly ProseCase[] = [
   ),
   ending('ending_fair_price', ['captain_confessed'], [], 'Captain Brask is not given the Quarter Day again'),
   ending('ending_burnt_book', ['broke_strike'], ['Someone else'], 'The House has not forgotten a strike'),
-  ending('ending_burnt_book', ['promised_wages'], [], 'The crew are paid what you promised them in the end'),
+  ending(
+    'ending_burnt_book',
+    ['promised_wages', 'wages_paid'],
+    ['The crew are paid what you promised them'],
+    "Every mark you promised the crew comes out of the House's pocket in the end",
+  ),
   ending('ending_burnt_book', ['captain_confessed'], [], "Captain Brask's manifests are filed"),
   ending('ending_struck_from_the_roll', ['captain_confessed'], [], 'Captain Brask, you hear, lost the Quarter Day'),
   ending(
@@ -1554,7 +1972,12 @@ const cases: readonly ProseCase[] = [
     ['against their bonds'],
     'to clear whatever the book still holds against them',
   ),
-  ending('ending_last_dividend', ['promised_wages'], [], 'the crew are paid what you promised them, to the mark'),
+  ending(
+    'ending_last_dividend',
+    ['promised_wages', 'wages_paid'],
+    ['the crew are paid what you promised them'],
+    'the House signs off every mark you promised the crew',
+  ),
   ending('ending_last_dividend', ['captain_confessed'], [], "Captain Brask's manifests go before the lane court"),
   won('ch1_shakedown', [], 'The second man goes down', 'nobody in front of you but the crates'),
   won('ch2_strike_fight', [], 'The last of them sits down', 'nobody else on the cargo deck moves'),
