@@ -1,7 +1,7 @@
 import { execFile, spawn } from 'node:child_process';
 import { createServer, type Server } from 'node:http';
 import { fileURLToPath } from 'node:url';
-import { promisify } from 'node:util';
+import { promisify, stripVTControlCharacters } from 'node:util';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { servePage, type ServedPage } from './harness';
 
@@ -98,7 +98,8 @@ describe('serving the page beside another server of it', () => {
       says: (text) =>
         new Promise((done, failed) => {
           const check = () => {
-            if (printed.stdout.includes(text)) done();
+            // Vite writes the port of its address in bold when colour is forced, as a CI runner may do.
+            if (stripVTControlCharacters(printed.stdout).includes(text)) done();
           };
           listeners.push(check);
           check();
