@@ -2033,6 +2033,11 @@ const cases: readonly ProseCase[] = [
     'Steward Quarle could tell them to the day; nobody asks her either',
   ),
   ending('ending_struck_from_the_roll', ['tamsin_leaves'], ['still angry'], 'has stopped saying she will leave'),
+  ending('ending_honest_ledger', ['thane_bribed'], [], 'Your note of hand to Thane waits its turn behind'),
+  ending('ending_fair_price', ['foreclosed', 'thane_bribed'], [], 'Your note of hand to Thane is paid out of'),
+  ending('ending_burnt_book', ['thane_bribed'], [], 'Your note of hand to Thane comes to nothing'),
+  ending('ending_struck_from_the_roll', ['thane_bribed'], [], 'Your note of hand to Thane is never presented'),
+  ending('ending_last_dividend', ['thane_bribed'], [], 'tears across and holds in the lamp until it catches'),
   ending(
     'ending_honest_ledger',
     ['promised_wages', 'wages_paid'],
