@@ -838,11 +838,15 @@ const cases: readonly ProseCase[] = [
     with: ['Watch her work, and ask her nothing'],
   },
   {
-    name: 'the auditor finds more than the one column, not one the factor missed',
+    name: 'the auditor finds more than the one column, not one the factor missed, and does not say what the column is',
     play: () => from('ch2_ship', {}, choose(0), choose(0)),
     scene: 'ch2_thane_honest',
-    without: ['You missed one', 'what I had missed'],
-    with: ['There is more here than the one column, Factor.', 'He found more than the foundry advances'],
+    without: ['You missed one', 'what I had missed', 'He found more than the foundry advances'],
+    with: [
+      'There is more here than the one column, Factor.',
+      'Whatever that column at the back turns out to be',
+      'Besides that column of foundry advances, he found',
+    ],
   },
   {
     name: 'the strike is paid out of the purse and the float in the label, and the float is why it stays locked',
@@ -977,6 +981,23 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_thane',
     without: ['for an hour'],
     with: ['spent the day talking about the weather'],
+  },
+  {
+    name: 'the fair copy keeps the ledger\'s folio numbers, so the gap the advances leave is there to find',
+    play: () => from('ch2_ship', {}, choose(0), choose(1)),
+    scene: 'ch2_thane_trim',
+    without: ['so that the gap will not show'],
+    with: [
+      "The copy keeps the ledger's folio numbers",
+      "between the last quarter's accounts and the bond schedules",
+    ],
+  },
+  {
+    name: 'Thane watches from the bridge the factor is on, and sees the pages his fair copy left out',
+    play: () => from('ch2_krass_hail', { flags: ['thane_trimmed'] }, choose(1)),
+    scene: 'ch2_krass_sell',
+    without: ['you learn at supper'],
+    with: ['Thane, at the back of the bridge', 'the folios that were not in the fair copy he initialled at sea'],
   },
   {
     name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
