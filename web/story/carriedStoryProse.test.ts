@@ -696,7 +696,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch2_krass_arrives', {}, choose(2)),
     scene: 'ch2_boarders',
     without: [],
-    with: ["Nothing the Quarter Day's drive can do will outrun the cutter's boats."],
+    with: ["There is no shaking the cutter's boats off now, at any speed the Quarter Day can make"],
   },
   {
     name: 'boarders the factor fled from do not thank the factor',
@@ -993,11 +993,25 @@ const cases: readonly ProseCase[] = [
     ],
   },
   {
+    name: 'the cutter that grapples after a hail is not outrun, and its grapnels are not thrown twice',
+    play: () => from('ch2_krass_hail', {}, choose(3)),
+    scene: 'ch2_boarders',
+    without: ['outrun', 'Grapnels bite'],
+    with: ['at any speed the Quarter Day can make: their grapnels hold fast'],
+  },
+  {
     name: 'Thane watches from the bridge the factor is on, and sees the pages his fair copy left out',
     play: () => from('ch2_krass_hail', { flags: ['thane_trimmed'] }, choose(1)),
     scene: 'ch2_krass_sell',
     without: ['you learn at supper'],
     with: ['Thane, at the back of the bridge', 'the folios that were not in the fair copy he initialled at sea'],
+  },
+  {
+    name: 'Wren sleeps the last night aboard, and the station is seen close to only in the morning',
+    play: () => from('ch2_krass_arrives', { flags: ['wren_hidden', 'navigator_warned'] }, choose(1)),
+    scene: 'ch2_arrival',
+    without: ['at the porthole', 'stacks breathe'],
+    with: ['Wren sleeps at last', 'a red glow at one end where the foundry is'],
   },
   {
     name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
