@@ -1014,6 +1014,13 @@ const cases: readonly ProseCase[] = [
     with: ['Wren sleeps at last', 'a red glow at one end where the foundry is'],
   },
   {
+    name: 'a crew promised pay at Halver and paid at sea are not still owed the promise when the ledger is opened',
+    play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
+    scene: 'ch3_collect',
+    without: ['your word that Skerrow would pay them'],
+    with: ['your word on their pay', "The crew's back wages are paid, at least."],
+  },
+  {
     name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
     play: () =>
       from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin', 'tamsin_turned_away'] }, choose(0), choose(0)),
@@ -1819,7 +1826,7 @@ const cases: readonly ProseCase[] = [
     with: [
       'Thane holds your note of hand for two hundred marks',
       'Ilse Morrow has your word on a share of the collection',
-      'You gave the crew of the Quarter Day your word that Skerrow would pay them',
+      'You gave the crew of the Quarter Day your word on their pay',
     ],
   },
   {
