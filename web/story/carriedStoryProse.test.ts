@@ -1017,8 +1017,8 @@ const cases: readonly ProseCase[] = [
     name: 'a crew promised pay at Halver and paid at sea are not still owed the promise when the ledger is opened',
     play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
     scene: 'ch3_collect',
-    without: ['your word that Skerrow would pay them'],
-    with: ['your word on their pay', "The crew's back wages are paid, at least."],
+    without: ['your word that Skerrow would pay them', 'at least'],
+    with: ['have had your word on their money', 'already in their pockets, counted out in coin'],
   },
   {
     name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
@@ -1320,7 +1320,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_foundry', { flags: ['saw_foundry'] }, choose(0), choose(0)),
     scene: 'ch3_foundry_corwin',
     without: ['What is down in the sump that nobody up here will tell me?'],
-    with: ['what it does to the children', 'Then I will go down and look at that water myself'],
+    with: ['what it does to the children', 'Then the sump water is my business now'],
   },
   {
     name: 'with his sister at the factor\'s back, Corwin is not left to his shift or bargained with past her',
@@ -1793,8 +1793,8 @@ const cases: readonly ProseCase[] = [
     name: 'coming back to Brae\'s cot, Wren is there already, and her salts are not the whole cure',
     play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }, choose(1), choose(3), choose(1)),
     scene: 'ch3_sump_brother',
-    without: ['pushes past you', 'There is nothing you can do here'],
-    with: ["They won't bring it down by themselves", 'Leave her to Aske'],
+    without: ['pushes past you', 'There is nothing you can do here', 'does not keep us in fever salts'],
+    with: ['Nothing brings it down for long', '"They\'ll help," Aske says. "Not by themselves.', 'Leave her to Aske'],
   },
   {
     name: 'the night at Brae\'s cot uses the salts Wren carried',
@@ -1804,11 +1804,11 @@ const cases: readonly ProseCase[] = [
     with: ["Wren's tin of salts"],
   },
   {
-    name: 'the vial of cistern water is carried up knowing what came of the others',
+    name: 'the vial of cistern water promises nothing the hearing will not show',
     play: () => from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose(1)),
     scene: 'ch3_sump_sample',
-    without: [],
-    with: ['and seen what came of it'],
+    without: ['seen what came of it'],
+    with: ['she has to carry the rest of it home'],
   },
   {
     name: 'a governor who calls the bluff does not invite a telling the factor can no longer make',
@@ -1826,7 +1826,7 @@ const cases: readonly ProseCase[] = [
     with: [
       'Thane holds your note of hand for two hundred marks',
       'Ilse Morrow has your word on a share of the collection',
-      'You gave the crew of the Quarter Day your word on their pay',
+      'The crew of the Quarter Day have had your word on their money',
     ],
   },
   {
@@ -2153,6 +2153,56 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_hall',
     without: [],
     with: ['as you said she should, which is more than you have told the shift'],
+  },
+  {
+    name: 'the governor is promised praise only if the books allow it',
+    play: () => from('ch3_governor', {}, choose(1)),
+    scene: 'ch3_governor_want',
+    without: ['I will carry you through it'],
+    with: ['If the books let me speak well of you at the hearing'],
+  },
+  {
+    name: 'going back about the water is said aloud, and not at a supper he stopped asking the factor to',
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'knows_sump_poisoned', 'study_failed', 'study_noticed'] }, choose(1)),
+    scene: 'ch3_governor_water',
+    without: ['discuss at table'],
+    with: ['he would rather not discuss.'],
+  },
+  {
+    name: 'the water Harrow repeats is the word the factor has just said to him',
+    play: () => from('ch3_hub', { flags: ['met_governor', 'knows_sump_poisoned'] }),
+    scene: 'ch3_hub',
+    without: [],
+    with: ['"Governor, I have come about the water."'],
+  },
+  {
+    name: 'Wren goes down into the sump with the factor, as she said she would',
+    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }),
+    scene: 'ch3_sump',
+    without: [],
+    with: ['Wren came down with you, as she said she would'],
+  },
+  {
+    name: 'keeping the water quiet sounds like a bad book, whether or not the governor was ever called on',
+    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned'] }, choose(1)),
+    scene: 'ch3_truth_hide',
+    without: ['the governor talking'],
+    with: ['more like a man defending a bad book'],
+  },
+  {
+    name: 'holding the water over Harrow stakes the shift bell before the dice',
+    play: () => from('ch3_truth', { flags: ['met_governor', 'knows_sump_poisoned'] }, choose(2)),
+    scene: 'ch3_truth_leverage',
+    without: [],
+    with: ['no shift bell on this rock will ring for it'],
+  },
+  {
+    name: 'Corwin at the restructure table fits a shift hand and a man off the shift on a sick-room cot',
+    play: () => from('ch3_restructure', { flags: ['corwin_helped', 'corwin_saved'] }, choose(1)),
+    scene: 'ch3_restructure_check',
+    without: ['has come with the shift'],
+    with: ['Corwin Rook sits among them'],
   },
   ending(
     'ending_fair_price',
