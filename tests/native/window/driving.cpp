@@ -136,9 +136,9 @@ void ScriptSteps::on_settled(GObject* source, GAsyncResult* result, gpointer sel
 }
 
 Result<int, shell::FatalStop> run_visit(std::function<bool()> start, const std::filesystem::path& runtime_folder,
-                                        shell::ContextBuilder build_context) {
+                                        shell::ContextBuilder build_context, shell::PageLossClock page_loss_clock) {
   poll(std::move(start));
-  gtk::GtkWindowSystem windows(runtime_folder);
+  gtk::GtkWindowSystem windows(runtime_folder, std::move(page_loss_clock));
   return shell::run(shell::StartUp{windows, shell::generated::asset_table, std::move(build_context)});
 }
 

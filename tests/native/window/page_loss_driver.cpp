@@ -82,6 +82,9 @@ int kill_web_processes() {
   return killed;
 }
 
+// The window's clock for the losses of its page, standing at one moment.
+shell::PageRecovery::Clock::time_point standing_clock() { return {}; }
+
 struct PageLossDriver {
   std::string script;
   Ending ending;
@@ -138,7 +141,8 @@ DialogVisit visit_missing_runtime_dialog(const std::filesystem::path& runtime_fo
 
 PageLossVisit lose_the_page_twice(const std::string& script) {
   PageLossDriver driver{script, {}, {}};
-  driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder());
+  driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder(),
+                                 &shell::build_context, &standing_clock);
   return driver.visit;
 }
 

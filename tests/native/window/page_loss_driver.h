@@ -28,7 +28,8 @@ struct DialogVisit {
 
 [[nodiscard]] DialogVisit visit_missing_runtime_dialog(const std::filesystem::path& runtime_folder);
 
-// A run whose web view loses its process twice: once the start page has
+// A run whose web view loses its process twice on a clock that stands still,
+// so that both losses fall within any span of time: once the start page has
 // loaded, `script` (the body of an async function) runs in the page; then the
 // web view's process is killed, and once the page has loaded again the script
 // runs again; then the process is killed a second time, and the error dialog
