@@ -18,8 +18,8 @@
 // inside its event loop.
 namespace talewright::testing::driving {
 
-// Calls `step` from the event loop until it says it is done, or gives up and
-// closes every window once the test has waited too long.
+// Calls `step` from the event loop until it says it is done, or until the
+// visit ends; one that waits for ever is stopped by CTest's timeout.
 void poll(std::function<bool()> step);
 
 // The first visible top-level window of the given type.
