@@ -40,7 +40,7 @@ Result<int, shell::ShellError> GtkWindowSystem::run(shell::Application& applicat
     show_missing_runtime_dialog();
     return failure(setup_error(std::move(runtime).error()));
   }
-  auto window = MainWindow::open(application);
+  auto window = MainWindow::open(application, page_loss_clock_);
   if (!window) {
     return failure(setup_error(std::move(window).error()));
   }

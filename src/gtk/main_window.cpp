@@ -90,8 +90,11 @@ WebKitWebContext* new_web_context() { return webkit_web_context_new_ephemeral();
 
 }  // namespace
 
-MainWindow::MainWindow(const shell::Application& application)
-    : application_(application), web_context_(new_web_context()), content_(webkit_user_content_manager_new()) {}
+MainWindow::MainWindow(const shell::Application& application, shell::PageLossClock page_loss_clock)
+    : application_(application),
+      web_context_(new_web_context()),
+      content_(webkit_user_content_manager_new()),
+      page_loss_clock_(std::move(page_loss_clock)) {}
 
 MainWindow::~MainWindow() {
   if (stop_source_ != 0) {
@@ -107,8 +110,9 @@ MainWindow::~MainWindow() {
   }
 }
 
-Result<std::unique_ptr<MainWindow>, std::string> MainWindow::open(const shell::Application& application) {
-  std::unique_ptr<MainWindow> window(new MainWindow(application));
+Result<std::unique_ptr<MainWindow>, std::string> MainWindow::open(const shell::Application& application,
+                                                                  shell::PageLossClock page_loss_clock) {
+  std::unique_ptr<MainWindow> window(new MainWindow(application, std::move(page_loss_clock)));
   register_asset_scheme(window->web_context_.get(), application);
   if (auto bridged = window->install_bridge(); !bridged) {
     return failure(std::move(bridged).error());
@@ -207,7 +211,7 @@ void MainWindow::on_web_process_terminated(WebKitWebView* view, WebKitWebProcess
   if (window.stop_source_ != 0) {
     return;
   }
-  if (window.recovery_.on_page_lost(shell::PageRecovery::Clock::now()) == shell::PageLossAction::Reload) {
+  if (window.recovery_.on_page_lost(window.page_loss_clock_()) == shell::PageLossAction::Reload) {
     webkit_web_view_load_uri(view, window.application_.start_url().c_str());
     return;
   }

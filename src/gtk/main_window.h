@@ -19,7 +19,9 @@ namespace talewright::gtk {
 class MainWindow final : public shell::CallSource {
  public:
   // Creates and shows the window; its web view starts loading the start page.
-  [[nodiscard]] static Result<std::unique_ptr<MainWindow>, std::string> open(const shell::Application& application);
+  // A loss of the page is timed on `page_loss_clock`.
+  [[nodiscard]] static Result<std::unique_ptr<MainWindow>, std::string> open(const shell::Application& application,
+                                                                             shell::PageLossClock page_loss_clock);
 
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -35,7 +37,7 @@ class MainWindow final : public shell::CallSource {
   [[nodiscard]] const std::optional<std::string>& stopped() const { return stopped_; }
 
  private:
-  explicit MainWindow(const shell::Application& application);
+  MainWindow(const shell::Application& application, shell::PageLossClock page_loss_clock);
 
   [[nodiscard]] Result<void, std::string> install_bridge();
   void build_window();
@@ -55,6 +57,7 @@ class MainWindow final : public shell::CallSource {
   GtkWidget* window_ = nullptr;
   WebKitWebView* web_view_ = nullptr;
   shell::PageRecovery recovery_;
+  shell::PageLossClock page_loss_clock_;
   std::optional<std::string> stopped_;
   // The pending stop after the page was lost too often; 0 when none.
   guint stop_source_ = 0;

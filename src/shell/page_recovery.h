@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 // What the window does when its web view's process ends (a crash, or the
@@ -27,5 +28,9 @@ class PageRecovery {
  private:
   std::optional<Clock::time_point> last_reload_;
 };
+
+// Where the window reads the time of a loss; a test stands it still, so that
+// a machine slow to load the page again does not stretch its minute.
+using PageLossClock = std::function<PageRecovery::Clock::time_point()>;
 
 }  // namespace talewright::shell

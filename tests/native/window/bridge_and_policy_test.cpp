@@ -13,6 +13,7 @@
 
 #include "support/temp_folder.h"
 #include "window/leaving_driver.h"
+#include "window/page_waits.h"
 #include "window/window_driver.h"
 #include "window/window_test.h"
 
@@ -99,26 +100,20 @@ TEST_F(WindowTest, ServesThePageUnderItsPolicyAndAnswersTheBridge) {
   EXPECT_EQ(read_text(save_file), "{\"turn\":8}");
 }
 
-// The game's own start-up, not a test script, has to find the shell and keep its files on disk.
+// The game's own start-up, not a test script, has to find the shell and keep
+// its files on disk. The page shows nothing before its settings are written,
+// so by the runtime line of its boot screen they are on disk.
 constexpr const char* boot_script = R"(
-const deadline = Date.now() + 15000;
-const pause = () => new Promise((done) => setTimeout(done, 50));
 const logLines = () => [...document.querySelectorAll('[role="log"] p')].map((line) => line.textContent);
-let runtime;
-while (runtime === undefined && Date.now() < deadline) {
-  runtime = logLines().find((line) => line.startsWith('RUNTIME:'));
-  if (runtime === undefined) await pause();
-}
-let settings = null;
-while (settings === null && Date.now() < deadline) {
-  settings = JSON.parse(await globalThis.__TALEWRIGHT_INVOKE__('file_read', { name: 'settings.json' })).value;
-  if (settings === null) await pause();
-}
-return JSON.stringify({ runtime, settings });
+const runtimeLine = () => logLines().find((line) => line.startsWith('RUNTIME:'));
+await until(() => runtimeLine() !== undefined);
+const settings = JSON.parse(await globalThis.__TALEWRIGHT_INVOKE__('file_read', { name: 'settings.json' })).value;
+return JSON.stringify({ runtime: runtimeLine(), settings });
 )";
 
 TEST_F(WindowTest, ThePageBootsOnTheShellAndKeepsItsSettingsOnDisk) {
-  const auto visit = talewright::testing::visit_main_window(boot_script, "main-window-boot");
+  const auto visit =
+      talewright::testing::visit_main_window(talewright::testing::with_page_waits(boot_script), "main-window-boot");
   ASSERT_TRUE(visit.ended) << visit.ended.error().message;
 
   const json seen = json::parse(visit.script_result, nullptr, false);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <set>
 
 #include "gtk/gtk_window_system.h"
 #include "shell/embedded_assets.h"
@@ -12,7 +12,13 @@ namespace talewright::testing::driving {
 namespace {
 
 constexpr guint poll_interval_ms = 50;
-constexpr auto patience = std::chrono::seconds(30);
+
+// The polls that have not finished; the steps of each point into the driver
+// of the visit that started it.
+std::set<guint>& unfinished_polls() {
+  static std::set<guint> polls;
+  return polls;
+}
 
 WebKitWebView* loaded_web_view(GtkWindow* window) {
   GtkWidget* child = window != nullptr ? gtk_bin_get_child(GTK_BIN(window)) : nullptr;
@@ -28,28 +34,18 @@ WebKitWebView* loaded_web_view(GtkWindow* window) {
 void poll(std::function<bool()> step) {
   struct Poll {
     std::function<bool()> step;
-    std::chrono::steady_clock::time_point deadline;
+    guint source = 0;
   };
-  auto* state = new Poll{std::move(step), std::chrono::steady_clock::now() + patience};
-  g_timeout_add_full(
+  auto* state = new Poll{std::move(step)};
+  state->source = g_timeout_add_full(
       G_PRIORITY_DEFAULT, poll_interval_ms,
-      [](gpointer data) -> gboolean {
-        auto& polling = *static_cast<Poll*>(data);
-        if (polling.step()) {
-          return G_SOURCE_REMOVE;
-        }
-        if (std::chrono::steady_clock::now() > polling.deadline) {
-          ADD_FAILURE() << "the window did not get there in time";
-          GList* windows = gtk_window_list_toplevels();
-          for (GList* item = windows; item != nullptr; item = item->next) {
-            gtk_window_close(GTK_WINDOW(item->data));
-          }
-          g_list_free(windows);
-          return G_SOURCE_REMOVE;
-        }
-        return G_SOURCE_CONTINUE;
-      },
-      state, [](gpointer data) { delete static_cast<Poll*>(data); });
+      [](gpointer data) -> gboolean { return static_cast<Poll*>(data)->step() ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE; },
+      state, [](gpointer data) {
+        auto* polling = static_cast<Poll*>(data);
+        unfinished_polls().erase(polling->source);
+        delete polling;
+      });
+  unfinished_polls().insert(state->source);
 }
 
 GtkWindow* find_window(GType type) {
@@ -136,10 +132,15 @@ void ScriptSteps::on_settled(GObject* source, GAsyncResult* result, gpointer sel
 }
 
 Result<int, shell::FatalStop> run_visit(std::function<bool()> start, const std::filesystem::path& runtime_folder,
-                                        shell::ContextBuilder build_context) {
+                                        shell::ContextBuilder build_context, shell::PageLossClock page_loss_clock) {
   poll(std::move(start));
-  gtk::GtkWindowSystem windows(runtime_folder);
-  return shell::run(shell::StartUp{windows, shell::generated::asset_table, std::move(build_context)});
+  gtk::GtkWindowSystem windows(runtime_folder, std::move(page_loss_clock));
+  auto ended = shell::run(shell::StartUp{windows, shell::generated::asset_table, std::move(build_context)});
+  // Their drivers go with the visit.
+  for (const guint source : std::set<guint>(unfinished_polls())) {
+    g_source_remove(source);
+  }
+  return ended;
 }
 
 }  // namespace talewright::testing::driving

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/result.h"
+#include "shell/page_recovery.h"
 #include "shell/run.h"
 
 // What every driver of a window test is made of. The program's `run` runs in
@@ -17,8 +18,8 @@
 // inside its event loop.
 namespace talewright::testing::driving {
 
-// Calls `step` from the event loop until it says it is done, or gives up and
-// closes every window once the test has waited too long.
+// Calls `step` from the event loop until it says it is done, or until the
+// visit ends; one that waits for ever is stopped by CTest's timeout.
 void poll(std::function<bool()> step);
 
 // The first visible top-level window of the given type.
@@ -81,9 +82,11 @@ class ScriptSteps {
 };
 
 // Runs the program with the GTK window system, calling `start` from its event
-// loop until it has begun the test's visit.
-[[nodiscard]] Result<int, shell::FatalStop> run_visit(std::function<bool()> start,
-                                                      const std::filesystem::path& runtime_folder,
-                                                      shell::ContextBuilder build_context = &shell::build_context);
+// loop until it has begun the test's visit. The window times a loss of its
+// page on `page_loss_clock`.
+[[nodiscard]] Result<int, shell::FatalStop> run_visit(
+    std::function<bool()> start, const std::filesystem::path& runtime_folder,
+    shell::ContextBuilder build_context = &shell::build_context,
+    shell::PageLossClock page_loss_clock = &shell::PageRecovery::Clock::now);
 
 }  // namespace talewright::testing::driving

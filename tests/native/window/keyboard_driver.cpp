@@ -80,11 +80,23 @@ struct KeyboardDriver {
           }
           next();
         },
-        [this] {
-          visit.screen = grab_from_screen(ending.window);
-          ending.screenshot_and_close();
-        });
+        [this] { grab_once_painted(); });
     return true;
+  }
+
+  // The web view hands a frame to the window to paint; once the window has
+  // painted after the last script, the X server holds what the page drew.
+  void grab_once_painted() {
+    g_signal_connect(gtk_widget_get_frame_clock(GTK_WIDGET(ending.window)), "after-paint",
+                     G_CALLBACK(&KeyboardDriver::on_painted), this);
+    gtk_widget_queue_draw(GTK_WIDGET(ending.window));
+  }
+
+  static void on_painted(GdkFrameClock* clock, gpointer data) {
+    g_signal_handlers_disconnect_by_data(clock, data);
+    auto& driver = *static_cast<KeyboardDriver*>(data);
+    driver.visit.screen = grab_from_screen(driver.ending.window);
+    driver.ending.screenshot_and_close();
   }
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "window/keyboard_driver.h"
+#include "window/page_waits.h"
 #include "window/window_driver.h"
 #include "window/window_test.h"
 
@@ -21,13 +22,6 @@ using talewright::testing::WindowTest;
 // What the player sees, and each key the page was given with whether lines
 // were still typing when it came. Every step of a keyboard visit starts with it.
 constexpr const char* screen_probe = R"(
-const until = async (what, condition) => {
-  const deadline = Date.now() + 10000;
-  while (!condition()) {
-    if (Date.now() > deadline) throw new Error(`the page never showed ${what}`);
-    await new Promise((done) => setTimeout(done, 20));
-  }
-};
 const lines = (selector) => [...document.querySelectorAll(selector)].map((line) => line.textContent);
 const shown = () => lines('.terminal__log > p');
 const screen = () => JSON.stringify({ keys: globalThis.keysSeen, log: shown(), input: lines('.terminal__input p') });
@@ -37,28 +31,31 @@ const screen = () => JSON.stringify({ keys: globalThis.keysSeen, log: shown(), i
 // holds every line whole while the shown one is still typing.
 constexpr const char* boot_screen = R"(
 globalThis.keysSeen = [];
-addEventListener('keydown', (event) => {
-  keysSeen.push({ key: event.key, typing: shown().join() !== lines('[role="log"] p').join() });
-}, { capture: true });
-await until('its boot screen', () => shown().some((line) => line !== ''));
+globalThis.firstKey = new Promise((came) => {
+  addEventListener('keydown', (event) => {
+    keysSeen.push({ key: event.key, typing: shown().join() !== lines('[role="log"] p').join() });
+    came();
+  }, { capture: true });
+});
+await until(() => shown().some((line) => line !== ''));
 return screen();
 )";
 
 constexpr const char* main_menu = R"(
-await until('the key it was sent', () => keysSeen.length > 0);
-await until('its main menu', () => lines('.terminal__input p')[0] === 'Main menu:');
+await firstKey;
+await until(() => lines('.terminal__input p')[0] === 'Main menu:');
 return screen();
 )";
 
 constexpr const char* story_introduction = R"(
-await until('the introduction of the story', () => shown().includes('*** Z ADADIZA DE VAZODER ***'));
+await until(() => shown().includes('*** Z ADADIZA DE VAZODER ***'));
 return screen();
 )";
 
 // The player's keys reach the game as soon as the window opens: nothing has
 // to be clicked first.
 TEST_F(WindowTest, TakesKeysFromTheMomentItOpens) {
-  const std::string probe = screen_probe;
+  const std::string probe = talewright::testing::with_page_waits(screen_probe);
   const auto visit = talewright::testing::play_main_window(
       {{probe + boot_screen, {"x"}}, {probe + main_menu, {"Return"}}, {probe + story_introduction, {}}},
       "main-window-keys");
@@ -104,15 +101,11 @@ TEST_F(WindowTest, TakesKeysFromTheMomentItOpens) {
 // in 512-pixel tiles can lay the scanlines differently in each piece.
 TEST_F(WindowTest, DrawsTheScanlinesEvenlyAcrossTheHighlightedOption) {
   // No key: the typewriter draws the screen line by line, as a player first sees it.
-  const std::string typed_to_the_menu = R"(
-const deadline = Date.now() + 40000;
-while (document.querySelector('.terminal__input > p')?.textContent !== 'Main menu:') {
-  if (Date.now() > deadline) throw new Error('the page never showed its main menu');
-  await new Promise((done) => setTimeout(done, 50));
-}
-await new Promise((done) => setTimeout(done, 500));
+  const std::string typed_to_the_menu = talewright::testing::with_page_waits(R"(
+await until(() => document.querySelector('.terminal__input > p')?.textContent === 'Main menu:');
+await drawn();
 return 'menu';
-)";
+)");
   const auto visit = talewright::testing::play_main_window({{typed_to_the_menu, {}}}, "main-window-menu");
   ASSERT_TRUE(visit.ended) << visit.ended.error().message;
   ASSERT_EQ(visit.script_results, std::vector<std::string>{"menu"});

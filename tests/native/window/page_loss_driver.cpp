@@ -82,7 +82,12 @@ int kill_web_processes() {
   return killed;
 }
 
+// The window's clock for the losses of its page, standing at one moment.
+shell::PageRecovery::Clock::time_point standing_clock() { return {}; }
+
 struct PageLossDriver {
+  static constexpr std::size_t kills = 2;
+
   std::string script;
   Ending ending;
   PageLossVisit visit;
@@ -103,20 +108,17 @@ struct PageLossDriver {
   static void on_script_done(GObject* source, GAsyncResult* result, gpointer data) {
     auto& driver = *static_cast<PageLossDriver*>(data);
     auto outcome = script_outcome(source, result);
-    if (!outcome) {
-      driver.visit.script_results.push_back(std::move(outcome).error());
+    const bool ran = outcome.has_value();
+    driver.visit.script_results.push_back(ran ? std::move(outcome).value() : std::move(outcome).error());
+    if (!ran || driver.visit.killed.size() == kills) {
       gtk_window_close(driver.ending.window);
       return;
     }
-    driver.visit.script_results.push_back(std::move(outcome).value());
-    if (driver.visit.script_results.size() == 1) {
-      g_signal_connect(driver.ending.view, "load-changed", G_CALLBACK(&PageLossDriver::on_load_changed), data);
-      driver.visit.killed.push_back(kill_web_processes());
-      poll([&driver] { return driver.visit.script_results.size() == 2; });
-      return;
-    }
+    g_signal_connect(driver.ending.view, "load-changed", G_CALLBACK(&PageLossDriver::on_load_changed), data);
     driver.visit.killed.push_back(kill_web_processes());
-    poll([&driver] { return answer_error_dialog(driver.visit.dialog); });
+    if (driver.visit.killed.size() == 1) {
+      poll([&driver] { return answer_error_dialog(driver.visit.dialog); });
+    }
   }
 
   static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
@@ -138,7 +140,8 @@ DialogVisit visit_missing_runtime_dialog(const std::filesystem::path& runtime_fo
 
 PageLossVisit lose_the_page_twice(const std::string& script) {
   PageLossDriver driver{script, {}, {}};
-  driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder());
+  driver.visit.ended = run_visit([&driver] { return driver.start_when_loaded(); }, gtk::installed_runtime_folder(),
+                                 &shell::build_context, &standing_clock);
   return driver.visit;
 }
 

@@ -28,15 +28,17 @@ struct DialogVisit {
 
 [[nodiscard]] DialogVisit visit_missing_runtime_dialog(const std::filesystem::path& runtime_folder);
 
-// A run whose web view loses its process twice: once the start page has
+// A run whose web view loses its process twice on a clock that stands still,
+// so that both losses fall within any span of time: once the start page has
 // loaded, `script` (the body of an async function) runs in the page; then the
 // web view's process is killed, and once the page has loaded again the script
-// runs again; then the process is killed a second time, and the error dialog
-// that follows is answered.
+// runs again; then the process is killed a second time. An error dialog, after
+// either kill, is answered; a page that loads again after the second kill runs
+// the script a third time, and the window is closed.
 struct PageLossVisit {
   Result<int, shell::FatalStop> ended = 0;
-  // What the script returned before the first kill and after it, or the
-  // error that stopped it.
+  // What the script returned each time the page had loaded, or the error that
+  // stopped it.
   std::vector<std::string> script_results;
   // How many web processes each kill ended.
   std::vector<int> killed;

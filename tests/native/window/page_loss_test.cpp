@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "window/page_loss_driver.h"
+#include "window/page_waits.h"
 #include "window/window_test.h"
 
 // When the web view cannot show the page: its process ends, or its runtime
@@ -16,17 +17,13 @@ using talewright::testing::WindowTest;
 // Waits for the title screen in the log that screen readers follow, where
 // lines stand whole at once.
 constexpr const char* title_screen = R"(
-const deadline = Date.now() + 15000;
 const lines = () => [...document.querySelectorAll('[role="log"] p')].map((line) => line.textContent);
-while (!lines().includes('T A L E W R I G H T')) {
-  if (Date.now() > deadline) throw new Error('the page never showed its title screen');
-  await new Promise((done) => setTimeout(done, 50));
-}
+await until(() => lines().includes('T A L E W R I G H T'));
 return location.href;
 )";
 
 TEST_F(WindowTest, ReloadsThePageOnceItsProcessEndsAndStopsWhenItEndsAgainWithinAMinute) {
-  const auto visit = talewright::testing::lose_the_page_twice(title_screen);
+  const auto visit = talewright::testing::lose_the_page_twice(talewright::testing::with_page_waits(title_screen));
   EXPECT_EQ(visit.script_results,
             (std::vector<std::string>{"talewright://localhost/index.html", "talewright://localhost/index.html"}));
   EXPECT_EQ(visit.killed.size(), 2U);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "support/temp_folder.h"
 
 // Last: Xlib defines macros such as None and Bool that clash with the rest.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 extern char** environ;
@@ -100,23 +102,46 @@ class Program {
     return ::waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
   }
 
-  // The exit code, or none if the program had not ended in time (it is then
-  // killed).
-  std::optional<int> wait(std::chrono::seconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
-      }
-      std::this_thread::sleep_for(20ms);
+  // The exit code once the program has ended, or none if a signal ended it.
+  // A program that never ends is stopped by CTest's timeout.
+  std::optional<int> wait() {
+    int status = 0;
+    pid_t waited = -1;
+    do {
+      waited = ::waitpid(pid_, &status, 0);
+    } while (waited == -1 && errno == EINTR);
+    if (waited != pid_) {
+      return std::nullopt;
     }
-    return std::nullopt;
+    pid_ = -1;
+    return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
   }
 
  private:
   pid_t pid_ = -1;
+};
+
+// While it lives, errors of the X server are let go instead of ending the
+// process, as Xlib's own handler would, skipping every destructor: a window
+// that GTK or WebKit makes and drops while starting up can be gone between
+// the listing of the windows and the reading of one.
+class IgnoredErrors {
+ public:
+  explicit IgnoredErrors(::Display* display) : display_(display), previous_(XSetErrorHandler(&ignore)) {}
+  IgnoredErrors(const IgnoredErrors&) = delete;
+  IgnoredErrors& operator=(const IgnoredErrors&) = delete;
+  // The errors of the requests made meanwhile reach the handler only once
+  // the server has answered them all.
+  ~IgnoredErrors() {
+    XSync(display_, False);
+    XSetErrorHandler(previous_);
+  }
+
+ private:
+  static int ignore(::Display*, XErrorEvent*) { return 0; }
+
+  ::Display* display_;
+  XErrorHandler previous_;
 };
 
 // A connection to the X display the tests run on.
@@ -133,11 +158,11 @@ class XConnection {
 
   [[nodiscard]] ::Display* get() const { return display_; }
 
-  // The mapped top-level window of that title, waiting for it to appear.
-  std::optional<Window> wait_for_window(const std::string& title, std::chrono::seconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (const auto found = find_window(title)) {
+  // The program's mapped top-level window of that title, waiting for it to
+  // appear; none if the program ends first.
+  std::optional<Window> wait_for_window(const std::string& title, const Program& program) {
+    while (program.running()) {
+      if (const auto found = find_window(title, program.pid())) {
         return found;
       }
       std::this_thread::sleep_for(50ms);
@@ -159,12 +184,14 @@ class XConnection {
   }
 
  private:
-  std::optional<Window> find_window(const std::string& title) {
+  std::optional<Window> find_window(const std::string& title, pid_t owner) {
+    const IgnoredErrors ignoring(display_);
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
     std::optional<Window> found;
+    const Atom pid_property = XInternAtom(display_, "_NET_WM_PID", False);
     if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) {
       return found;
     }
@@ -172,7 +199,8 @@ class XConnection {
       XWindowAttributes attributes{};
       char* name = nullptr;
       if (XGetWindowAttributes(display_, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
-          XFetchName(display_, children[i], &name) != 0 && name != nullptr) {
+          process_of(children[i], pid_property) == owner && XFetchName(display_, children[i], &name) != 0 &&
+          name != nullptr) {
         if (title == name) {
           found = children[i];
         }
@@ -181,6 +209,27 @@ class XConnection {
     }
     XFree(children);
     return found;
+  }
+
+  // The process that says it made the window, as GDK notes on each of its
+  // own; none for a window that does not say or is gone.
+  std::optional<pid_t> process_of(Window window, Atom pid_property) const {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* value = nullptr;
+    std::optional<pid_t> process;
+    if (XGetWindowProperty(display_, window, pid_property, 0, 1, False, XA_CARDINAL,
+                           &type, &format, &count, &left, &value) == Success &&
+        type == XA_CARDINAL && format == 32 && count == 1) {
+      // Xlib hands 32-bit items over as longs.
+      process = static_cast<pid_t>(*reinterpret_cast<const unsigned long*>(value));
+    }
+    if (value != nullptr) {
+      XFree(value);
+    }
+    return process;
   }
 
   ::Display* display_;
@@ -254,7 +303,7 @@ TEST_F(ProcessTest, ClosingTheWindowEndsTheProgramWithZeroWhateverTheCommandLine
                   error_file);
   ASSERT_TRUE(program.started());
 
-  const auto window = display.wait_for_window("Talewright", 30s);
+  const auto window = display.wait_for_window("Talewright", program);
   ASSERT_TRUE(window) << errors();
   XWindowAttributes attributes{};
   ASSERT_NE(XGetWindowAttributes(display.get(), *window, &attributes), 0);
@@ -262,7 +311,7 @@ TEST_F(ProcessTest, ClosingTheWindowEndsTheProgramWithZeroWhateverTheCommandLine
   EXPECT_EQ(attributes.height, 800);
 
   display.close(*window);
-  EXPECT_EQ(program.wait(30s), 0) << errors();
+  EXPECT_EQ(program.wait(), 0) << errors();
 }
 
 TEST_F(ProcessTest, WithoutADisplayStartUpStopsWith101) {
@@ -271,7 +320,7 @@ TEST_F(ProcessTest, WithoutADisplayStartUpStopsWith101) {
   changes.emplace_back("WAYLAND_DISPLAY", std::nullopt);
   Program program({}, environment_with(changes), error_file);
   ASSERT_TRUE(program.started());
-  EXPECT_EQ(program.wait(30s), 101);
+  EXPECT_EQ(program.wait(), 101);
   EXPECT_NE(errors().find("thread 'main' panicked: Failed to setup app: cannot open a display for the window\n"),
             std::string::npos)
       << errors();
@@ -310,10 +359,10 @@ TEST_F(ProcessTest, LeavesNothingOutsideTheGamesDataFolder) {
   ASSERT_TRUE(std::filesystem::exists(settings)) << errors();
   const auto helpers = descendants_of(program.pid());
   EXPECT_FALSE(helpers.empty()) << "the web view's processes";
-  const auto window = display.wait_for_window("Talewright", 30s);
+  const auto window = display.wait_for_window("Talewright", program);
   ASSERT_TRUE(window) << errors();
   display.close(*window);
-  EXPECT_EQ(program.wait(30s), 0) << errors();
+  EXPECT_EQ(program.wait(), 0) << errors();
   // Until the last of its processes has ended, the program could still write.
   for (const pid_t helper : helpers) {
     adopting.wait_for(helper);
