@@ -12,9 +12,12 @@
 // play: the program alone, played from the keyboard (XTest) through a fixed
 // script of keys that moves in menus, makes a character and plays into the
 // story; it measures the CPU of the process tree at rest on the main menu and
-// over the whole script, and every area of the screen repainted (XDamage),
+// over the whole script, split by process (the program's own, which puts each
+// frame on the screen, and WebKit's web process, which lays out and paints the
+// page) and per paint, and every area of the screen repainted (XDamage),
 // counted per key: what one menu move repaints, what one beat of the typing
-// repaints.
+// repaints. Typing paints at a fixed rate, so CPU time a paint compares runs on
+// a loaded machine better than the share of a core.
 //
 // Usage: desktop_bench compare <runs> <program> <bare host>
 //        desktop_bench play <runs> <program> [default|typing-off|flicker-off|effects-off]
