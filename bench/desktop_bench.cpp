@@ -12,9 +12,12 @@
 // play: the program alone, played from the keyboard (XTest) through a fixed
 // script of keys that moves in menus, makes a character and plays into the
 // story; it measures the CPU of the process tree at rest on the main menu and
-// over the whole script, and every area of the screen repainted (XDamage),
+// over the whole script, split by process (the program's own, which puts each
+// frame on the screen, and WebKit's web process, which lays out and paints the
+// page) and per paint, and every area of the screen repainted (XDamage),
 // counted per key: what one menu move repaints, what one beat of the typing
-// repaints.
+// repaints. Typing paints at a fixed rate, so CPU time a paint compares runs on
+// a loaded machine better than the share of a core.
 //
 // Usage: desktop_bench compare <runs> <program> <bare host>
 //        desktop_bench play <runs> <program> [default|typing-off|flicker-off|effects-off]
@@ -136,13 +139,24 @@ struct CpuWatch {
   Clock::time_point since = Clock::now();
 
   double percent() const {
-    unsigned long long used = 0;
+    double used = 0;
+    for (const auto& [name, seconds] : seconds_by_process()) used += seconds;
+    const std::chrono::duration<double> span = Clock::now() - since;
+    return 100.0 * used / span.count();
+  }
+
+  // CPU seconds since then by the name of the process that used them: the program itself, the
+  // web process that lays out and paints the page, the network process.
+  std::map<std::string, double> seconds_by_process() const {
+    std::map<std::string, double> used;
     for (const auto& [pid, ticks] : process_tree(root)) {
       const auto earlier = before.find(pid);
-      used += ticks - (earlier != before.end() ? earlier->second : 0);
+      std::string name;
+      std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/comm"), name);
+      used[name] += static_cast<double>(ticks - (earlier != before.end() ? earlier->second : 0)) /
+                    static_cast<double>(sysconf(_SC_CLK_TCK));
     }
-    const std::chrono::duration<double> span = Clock::now() - since;
-    return 100.0 * static_cast<double>(used) / static_cast<double>(sysconf(_SC_CLK_TCK)) / span.count();
+    return used;
   }
 };
 
@@ -468,6 +482,7 @@ struct PlayRun {
   double rest_cpu_percent = 0;
   double play_cpu_percent = 0;
   double play_seconds = 0;
+  std::map<std::string, double> play_cpu_seconds;
   std::vector<KeyResult> keys;
 };
 
@@ -512,6 +527,7 @@ std::optional<PlayRun> play(Display* display, const std::string& program, std::o
     run.keys.push_back({&step, meter.paints_until_quiet(pressed + step.wait, typing_done_after, pressed + 60s)});
   }
   run.play_cpu_percent = playing.percent();
+  run.play_cpu_seconds = playing.seconds_by_process();
   run.play_seconds = std::chrono::duration<double>(Clock::now() - play_start).count();
   return run;
 }
@@ -529,6 +545,15 @@ double typing_paint_share(const KeyResult& key) { return 100.0 * median_of(key.p
 void print_run(int number, const PlayRun& run) {
   std::printf("run %d: CPU at rest on the menu %.1f%%, in play %.1f%% over %.0f s   load %.1f to %.1f\n", number,
               run.rest_cpu_percent, run.play_cpu_percent, run.play_seconds, run.load_before, load_average());
+  std::size_t paints = 0;
+  for (const KeyResult& key : run.keys) paints += key.paints.size();
+  std::printf("  CPU in play by process:");
+  double total = 0;
+  for (const auto& [name, seconds] : run.play_cpu_seconds) {
+    std::printf(" %s %.1f s", name.c_str(), seconds);
+    total += seconds;
+  }
+  std::printf("; %zu paints, %.1f ms of CPU a paint\n", paints, 1000.0 * total / static_cast<double>(std::max<std::size_t>(paints, 1)));
   for (const KeyResult& key : run.keys) {
     long total = 0;
     for (const long paint : key.paints) total += paint;
@@ -555,6 +580,7 @@ int play_runs(Display* display, int runs, const std::string& program, std::strin
   std::vector<double> moves;
   std::vector<double> typing;
   std::vector<double> damaged_per_second;
+  std::vector<double> cpu_per_paint;
   for (int number = 1; number <= runs; ++number) {
     const auto run = play(display, program, *settings);
     if (!run) return 1;
@@ -568,11 +594,16 @@ int play_runs(Display* display, int runs, const std::string& program, std::strin
       for (const long paint : key.paints) damaged += static_cast<double>(paint);
     }
     damaged_per_second.push_back(damaged / window_pixels / run->play_seconds);
+    std::size_t paints = 0;
+    for (const KeyResult& key : run->keys) paints += key.paints.size();
+    cpu_per_paint.push_back(run->play_cpu_percent * 10.0 * run->play_seconds /
+                            static_cast<double>(std::max<std::size_t>(paints, 1)));
   }
   std::printf("\nmedian (min-max) over %d runs of %zu keys, settings %.*s\n", runs, play_script.size(),
               static_cast<int>(variant.size()), variant.data());
   report_play("CPU at rest on the menu", "%", rest);
   report_play("CPU in play", "%", cpu);
+  report_play("CPU a paint in play", "ms", cpu_per_paint);
   report_play("windows repainted per second", "", damaged_per_second);
   report_play("a menu move repaints", "%", moves);
   report_play("a typing paint repaints (per key)", "%", typing);

@@ -53,6 +53,30 @@ describe('a game in the browser', () => {
     expect(await page.locator('main.crt').getAttribute('data-theme')).toBe('green');
   });
 
+  it('lays the glass over the whole screen, scanlines on two rows in four and darker at the rim, at every size', async () => {
+    const own = await browser.context.newPage();
+    onTestFinished(() => own.close());
+    await own.goto(served.url, { waitUntil: 'load' });
+    const glass = () =>
+      own.locator('canvas.crt__overlay').evaluate((canvas: HTMLCanvasElement) => {
+        const context = canvas.getContext('2d');
+        if (context === null) throw new Error('the glass has no picture');
+        const middle = Math.floor(canvas.width / 2);
+        const column = context.getImageData(middle, 200, 1, 8).data.filter((_, index) => index % 4 === 3);
+        return { size: [canvas.width, canvas.height], column: [...column], corner: context.getImageData(1, 1, 1, 1).data[3] };
+      });
+    for (const size of [
+      { width: 1000, height: 700 },
+      { width: 640, height: 480 },
+    ]) {
+      await own.setViewportSize(size);
+      await expect.poll(async () => (await glass()).size).toEqual([size.width, size.height]);
+      const { column, corner } = await glass();
+      expect(column.map((alpha) => Math.round(alpha / 5))).toEqual([0, 0, 7, 7, 0, 0, 7, 7]);
+      expect(corner).toBeGreaterThan(150);
+    }
+  });
+
   it('types the title by itself and then keeps only the play clock beating', async () => {
     // The page runs on the test's clock, so the typing takes the same beats however busy the machine is.
     // A clock holds for every page of a browser, so this page has a browser of its own.

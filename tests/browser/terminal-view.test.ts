@@ -337,6 +337,39 @@ describe('the terminal view', () => {
     expect(await page.locator('[role=status]').textContent()).toMatch(/^Main menu: > 1\) New game\./);
   });
 
+  it('lays out a line part typed as the same text printed whole, row for row and letter for letter', async () => {
+    const text = Array.from({ length: 12 }, (_, index) => `word${index} of the long line that wraps`).join(' ');
+    // Where each letter stands in a line of the log, from the line's own corner.
+    const letters = (position: number) =>
+      page.locator('.terminal__log > p').nth(position).evaluate((line) => {
+        const corner = line.getBoundingClientRect();
+        const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+        const places: string[] = [];
+        for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+          const range = document.createRange();
+          for (let offset = 0; offset < (node.textContent ?? '').length; offset += 1) {
+            range.setStart(node, offset);
+            range.setEnd(node, offset + 1);
+            const box = range.getBoundingClientRect();
+            places.push(`${Math.round(box.left - corner.left)},${Math.round(box.top - corner.top)}`);
+          }
+        }
+        return places;
+      });
+    for (const typed of [30, 140, 150, 301]) {
+      await print('narration', [text], false);
+      // One beat at a time, as the typewriter reveals it, so that each row wraps on its own beat.
+      for (let beat = 0; beat < typed; beat += 1) {
+        await page.evaluate(() => (globalThis as FixtureWindow).terminalFixture.reveal(1));
+      }
+      const partTyped = await letters(-1);
+      expect(partTyped).toHaveLength(typed);
+      await page.keyboard.press('x');
+      await print('narration', [text.slice(0, typed)], true);
+      expect(await letters(-1)).toEqual(partTyped);
+    }
+  });
+
   it('hides the mouse pointer wherever it rests on the page', async () => {
     const cursors = await page.evaluate(() =>
       [

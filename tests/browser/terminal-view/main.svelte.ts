@@ -1,5 +1,6 @@
 import { mount } from 'svelte';
 import { skillAttributes } from '../../../web/rules/rulesConstants';
+import { paintScreenGlass } from '../../../web/game/screenGlass';
 import '../../../web/main.css';
 import TerminalView from '../../../web/terminal/TerminalView.svelte';
 import {
@@ -52,7 +53,11 @@ const widgets: Record<WidgetKind, InputWidget> = {
 
 const screen = document.querySelector<HTMLElement>('main.crt');
 const content = document.querySelector<HTMLElement>('.crt__content');
-if (screen === null || content === null) throw new Error('the fixture page lost its screen');
+const glass = document.querySelector<HTMLCanvasElement>('canvas.crt__overlay');
+if (screen === null || content === null || glass === null) throw new Error('the fixture page lost its screen');
+
+// The glass is drawn anew at each size of the window, as on the game's screen.
+new ResizeObserver(() => paintScreenGlass(glass)).observe(glass);
 
 const everyKind = lineKinds.map((kind) => makeLine(kind, kind === 'blank' ? '' : `a ${kind} line`));
 const manyLines = Array.from({ length: 4 }, () => everyKind).flat();
