@@ -1019,6 +1019,27 @@ const cases: readonly ProseCase[] = [
     with: ['Wren sleeps at last', 'a red glow at one end where the foundry is'],
   },
   {
+    name: 'the leverage on Krass is locked on what the books pay him, not on a column the factor may never have seen',
+    play: () => from('ch2_krass_arrives', {}, choose(0)),
+    scene: 'ch2_krass_hail',
+    without: ['what the foundry advances really are'],
+    with: ['You would have to know what the Skerrow books really pay him.'],
+  },
+  {
+    name: 'Krass, the creditor, is read his own interest, not his debts',
+    play: () => from('ch2_krass_arrives', { flags: ['saw_krass_debt'] }, choose(0)),
+    scene: 'ch2_krass_hail',
+    without: ['his own debts'],
+    with: ['Read him his own interest out of the ledger'],
+  },
+  {
+    name: 'Thane hears the folios his fair copy left out read to Krass',
+    play: () => from('ch2_krass_hail', { flags: ['saw_krass_debt', 'thane_trimmed'] }, choose(2)),
+    scene: 'ch2_krass_leverage',
+    without: [],
+    with: ['the folios that were not in the fair copy he initialled at sea'],
+  },
+  {
     name: 'a crew promised pay at Halver and paid at sea are not still owed the promise when the ledger is opened',
     play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
     scene: 'ch3_collect',
