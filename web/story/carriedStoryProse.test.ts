@@ -1040,6 +1040,20 @@ const cases: readonly ProseCase[] = [
     with: ['the folios that were not in the fair copy he initialled at sea'],
   },
   {
+    name: 'the navigator is asked about the pencil line she covers, not what she watches for',
+    play: () => from('ch2_ship', {}, choose(5)),
+    scene: 'ch2_navigator',
+    without: ['what she keeps watching for'],
+    with: ['Ask her what the pencil line is for'],
+  },
+  {
+    name: 'the navigator speaks her terms and then waits, not waits and speaks',
+    play: () => from('ch2_navigator', { flags: ['navigator_done', 'navigator_promised'] }, choose(0), roll),
+    scene: 'ch2_navigator_price',
+    without: ['Then she waits. "'],
+    with: ['It doesn\'t buy my shoals." Then she waits.'],
+  },
+  {
     name: 'a crew promised pay at Halver and paid at sea are not still owed the promise when the ledger is opened',
     play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
     scene: 'ch3_collect',
