@@ -868,11 +868,11 @@ const cases: readonly ProseCase[] = [
     with: ['What the reserve purse cannot cover', "with Brask's float making up what the purse could not"],
   },
   {
-    name: 'the strikers speak of what the drums did to a man, whether Dace lived or died',
+    name: 'the strikers speak of what the drums did to Dace, whether he lived or died',
     play: () => from('ch2_strike', { flags: ['cargo_done', 'cargo_lost'] }),
     scene: 'ch2_strike',
-    without: [],
-    with: ["You've seen what it does to a man."],
+    without: ['what it does to a man'],
+    with: ["You've seen what it did to Dace."],
   },
   {
     name: 'with no medicine of the factor\'s own, Dace is sent aft to whoever keeps the infirmary',
@@ -1052,6 +1052,21 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_navigator_price',
     without: ['Then she waits. "'],
     with: ['It doesn\'t buy my shoals." Then she waits.'],
+  },
+  {
+    name: 'the fair paper the factor promised witnessed is witnessed on a plain success too',
+    play: () => from('ch2_strike_listen', { flags: ['strike_done'] }, choose(1), roll),
+    scene: 'ch2_strike_promise',
+    without: [],
+    with: ['where Thane witnesses it'],
+  },
+  {
+    name: 'the infirmary after hold three keeps what was done there for its sick, whether Dace lived or died',
+    play: () =>
+      from('ch2_cargo', { flags: ['cargo_done'], party: ['tamsin_rook'], seed: 7 }, choose(1), roll, choose(3)),
+    scene: 'ch2_quiet_hour',
+    without: [],
+    with: ["Hold three's sick have passed through her hands"],
   },
   {
     name: 'a crew promised pay at Halver and paid at sea are not still owed the promise when the ledger is opened',
