@@ -1019,6 +1019,17 @@ const cases: readonly ProseCase[] = [
     with: ['Wren sleeps at last', 'a red glow at one end where the foundry is'],
   },
   {
+    name: 'a strike nobody went down to ends with every winch turning for the lock, and a day slept is not forgotten',
+    play: () => from('ch2_ship', {}, choose(6), choose(7), choose(7), choose(7), choose(0), choose(1)),
+    scene: 'ch2_arrival',
+    without: ['for the first time in days'],
+    with: [
+      'every winch on the cargo deck is turning',
+      'whatever the hands still want of you',
+      'You sleep what is left of the night.',
+    ],
+  },
+  {
     name: 'the leverage on Krass is locked on what the books pay him, not on a column the factor may never have seen',
     play: () => from('ch2_krass_arrives', {}, choose(0)),
     scene: 'ch2_krass_hail',
