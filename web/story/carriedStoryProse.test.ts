@@ -1080,6 +1080,13 @@ const cases: readonly ProseCase[] = [
     with: ["Hold three's sick have passed through her hands"],
   },
   {
+    name: 'the clerk who leads Thane away at the dock is not a second one when none came first',
+    play: () => from('ch3_dock', {}),
+    scene: 'ch3_dock',
+    without: ['a different clerk'],
+    with: ["one of the governor's clerks leads him away"],
+  },
+  {
     name: 'a crew promised pay at Halver and paid at sea are not still owed the promise when the ledger is opened',
     play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
     scene: 'ch3_collect',
