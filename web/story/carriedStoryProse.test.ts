@@ -732,6 +732,20 @@ const cases: readonly ProseCase[] = [
     with: ['it stays there for as long as you are watching'],
   },
   {
+    name: 'a navigator retained at Halver is owed only the crossing, and a ship stopped at the Rocks is not brought in past them',
+    play: () => from('ch2_krass_hail', { flags: ['navigator_paid'] }, choose(1)),
+    scene: 'ch2_arrival',
+    without: ['brought you in to the hour', "Ilse's course"],
+    with: ["Ilse's reckoning across the Reach", 'brought you in on the day she named'],
+  },
+  {
+    name: 'the navigator who took the factor\'s own marks for a retainer names her price with that in mind',
+    play: () => from('ch2_navigator', { flags: ['navigator_done', 'navigator_paid'] }, choose(0), roll),
+    scene: 'ch2_navigator_price',
+    without: ['This is what I paid for.'],
+    with: ['That bought you my Reach.', 'Call it paid for both.'],
+  },
+  {
     name: 'the captain, come back to from a question, is not introduced again, nor the docket read out again',
     play: () => from('ch1_captain_hall', {}, choose(0), choose(3)),
     scene: 'ch1_captain_hall',
