@@ -746,6 +746,27 @@ const cases: readonly ProseCase[] = [
     with: ['That bought you my Reach.', 'Call it paid for both.'],
   },
   {
+    name: 'the hold that weeps is named by its drums before anyone goes down to it',
+    play: () => from('ch2_ship', {}),
+    scene: 'ch2_ship',
+    without: ['the weeping hold'],
+    with: ['hold three, where the quench-salt drums have started to weep'],
+  },
+  {
+    name: 'the fair share is written out on the spot, not promised for later',
+    play: () => from('ch2_strike_listen', {}),
+    scene: 'ch2_strike_listen',
+    without: ["You'll have it before we dock."],
+    with: ["in writing and witnessed. You'll have it now."],
+  },
+  {
+    name: 'a strike paid from an emptied purse is not paid from what the purse covers',
+    play: () => from('ch2_strike_fight', { flags: ['strike_done', 'reserve_spent'] }, foughtTo('surrender')),
+    scene: 'ch2_strike_pay',
+    without: ['What the reserve purse cannot cover', 'what the purse could not'],
+    with: ['the ship\'s trading float makes up the rest'],
+  },
+  {
     name: 'the captain, come back to from a question, is not introduced again, nor the docket read out again',
     play: () => from('ch1_captain_hall', {}, choose(0), choose(3)),
     scene: 'ch1_captain_hall',
@@ -861,7 +882,7 @@ const cases: readonly ProseCase[] = [
       'Walk the ship in the night watch',
     ],
     with: [
-      'Spend two days on the weeping hold',
+      'Spend two days in hold three, where the quench-salt drums have started to weep',
       'Spend the day in the infirmary with Tamsin',
       "Spend the day in the navigator's cabin",
       'Spend the day over the books with the auditor',
@@ -906,7 +927,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch2_strike_fight', { flags: ['strike_done', 'reserve_spent'] }, foughtTo('surrender')),
     scene: 'ch2_strike_pay',
     without: ['whatever the reserve purse still holds', 'out of the purse and the ship'],
-    with: ['What the reserve purse cannot cover', "with Brask's float making up what the purse could not"],
+    with: ["whatever is left in the House's purse goes on the cover first", "out of whatever the purse had left and Brask's float"],
   },
   {
     name: 'the strikers speak of what the drums did to Dace, whether he lived or died',
