@@ -767,6 +767,13 @@ const cases: readonly ProseCase[] = [
     with: ['the ship\'s trading float makes up the rest'],
   },
   {
+    name: 'a crew promised its wages and paid them at sea is not waiting on the collection for them',
+    play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
+    scene: 'ch3_collect',
+    without: ['watching what you do with the collection'],
+    with: ['have had your word on their money. The crew\'s back wages are already in their pockets'],
+  },
+  {
     name: 'the captain, come back to from a question, is not introduced again, nor the docket read out again',
     play: () => from('ch1_captain_hall', {}, choose(0), choose(3)),
     scene: 'ch1_captain_hall',
