@@ -2306,6 +2306,13 @@ const cases: readonly ProseCase[] = [
     with: ['Paid out, and on to Krass the following week'],
   },
   {
+    name: 'the Krass toll receipt stands on its own when the original lien is not in the case',
+    play: () => from('ch4_krass_move', { flags: ['krass_paid_passage'] }),
+    scene: 'ch4_krass_move',
+    without: ['In your case, too'],
+    with: ['Among your papers is a receipt for a toll'],
+  },
+  {
     name: 'waking after a night aboard, the factor is not told again where the ship is berthed',
     play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll, finish),
     scene: 'ch4_start',
@@ -2318,6 +2325,13 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_eve',
     without: ['there are a few hours', 'lies in the Skerrow lock'],
     with: ['Before the second bell there is a ship full of people'],
+  },
+  {
+    name: 'the advocate at a burnt-book hearing is named as Krass\'s, with what his lien would have taken',
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    scene: 'ch4_burnt',
+    without: ['where it has been all along'],
+    with: ['who speaks for Ebbe Krass', 'had the charter been struck'],
   },
   ending('ending_honest_ledger', ['foreclosed', 'restructured'], ['through once more'], 'reads the terms through to'),
   ending('ending_burnt_book', [], ['at the shift gate'], 'the bond-board on the foundry floor is taken down'),
