@@ -2348,6 +2348,20 @@ const cases: readonly ProseCase[] = [
     with: ['Traced the water-plant money'],
   },
   {
+    name: 'Tamsin says once that she stays, on the stair going back up',
+    play: () => from('ch4_tamsin', { background: 'envoy', party: ['tamsin_rook'], seed: 1 }, choose(0), roll),
+    scene: 'ch4_tamsin_truth',
+    without: ['hear how it comes out'],
+    with: ['the first whole account anyone has given me'],
+  },
+  {
+    name: 'a sister silent since the bond-board still comes up to tell the factor about Corwin',
+    play: () => from('ch4_tamsin', { flags: ['foreclosed', 'corwin_saved'], party: ['tamsin_rook'] }),
+    scene: 'ch4_tamsin',
+    without: ['She has not spoken to you since'],
+    with: ['She has hardly said a word to you since', 'she came up to tell you that much'],
+  },
+  {
     name: 'walking Thane through the book claims only the pages still in it',
     play: () => from('ch4_audit_doubts', { flags: ['thane_trimmed'] }, choose(0)),
     scene: 'ch4_audit_doubts_check',
