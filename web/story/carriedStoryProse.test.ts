@@ -2403,7 +2403,12 @@ const cases: readonly ProseCase[] = [
     'as the Compact allows a charter that spends its dues on its own works',
   ),
   ending('ending_fair_price', ['foreclosed'], ['keeps its beds full'], 'the shaking children with the rest'),
-  ending('ending_fair_price', ['foreclosed', 'corwin_helped'], [], "Corwin Rook's bond carries no interest"),
+  ending(
+    'ending_fair_price',
+    ['foreclosed', 'corwin_helped'],
+    ['carries no interest'],
+    "Corwin Rook's bond, which you promised to set right, is set right only",
+  ),
   ending(
     'ending_fair_price',
     ['books_forged', 'navigator_promised'],
