@@ -1305,11 +1305,11 @@ const cases: readonly ProseCase[] = [
     with: ['Z ADADIZA DE VAZODER', 'What is reckoned is owed'],
   },
   {
-    name: 'Wren comes ashore with the factor only as far as the sump',
+    name: 'Wren keeps off the quay and goes home by her drain, to meet the factor in the sump',
     play: () => from('ch2_krass_arrives', { flags: ['wren_hidden', 'navigator_warned'] }, choose(1), finish),
     scene: 'ch3_start',
-    without: [],
-    with: ['when you go down to the sump, she says, she will go with you'],
+    without: ['she will go with you'],
+    with: ['she will go home by the old drain', 'if you come down to the sump she will be there to meet you'],
   },
   {
     name: 'the governor is met at his table, not after he has dined',
@@ -2244,7 +2244,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch2_krass_arrives', { flags: ['wren_hidden', 'navigator_warned'] }, choose(1), finish),
     scene: 'ch3_start',
     without: [],
-    with: ['she will find her own way down by the old drain after dark'],
+    with: ['as soon as the quay is quiet'],
   },
   {
     name: 'Tamsin sent kindly to her brother goes without a sneer',
