@@ -1649,7 +1649,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden', 'saved_brae'] }),
     scene: 'ch3_sump',
     without: ['you can see him on his stool'],
-    with: ["you can see Brother Aske on his stool by Brae's cot, sitting up with her, and Wren curled at its foot"],
+    with: ["you can see Brother Aske on his stool by Brae's cot", 'while Wren sleeps curled at its foot'],
   },
   {
     name: 'the governor at the restructure table is introduced to a factor who never called on him',
@@ -1675,7 +1675,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_truth', { flags: ['knows_sump_poisoned', 'governor_confessed', 'saw_second_discrepancy'] }),
     scene: 'ch3_truth',
     without: [],
-    with: ['He left out the eight thousand marks the House paid him to keep that plant running'],
+    with: ['He left out the eight thousand marks the House paid him for that plant'],
   },
   {
     name: 'a promise of fair dealing made to the shift is not called one made on the voyage',
@@ -2200,7 +2200,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_sump_brother', { flags: ['saw_sump', 'wren_hidden'], items: ['tonic_vial'] }, choose(2)),
     scene: 'ch3_sump',
     without: ['From the doorway Aske lifts a hand'],
-    with: ["on his stool by Brae's cot, sitting up with her", 'her hands lie quieter on the blanket now'],
+    with: ["on his stool by Brae's cot, sitting up with her", "Brae's hands lie quieter on the blanket now"],
   },
   {
     name: 'the tonic left for Brae is written in the journal',
@@ -2343,7 +2343,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }),
     scene: 'ch3_sump',
     without: ['Wren came down with you'],
-    with: ['she came down by her old drain, as she said she would'],
+    with: ['Wren came down by her old drain, as she said she would'],
   },
   {
     name: 'keeping the water quiet sounds like a bad book, whether or not the governor was ever called on',
