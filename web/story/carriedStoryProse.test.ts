@@ -466,6 +466,27 @@ const cases: readonly ProseCase[] = [
     with: ['no longer holds their wages'],
   },
   {
+    name: 'the bosun who meets a factor robbed on the dock knows what the purse held',
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
+    scene: 'ch1_departure',
+    without: [],
+    with: ['what the reserve purse held when you went ashore, and what it holds now'],
+  },
+  {
+    name: 'a medic signed on is not left out of the hands who help the robbed factor aboard',
+    play: () => from('ch1_shakedown', { party: ['tamsin_rook'] }, foughtTo('lose')),
+    scene: 'ch1_robbed',
+    without: ['Two hands from the Quarter Day'],
+    with: ['Hands from the Quarter Day help you up the gangway'],
+  },
+  {
+    name: 'the offer to the auditor says it is a note of hand on the collection',
+    play: () => from('ch1_thane_first', {}),
+    scene: 'ch1_thane_first',
+    without: ['Offer him an expediting fee'],
+    with: ['Offer him a note of hand on the Skerrow collection'],
+  },
+  {
     name: 'Orsa does not toast a factor who leaned on her',
     play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(2), roll),
     scene: 'ch1_anchorage',
