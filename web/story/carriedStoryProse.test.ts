@@ -283,7 +283,7 @@ const cases: readonly ProseCase[] = [
     play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked),
     scene: 'ch2_navigator_price',
     without: [],
-    with: ["A share of the collection buys what I've told you, Factor. It doesn't buy my shoals."],
+    with: ["A share of the collection buys what I've told you. The shoals are another chart."],
   },
   {
     name: 'Thane remembers a compliment paid at Halver when he asks for the books',
@@ -464,6 +464,56 @@ const cases: readonly ProseCase[] = [
     scene: 'ch1_wages',
     without: ['what is left in it'],
     with: ['no longer holds their wages'],
+  },
+  {
+    name: 'the bosun who meets a factor robbed on the dock knows what the purse held',
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
+    scene: 'ch1_departure',
+    without: [],
+    with: ['what the reserve purse held when you went ashore, and what it holds now'],
+  },
+  {
+    name: 'a medic signed on is not left out of the hands who help the robbed factor aboard',
+    play: () => from('ch1_shakedown', { party: ['tamsin_rook'] }, foughtTo('lose')),
+    scene: 'ch1_robbed',
+    without: ['Two hands from the Quarter Day'],
+    with: ['Hands from the Quarter Day help you up the gangway'],
+  },
+  {
+    name: 'the offer to the auditor says it is a note of hand on the collection',
+    play: () => from('ch1_thane_first', {}),
+    scene: 'ch1_thane_first',
+    without: ['Offer him an expediting fee'],
+    with: ['Offer him a note of hand on the Skerrow collection'],
+  },
+  {
+    name: 'asking the navigator outright says what a refusal to warm will cost',
+    play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose(0)),
+    scene: 'ch2_navigator_ask',
+    without: [],
+    with: ['it will cost your word on a share of the collection'],
+  },
+  {
+    name: 'a navigator both retained and promised a share haggles over the shoals once',
+    play: () =>
+      from('ch2_navigator', { flags: ['navigator_done', 'navigator_paid', 'navigator_promised'] }, choose(0), roll),
+    scene: 'ch2_navigator_price',
+    without: ["It doesn't buy my shoals"],
+    with: ['The shoals are another chart.', "Tell me it bought my shoals as well, and I'll hear you."],
+  },
+  {
+    name: 'a stowaway hidden in the cabin spends the locked day there too',
+    play: () => from('ch2_strike_fight', { flags: ['strike_done', 'wren_hidden'] }, foughtTo('lose')),
+    scene: 'ch2_strike_lose',
+    without: [],
+    with: ['where Wren spends the day with you'],
+  },
+  {
+    name: 'the auditor who asked for the hall before landing sent word ahead',
+    play: () => from('ch3_dock', {}),
+    scene: 'ch3_dock',
+    without: ["auditor has asked for the governor's hall"],
+    with: ["auditor has signalled ahead for the governor's hall"],
   },
   {
     name: 'Orsa does not toast a factor who leaned on her',
@@ -736,7 +786,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch2_krass_hail', { flags: ['navigator_paid'] }, choose(1)),
     scene: 'ch2_arrival',
     without: ['brought you in to the hour', "Ilse's course"],
-    with: ["Ilse's reckoning across the Reach", 'brought you in on the day she named'],
+    with: ["Ilse's reckoning across the Reach", 'brought you in on the day a fair crossing should'],
   },
   {
     name: 'the navigator who took the factor\'s own marks for a retainer names her price with that in mind',
@@ -1131,7 +1181,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch2_navigator', { flags: ['navigator_done', 'navigator_promised'] }, choose(0), roll),
     scene: 'ch2_navigator_price',
     without: ['Then she waits. "'],
-    with: ['It doesn\'t buy my shoals." Then she waits.'],
+    with: ['The shoals are another chart." Then she waits.'],
   },
   {
     name: 'the fair paper the factor promised witnessed is witnessed on a plain success too',
@@ -1146,7 +1196,7 @@ const cases: readonly ProseCase[] = [
       from('ch2_cargo', { flags: ['cargo_done'], party: ['tamsin_rook'], seed: 7 }, choose(1), roll, choose(3)),
     scene: 'ch2_quiet_hour',
     without: [],
-    with: ["Hold three's sick have passed through her hands"],
+    with: ['Whoever hold three made sick has passed through her hands'],
   },
   {
     name: 'the clerk who leads Thane away at the dock is not a second one when none came first',
@@ -2255,7 +2305,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_dock', {}),
     scene: 'ch3_dock',
     without: [],
-    with: ["asked for the governor's hall to hold his hearing in", 'he will send you the hour'],
+    with: ["signalled ahead for the governor's hall to hold his hearing in", 'he will send you the hour'],
   },
   {
     name: 'Tamsin names the sump sick-room and its brother before the gallery puts Corwin there',
