@@ -431,11 +431,11 @@ const cases: readonly ProseCase[] = [
     with: ['folded into the manifest'],
   },
   {
-    name: 'a forger struck from the roll goes home in the marshals\' keeping',
+    name: 'a forger struck from the roll goes home under guard, by people who were on the rock to guard them',
     play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose(1)),
     scene: 'ending_struck_from_the_roll',
-    without: ['working your passage'],
-    with: ['marshal at your elbow'],
+    without: ['working your passage', 'marshal'],
+    with: ["Thane's warrant in the tender master's pocket and a works policeman at your elbow"],
   },
   {
     name: 'a night at Brae\'s cot is the night\'s sleep',
@@ -2211,11 +2211,11 @@ const cases: readonly ProseCase[] = [
     with: ['arms folded, to see how their factor comes out of it'],
   },
   {
-    name: 'with Tamsin in the party she goes into the hall at the factor\'s side',
+    name: 'with Tamsin in the party she follows the factor into the hall, however the two of them stand',
     play: () => from('ch4_hall', { party: ['tamsin_rook'] }),
     scene: 'ch4_hall',
-    without: ['Go in and take your seat at the table'],
-    with: ['Go in with Tamsin at your side'],
+    without: ['Go in and take your seat at the table', 'Tamsin at your side'],
+    with: ['Go in; Tamsin follows you up and stands at the back'],
   },
   {
     name: 'the original lien in the factor\'s case promises no reveal the lock then refuses',
@@ -2362,6 +2362,20 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_forgery_caught',
     without: ['who have stood by the wall all evening'],
     with: ['sends a station boy down the stair with it'],
+  },
+  {
+    name: 'a caught forger is held by the works police on the rock, not by marshals who never came aboard',
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose(1)),
+    scene: 'ch4_forgery_caught',
+    without: ['Exchequer marshals'],
+    with: ["two of the governor's works police come up it"],
+  },
+  {
+    name: "the House's answer to a burnt book comes by packet, the only way word leaves Skerrow",
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    scene: 'ending_burnt_book',
+    without: ['signal chain', 'two days later'],
+    with: ['comes back from Halver by the packet after next'],
   },
   {
     name: 'an auditor told which folios are gone does not run his thumb down them as if guessing',
@@ -2550,8 +2564,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     ['promised_wages', 'wages_paid'],
-    ['paid in full, late'],
-    'Every mark you promised the crew is paid',
+    ['paid in full, late', 'worth the wait'],
+    'The crew have every mark of the pay you gave them your word on',
   ),
   ending('ending_honest_ledger', ['navigator_promised'], [], 'Ilse Morrow draws her share of the collection'),
   ending(
@@ -2560,7 +2574,7 @@ const cases: readonly ProseCase[] = [
     ['settled in full', 'Settled on paper'],
     'as the Compact allows a charter that spends its dues on its own works',
   ),
-  ending('ending_fair_price', ['foreclosed'], ['keeps its beds full'], 'the shaking children with the rest'),
+  ending('ending_fair_price', ['foreclosed'], ['keeps its beds full', 'the shaking children'], "the sump's children with the rest"),
   ending(
     'ending_fair_price',
     ['foreclosed', 'corwin_helped'],
@@ -2617,8 +2631,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_fair_price',
     [],
-    ['The water plant is never rebuilt'],
-    "Skerrow's water plant, stopped to pay the Krass interest, is never started again",
+    ['The water plant is never rebuilt', 'stopped to pay the Krass interest'],
+    "The water plant Harrow stopped to pay Krass's interest is never started again, and the sump children",
   ),
   ending(
     'ending_fair_price',
@@ -2631,8 +2645,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_burnt_book',
     ['promised_wages', 'wages_paid'],
-    ['The crew are paid what you promised them'],
-    "Every mark you promised the crew comes out of the House's pocket in the end",
+    ['The crew are paid what you promised them', "comes out of the House's pocket in the end"],
+    "The crew's pay, which you gave them your word on, is charged to the House",
   ),
   ending('ending_burnt_book', ['captain_confessed'], [], "Captain Brask's manifests are filed"),
   ending('ending_struck_from_the_roll', ['captain_confessed'], [], 'Captain Brask, you hear, lost the Quarter Day'),
@@ -2645,8 +2659,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_last_dividend',
     ['promised_wages', 'wages_paid'],
-    ['the crew are paid what you promised them'],
-    'the House signs off every mark you promised the crew',
+    ['the crew are paid what you promised them', 'every mark you promised the crew'],
+    "the House signs off the crew's pay, which you gave them your word on",
   ),
   ending('ending_last_dividend', ['captain_confessed'], [], "Captain Brask's manifests go before the lane court"),
   won('ch1_shakedown', [], 'The second man goes down', 'nobody in front of you but the crates'),
