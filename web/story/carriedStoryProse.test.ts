@@ -2378,12 +2378,12 @@ const cases: readonly ProseCase[] = [
     with: ['comes back from Halver by the packet after next'],
   },
   {
-    name: 'an auditor told which folios are gone does not run his thumb down them as if guessing',
+    name: 'an auditor runs his thumb down the folios as he would down any book out of his sight, trimmed at sea or cut ashore',
     play: () =>
       from('ch4_krass_move', { flags: ['books_forged', 'thane_trimmed', 'thane_caught_trim'] }, choose(1)),
     scene: 'ch4_forgery_check',
     without: ['as if he expected one to be missing'],
-    with: ['He runs his thumb down the folio numbers first, and where they run on'],
+    with: ['He runs his thumb down the folio numbers first, as an auditor does with a book that has been out of his sight'],
   },
   {
     name: 'the figures walked through hold no water-plant money the factor never found',
@@ -2460,8 +2460,8 @@ const cases: readonly ProseCase[] = [
     name: 'a botched folio gap is one no ink could close',
     play: () => from('ch4_books', { flags: ['books_done'], seed: 4 }, choose(1), roll),
     scene: 'ch4_books_hide',
-    without: ['make that a seven'],
-    with: ['no ink will turn that nine into a three'],
+    without: ['make that a seven', 'two hundred'],
+    with: ['the folios jump from twenty-six to thirty-three', 'no ink will turn thirty-three into twenty-seven'],
   },
   {
     name: 'pages cut clean are renumbered to the back board, as the carried sums demand',
