@@ -1758,7 +1758,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch4_crew', { flags: ['crew_done'] }, choose(0)),
     scene: 'ch4_eve',
     without: ['argue about pay'],
-    with: ['talking low among themselves'],
+    with: ['The mess hatch is never quite quiet tonight'],
   },
   {
     name: 'Tamsin\'s instruments are not laid out twice in the order she always uses',
@@ -2107,7 +2107,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch4_eve', {}, choose(4)),
     scene: 'ch4_eve',
     without: ['Sleep a watch', 'the ache has gone out of your shoulders'],
-    with: ['You have dozed an hour in your bunk'],
+    with: ['The hour you dozed in your bunk'],
   },
   {
     name: 'Tamsin on the lock stair has found her brother, whether or not the factor saw it',
@@ -2496,7 +2496,18 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch4_eve', { flags: ['books_done', 'thane_trimmed', 'rested_eve'] }),
     scene: 'ch4_eve',
     without: ['there are a few hours', 'lies in the Skerrow lock'],
-    with: ['Before the second bell there is a ship full of people'],
+    with: ['There is still time before the second bell, and a ship full of people'],
+  },
+  {
+    name: 'the evening hub read again after the mess, the captain, the books and a doze does not restart the evening',
+    play: () =>
+      from(
+        'ch4_eve',
+        { flags: ['crew_done', 'captain_done', 'books_done', 'thane_trimmed', 'rested_eve', 'told_crew_truth'] },
+      ),
+    scene: 'ch4_eve',
+    without: ['the bell has not rung yet', 'you can hear the hands talking low', 'Before the second bell there is'],
+    with: ['has taken the edge off the day', 'The mess hatch is never quite quiet tonight'],
   },
   {
     name: 'the advocate at a burnt-book hearing is named as Krass\'s, with what his lien would have taken',
