@@ -2378,12 +2378,12 @@ const cases: readonly ProseCase[] = [
     with: ['comes back from Halver by the packet after next'],
   },
   {
-    name: 'an auditor runs his thumb down the folios as he would down any book out of his sight, trimmed at sea or cut ashore',
+    name: 'an auditor runs his thumb down the folios of any book out of his sight, trimmed at sea or cut ashore',
     play: () =>
       from('ch4_krass_move', { flags: ['books_forged', 'thane_trimmed', 'thane_caught_trim'] }, choose(1)),
     scene: 'ch4_forgery_check',
     without: ['as if he expected one to be missing'],
-    with: ['He runs his thumb down the folio numbers first, as an auditor does with a book that has been out of his sight'],
+    with: ['He runs his thumb down the folio numbers first, as an auditor does with a book'],
   },
   {
     name: 'the figures walked through hold no water-plant money the factor never found',
@@ -2585,7 +2585,12 @@ const cases: readonly ProseCase[] = [
     ['settled in full', 'Settled on paper'],
     'as the Compact allows a charter that spends its dues on its own works',
   ),
-  ending('ending_fair_price', ['foreclosed'], ['keeps its beds full', 'the shaking children'], "the sump's children with the rest"),
+  ending(
+    'ending_fair_price',
+    ['foreclosed'],
+    ['keeps its beds full', 'the shaking children'],
+    "the sump's children with the rest",
+  ),
   ending(
     'ending_fair_price',
     ['foreclosed', 'corwin_helped'],
