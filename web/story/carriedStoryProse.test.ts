@@ -431,11 +431,11 @@ const cases: readonly ProseCase[] = [
     with: ['folded into the manifest'],
   },
   {
-    name: 'a forger struck from the roll goes home in the marshals\' keeping',
+    name: 'a forger struck from the roll goes home under guard, by people who were on the rock to guard them',
     play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose(1)),
     scene: 'ending_struck_from_the_roll',
-    without: ['working your passage'],
-    with: ['marshal at your elbow'],
+    without: ['working your passage', 'marshal'],
+    with: ["Thane's warrant in the tender master's pocket and a works policeman at your elbow"],
   },
   {
     name: 'a night at Brae\'s cot is the night\'s sleep',
@@ -1808,7 +1808,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch4_crew', { flags: ['crew_done'] }, choose(0)),
     scene: 'ch4_eve',
     without: ['argue about pay'],
-    with: ['talking low among themselves'],
+    with: ['The mess hatch is never quite quiet tonight'],
   },
   {
     name: 'Tamsin\'s instruments are not laid out twice in the order she always uses',
@@ -2157,7 +2157,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch4_eve', {}, choose(4)),
     scene: 'ch4_eve',
     without: ['Sleep a watch', 'the ache has gone out of your shoulders'],
-    with: ['You have dozed an hour in your bunk'],
+    with: ['The hour you dozed in your bunk'],
   },
   {
     name: 'Tamsin on the lock stair has found her brother, whether or not the factor saw it',
@@ -2261,11 +2261,11 @@ const cases: readonly ProseCase[] = [
     with: ['arms folded, to see how their factor comes out of it'],
   },
   {
-    name: 'with Tamsin in the party she goes into the hall at the factor\'s side',
+    name: 'with Tamsin in the party she follows the factor into the hall, however the two of them stand',
     play: () => from('ch4_hall', { party: ['tamsin_rook'] }),
     scene: 'ch4_hall',
-    without: ['Go in and take your seat at the table'],
-    with: ['Go in with Tamsin at your side'],
+    without: ['Go in and take your seat at the table', 'Tamsin at your side'],
+    with: ['Go in; Tamsin follows you up and stands at the back'],
   },
   {
     name: 'the original lien in the factor\'s case promises no reveal the lock then refuses',
@@ -2414,12 +2414,26 @@ const cases: readonly ProseCase[] = [
     with: ['sends a station boy down the stair with it'],
   },
   {
-    name: 'an auditor told which folios are gone does not run his thumb down them as if guessing',
+    name: 'a caught forger is held by the works police on the rock, not by marshals who never came aboard',
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose(1)),
+    scene: 'ch4_forgery_caught',
+    without: ['Exchequer marshals'],
+    with: ["two of the governor's works police come up it"],
+  },
+  {
+    name: "the House's answer to a burnt book comes by packet, the only way word leaves Skerrow",
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    scene: 'ending_burnt_book',
+    without: ['signal chain', 'two days later'],
+    with: ['comes back from Halver by the packet after next'],
+  },
+  {
+    name: 'an auditor runs his thumb down the folios of any book out of his sight, trimmed at sea or cut ashore',
     play: () =>
       from('ch4_krass_move', { flags: ['books_forged', 'thane_trimmed', 'thane_caught_trim'] }, choose(1)),
     scene: 'ch4_forgery_check',
     without: ['as if he expected one to be missing'],
-    with: ['He runs his thumb down the folio numbers first, and where they run on'],
+    with: ['He runs his thumb down the folio numbers first, as an auditor does with a book'],
   },
   {
     name: 'the figures walked through hold no water-plant money the factor never found',
@@ -2496,8 +2510,8 @@ const cases: readonly ProseCase[] = [
     name: 'a botched folio gap is one no ink could close',
     play: () => from('ch4_books', { flags: ['books_done'], seed: 4 }, choose(1), roll),
     scene: 'ch4_books_hide',
-    without: ['make that a seven'],
-    with: ['no ink will turn that nine into a three'],
+    without: ['make that a seven', 'two hundred'],
+    with: ['the folios jump from twenty-six to thirty-three', 'no ink will turn thirty-three into twenty-seven'],
   },
   {
     name: 'pages cut clean are renumbered to the back board, as the carried sums demand',
@@ -2532,7 +2546,18 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch4_eve', { flags: ['books_done', 'thane_trimmed', 'rested_eve'] }),
     scene: 'ch4_eve',
     without: ['there are a few hours', 'lies in the Skerrow lock'],
-    with: ['Before the second bell there is a ship full of people'],
+    with: ['There is still time before the second bell, and a ship full of people'],
+  },
+  {
+    name: 'the evening hub read again after the mess, the captain, the books and a doze does not restart the evening',
+    play: () =>
+      from(
+        'ch4_eve',
+        { flags: ['crew_done', 'captain_done', 'books_done', 'thane_trimmed', 'rested_eve', 'told_crew_truth'] },
+      ),
+    scene: 'ch4_eve',
+    without: ['the bell has not rung yet', 'you can hear the hands talking low', 'Before the second bell there is'],
+    with: ['has taken the edge off the day', 'The mess hatch is never quite quiet tonight'],
   },
   {
     name: 'the advocate at a burnt-book hearing is named as Krass\'s, with what his lien would have taken',
@@ -2600,8 +2625,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     ['promised_wages', 'wages_paid'],
-    ['paid in full, late'],
-    'Every mark you promised the crew is paid',
+    ['paid in full, late', 'worth the wait'],
+    'The crew have every mark of the pay you gave them your word on',
   ),
   ending('ending_honest_ledger', ['navigator_promised'], [], 'Ilse Morrow draws her share of the collection'),
   ending(
@@ -2610,7 +2635,12 @@ const cases: readonly ProseCase[] = [
     ['settled in full', 'Settled on paper'],
     'as the Compact allows a charter that spends its dues on its own works',
   ),
-  ending('ending_fair_price', ['foreclosed'], ['keeps its beds full'], 'the shaking children with the rest'),
+  ending(
+    'ending_fair_price',
+    ['foreclosed'],
+    ['keeps its beds full', 'the shaking children'],
+    "the sump's children with the rest",
+  ),
   ending(
     'ending_fair_price',
     ['foreclosed', 'corwin_helped'],
@@ -2667,8 +2697,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_fair_price',
     [],
-    ['The water plant is never rebuilt'],
-    "Skerrow's water plant, stopped to pay the Krass interest, is never started again",
+    ['The water plant is never rebuilt', 'stopped to pay the Krass interest'],
+    "The water plant Harrow stopped to pay Krass's interest is never started again, and the sump children",
   ),
   ending(
     'ending_fair_price',
@@ -2681,8 +2711,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_burnt_book',
     ['promised_wages', 'wages_paid'],
-    ['The crew are paid what you promised them'],
-    "Every mark you promised the crew comes out of the House's pocket in the end",
+    ['The crew are paid what you promised them', "comes out of the House's pocket in the end"],
+    "The crew's pay, which you gave them your word on, is charged to the House",
   ),
   ending('ending_burnt_book', ['captain_confessed'], [], "Captain Brask's manifests are filed"),
   ending('ending_struck_from_the_roll', ['captain_confessed'], [], 'Captain Brask, you hear, lost the Quarter Day'),
@@ -2695,8 +2725,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_last_dividend',
     ['promised_wages', 'wages_paid'],
-    ['the crew are paid what you promised them'],
-    'the House signs off every mark you promised the crew',
+    ['the crew are paid what you promised them', 'every mark you promised the crew'],
+    "the House signs off the crew's pay, which you gave them your word on",
   ),
   ending('ending_last_dividend', ['captain_confessed'], [], "Captain Brask's manifests go before the lane court"),
   won('ch1_shakedown', [], 'The second man goes down', 'nobody in front of you but the crates'),
