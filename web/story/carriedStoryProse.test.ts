@@ -2626,7 +2626,7 @@ const cases: readonly ProseCase[] = [
     'ending_honest_ledger',
     ['promised_wages', 'wages_paid'],
     ['paid in full, late', 'worth the wait'],
-    'The crew have every mark of the pay you gave them your word on',
+    'The crew have every mark of the pay you promised them, and Gil says your word held',
   ),
   ending('ending_honest_ledger', ['navigator_promised'], [], 'Ilse Morrow draws her share of the collection'),
   ending(
