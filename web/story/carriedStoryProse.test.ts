@@ -770,8 +770,8 @@ const cases: readonly ProseCase[] = [
     name: 'a crew promised its wages and paid them at sea is not waiting on the collection for them',
     play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
     scene: 'ch3_collect',
-    without: ['watching what you do with the collection'],
-    with: ['have had your word on their money. The crew\'s back wages are already in their pockets'],
+    without: ['watching what you do with the collection', 'already in their pockets'],
+    with: ['have had your word on their money, and coin as well. The crew\'s back wages were counted out'],
   },
   {
     name: 'the captain, come back to from a question, is not introduced again, nor the docket read out again',
@@ -1160,7 +1160,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
     scene: 'ch3_collect',
     without: ['your word that Skerrow would pay them', 'at least'],
-    with: ['have had your word on their money', 'already in their pockets, counted out in coin'],
+    with: ['have had your word on their money', 'counted out into their hands under your eye'],
   },
   {
     name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
