@@ -1754,6 +1754,13 @@ const cases: readonly ProseCase[] = [
     with: ['You have given your word on fair dealing, and people are holding you to it'],
   },
   {
+    name: 'the clerk opens the safe with a key of his own, the governor\'s being on his fob chain',
+    play: () => from('ch3_study', { flags: ['met_governor'] }, choose(2), roll),
+    scene: 'ch3_study_ask',
+    without: ['takes a key from his own drawer'],
+    with: ['the spare safe key the governor never asked him to give back'],
+  },
+  {
     name: 'the hands paid by name are not heard arguing about pay',
     play: () => from('ch4_crew', { flags: ['crew_done'] }, choose(0)),
     scene: 'ch4_eve',
