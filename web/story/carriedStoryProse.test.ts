@@ -1761,6 +1761,13 @@ const cases: readonly ProseCase[] = [
     with: ['the spare safe key the governor never asked him to give back'],
   },
   {
+    name: 'a word of fair dealing that foreclosure may pay is weighed, not betrayed',
+    play: () => from('ch3_collect', { flags: ['promised_fair'], party: ['tamsin_rook'] }, choose(0)),
+    scene: 'ch3_foreclose',
+    without: ['now you find out what you meant by it'],
+    with: ['whatever you sign here, they will weigh it against that word'],
+  },
+  {
     name: 'the hands paid by name are not heard arguing about pay',
     play: () => from('ch4_crew', { flags: ['crew_done'] }, choose(0)),
     scene: 'ch4_eve',
