@@ -1768,6 +1768,13 @@ const cases: readonly ProseCase[] = [
     with: ['whatever you sign here, they will weigh it against that word'],
   },
   {
+    name: 'coming back to the sump, Wren\'s arrival is behind her and she is not at the door while asleep at the cot',
+    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden', 'saved_brae'] }),
+    scene: 'ch3_sump',
+    without: ['she vouches for pass'],
+    with: ['the company coat she vouched for goes where it likes', 'while Wren sleeps curled at its foot'],
+  },
+  {
     name: 'the hands paid by name are not heard arguing about pay',
     play: () => from('ch4_crew', { flags: ['crew_done'] }, choose(0)),
     scene: 'ch4_eve',
@@ -2426,7 +2433,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }),
     scene: 'ch3_sump',
     without: ['Wren came down with you'],
-    with: ['Wren came down by her old drain, as she said she would'],
+    with: ['Wren, who came down by her old drain as she said she would'],
   },
   {
     name: 'keeping the water quiet sounds like a bad book, whether or not the governor was ever called on',
