@@ -1775,6 +1775,13 @@ const cases: readonly ProseCase[] = [
     with: ['the company coat she vouched for goes where it likes', 'while Wren sleeps curled at its foot'],
   },
   {
+    name: 'a governor who has confessed once is not heard confessing all over again under leverage',
+    play: () => from('ch3_truth_leverage', { flags: ['knows_sump_poisoned', 'governor_confessed'], seed: 1 }, roll),
+    scene: 'ch3_truth_leverage',
+    without: ['He says all of it', 'until he confessed'],
+    with: ['He does not argue with any of it', 'until he broke and signed'],
+  },
+  {
     name: 'the hands paid by name are not heard arguing about pay',
     play: () => from('ch4_crew', { flags: ['crew_done'] }, choose(0)),
     scene: 'ch4_eve',
