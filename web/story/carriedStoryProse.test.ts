@@ -1782,6 +1782,13 @@ const cases: readonly ProseCase[] = [
     with: ['He does not argue with any of it', 'until he broke and signed'],
   },
   {
+    name: 'the second meal at the governor\'s table is not called a supper as if the first had not been one',
+    play: () => from('ch3_study', { flags: ['met_governor', 'rested_here'] }, choose(1)),
+    scene: 'ch3_study_pocket',
+    without: ['at supper this time'],
+    with: ['this time you take the chair at his right hand'],
+  },
+  {
     name: 'the hands paid by name are not heard arguing about pay',
     play: () => from('ch4_crew', { flags: ['crew_done'] }, choose(0)),
     scene: 'ch4_eve',
