@@ -2185,7 +2185,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_study', { flags: ['met_governor'] }, choose(1)),
     scene: 'ch3_study_pocket',
     without: ['second supper', 'the fish', 'the cheese'],
-    with: ['no second meal at his table'],
+    with: ['there will be no place at his table again and no second try'],
   },
   {
     name: 'the safe is worked while the clerk is away eating, whatever the hour',
