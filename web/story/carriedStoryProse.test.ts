@@ -262,7 +262,7 @@ const cases: readonly ProseCase[] = [
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...strikeHeard),
     scene: 'ch2_strike_listen',
     without: ['purse is empty'],
-    with: ['the back pay you promised them at Halver, now', 'she will not open it to a strike'],
+    with: ['the back pay you promised them at Halver, now', "will not put the ship's float alone behind a strike"],
   },
   {
     name: 'the wages are more than is left in a purse that paid Orsa forty marks',
@@ -466,11 +466,32 @@ const cases: readonly ProseCase[] = [
     with: ['no longer holds their wages'],
   },
   {
-    name: 'the bosun who meets a factor robbed on the dock knows what the purse held',
+    name: 'the bosun does not tell a purse that paid Orsa forty marks as if nothing were left in it',
+    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa),
+    scene: 'ch1_departure',
+    without: ['what it holds now'],
+    with: ['the reserve purse was opened ashore, and that their wages were in it'],
+  },
+  {
+    name: 'the wages are a figure the purse left after Orsa plainly cannot pay',
+    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, choose(0)),
+    scene: 'ch1_wages',
+    without: ['a little under three hundred'],
+    with: ['two hundred and eighty marks', 'no longer holds their wages'],
+  },
+  {
+    name: 'the strikers are not told the purse alone once stretched to what Brask paid with her float',
+    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...strikeHeard),
+    scene: 'ch2_strike_listen',
+    without: ['will not stretch to it now', "Brask's strongbox"],
+    with: ["The House's purse has been opened already this voyage"],
+  },
+  {
+    name: 'the bosun who meets a factor robbed on the dock knows their wages were in the purse',
     play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
     scene: 'ch1_departure',
     without: [],
-    with: ['what the reserve purse held when you went ashore, and what it holds now'],
+    with: ['the reserve purse was opened ashore, and that their wages were in it'],
   },
   {
     name: 'a medic signed on is not left out of the hands who help the robbed factor aboard',
@@ -604,7 +625,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch1_captain_hall', { flags: ['saw_krass_debt'] }, choose(0), choose(3)),
     scene: 'ch1_captain_hall',
     without: ['fills the doorway', 'She lays a sealed writ', 'Your eyes go to the marked page'],
-    with: ["the House's writ lies between you", 'still marks the page of foundry advances'],
+    with: ["The House's writ lies between you", 'still marks the page of foundry advances'],
   },
   {
     name: 'a writ left lying on the ledger is not picked back up on the way back to it',
@@ -619,6 +640,13 @@ const cases: readonly ProseCase[] = [
     scene: 'ch1_start',
     without: ['Go up and find the captain'],
     with: ['Wait for the captain'],
+  },
+  {
+    name: 'the captain who was below on the cargo deck comes up before she sits across the table',
+    play: () => fromTheStart('envoy', 1, choose(1)),
+    scene: 'ch1_captain_hall',
+    without: ['Across the writ-room table the'],
+    with: ['Brask has come up from the cargo deck and taken the chair across the writ-room table'],
   },
   {
     name: "the creditors are read off the sealed writ's docket, not out of it, and not in the ledger's hand",
@@ -834,7 +862,7 @@ const cases: readonly ProseCase[] = [
       'greatcoat',
       'She waits to see what you will do with it.',
     ],
-    with: ["Across the writ-room table the House's writ lies between you", 'the writ is yours to take or leave'],
+    with: ["The House's writ lies between you", 'the writ is yours to take or leave'],
   },
   {
     name: 'a question the captain has answered is not offered again, and she does not start over',
@@ -976,8 +1004,8 @@ const cases: readonly ProseCase[] = [
     name: 'the strike is paid out of the purse and the float in the label, and the float is why it stays locked',
     play: () => from('ch2_strike', { flags: ['strike_done', 'reserve_spent'] }, choose(0)),
     scene: 'ch2_strike_listen',
-    without: ['Pay them from the reserve purse', 'has been opened'],
-    with: ["Pay them out of the purse and the ship's float", 'she will not open it to a strike that can still be'],
+    without: ['Pay them from the reserve purse', 'it will not cover what they ask'],
+    with: ["Pay them out of the purse and the ship's float", "will not put the ship's float alone behind a strike"],
   },
   {
     name: 'a strike paid on surrender with the purse spent is paid from the float, not the purse',
@@ -1048,7 +1076,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch1_ledger', { flags: ['saw_krass_debt'] }, choose(1)),
     scene: 'ch1_captain_hall',
     without: ['On the ledger between you', 'Under the writ'],
-    with: ["the House's writ lies between you", 'still marks the page of foundry advances in the ledger'],
+    with: ["The House's writ lies between you", 'still marks the page of foundry advances in the ledger'],
   },
   {
     name: 'a writ slid aside to open the ledger is refused where it lies, on the table',
