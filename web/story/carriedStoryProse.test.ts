@@ -480,6 +480,13 @@ const cases: readonly ProseCase[] = [
     with: ['two hundred and eighty marks', 'no longer holds their wages'],
   },
   {
+    name: 'a doctor who has already nursed hold three in the infirmary is not shown setting it up that day',
+    play: () => from('ch2_quiet_hour', { flags: ['cargo_done', 'cargo_lost'] }),
+    scene: 'ch2_quiet_hour',
+    without: ['by the end of it she has made the place hers'],
+    with: ['The place is hers by now', 'Whoever hold three made sick has passed through her hands'],
+  },
+  {
     name: 'the strikers are not told the purse alone once stretched to what Brask paid with her float',
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...strikeHeard),
     scene: 'ch2_strike_listen',
