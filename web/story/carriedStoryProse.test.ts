@@ -487,6 +487,13 @@ const cases: readonly ProseCase[] = [
     with: ['The place is hers by now', 'Whoever hold three made sick has passed through her hands'],
   },
   {
+    name: 'the sound in hold two, left alone once, is not found afresh on the next walk',
+    play: () => from('ch2_night_walk', {}),
+    scene: 'ch2_night_walk',
+    without: ['you hear it: a scrape'],
+    with: ['what the watch has been putting down to rats'],
+  },
+  {
     name: 'the strikers are not told the purse alone once stretched to what Brask paid with her float',
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...strikeHeard),
     scene: 'ch2_strike_listen',
