@@ -283,7 +283,7 @@ const cases: readonly ProseCase[] = [
     play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked),
     scene: 'ch2_navigator_price',
     without: [],
-    with: ["A share of the collection buys what I've told you. The shoals are another chart."],
+    with: ['You have my share of the collection to pay already. The shoals are another chart.'],
   },
   {
     name: 'Thane remembers a compliment paid at Halver when he asks for the books',
@@ -492,6 +492,20 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_night_walk',
     without: ['you hear it: a scrape'],
     with: ['what the watch has been putting down to rats'],
+  },
+  {
+    name: 'the navigator who promised a share at Halver and told her news for nothing is not said to have sold it',
+    play: () => from('ch2_navigator_price', { flags: ['navigator_promised'] }),
+    scene: 'ch2_navigator_price',
+    without: ["buys what I've told you"],
+    with: ['You have my share of the collection to pay already.'],
+  },
+  {
+    name: 'the cutter she told of at Halver is not sold to the factor again as news',
+    play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked),
+    scene: 'ch2_navigator_ask',
+    without: ['her: a cutter that waits'],
+    with: ['the unlit cutter she spoke of at Halver waits at'],
   },
   {
     name: 'the strikers are not told the purse alone once stretched to what Brask paid with her float',
