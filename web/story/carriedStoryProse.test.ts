@@ -262,7 +262,7 @@ const cases: readonly ProseCase[] = [
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...strikeHeard),
     scene: 'ch2_strike_listen',
     without: ['purse is empty'],
-    with: ['the back pay you promised them at Halver, now', "will not put the ship's float alone behind a strike"],
+    with: ['the back pay you promised them at Halver, now', "Brask will not put the ship's float behind it"],
   },
   {
     name: 'the wages are more than is left in a purse that paid Orsa forty marks',
@@ -511,8 +511,8 @@ const cases: readonly ProseCase[] = [
     name: 'the strikers are not told the purse alone once stretched to what Brask paid with her float',
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...strikeHeard),
     scene: 'ch2_strike_listen',
-    without: ['will not stretch to it now', "Brask's strongbox"],
-    with: ["The House's purse has been opened already this voyage"],
+    without: ['will not stretch to it now', "Brask's strongbox", 'float alone'],
+    with: ["The House's purse has been opened already this voyage; Brask will not put the ship's float behind it."],
   },
   {
     name: 'the bosun who meets a factor robbed on the dock knows their wages were in the purse',
@@ -876,8 +876,15 @@ const cases: readonly ProseCase[] = [
     name: 'a crew promised its wages and paid them at sea is not waiting on the collection for them',
     play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
     scene: 'ch3_collect',
-    without: ['watching what you do with the collection', 'already in their pockets', 'and coin as well'],
-    with: ['have had your word on their money. The crew\'s back wages were counted out'],
+    without: ['watching what you do with the collection', 'already in their pockets', 'and coin as well', 'your word on their money'],
+    with: ['have had your word, and they will be counting what it was worth. The crew\'s back wages were counted out'],
+  },
+  {
+    name: 'the way down Wren gave the factor is one she told of, not one the player never saw her draw',
+    play: () => from('ch3_sump_way', { flags: ['wren_hidden'] }),
+    scene: 'ch3_sump_way',
+    without: ['with her finger in the dust of your cabin'],
+    with: ['the way home Wren told you of as the quay came in sight'],
   },
   {
     name: 'the captain, come back to from a question, is not introduced again, nor the docket read out again',
@@ -1033,7 +1040,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch2_strike', { flags: ['strike_done', 'reserve_spent'] }, choose(0)),
     scene: 'ch2_strike_listen',
     without: ['Pay them from the reserve purse', 'it will not cover what they ask'],
-    with: ["Pay them out of the purse and the ship's float", "will not put the ship's float alone behind a strike"],
+    with: ["Pay them out of the purse and the ship's float", "Brask will not put the ship's float behind it"],
   },
   {
     name: 'a strike paid on surrender with the purse spent is paid from the float, not the purse',
@@ -1093,11 +1100,11 @@ const cases: readonly ProseCase[] = [
     with: ['the one your own marks paid for at Halver', 'when the collection will be made'],
   },
   {
-    name: 'the captain is named and seen at her work before she comes down to the writ-room',
+    name: 'the captain is named and seen at her work on the cargo deck before she comes up to the writ-room',
     play: () => fromTheStart('envoy', 1),
     scene: 'ch1_start',
-    without: ["The captain's compliments"],
-    with: ["Captain Brask's compliments", 'a grey-haired woman in a salt-stained greatcoat'],
+    without: ["The captain's compliments", 'be down directly'],
+    with: ["Captain Brask's compliments", "she'll be up directly", 'a grey-haired woman in a salt-stained greatcoat'],
   },
   {
     name: 'a writ slid aside to open the ledger lies on the table, with the marked page in the ledger, not under it',
@@ -1266,7 +1273,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
     scene: 'ch3_collect',
     without: ['your word that Skerrow would pay them', 'at least'],
-    with: ['have had your word on their money', 'counted out into their hands under your eye'],
+    with: ['have had your word, and they will be counting what it was worth', 'counted out into their hands under your eye'],
   },
   {
     name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
@@ -2198,7 +2205,7 @@ const cases: readonly ProseCase[] = [
     with: [
       'Thane holds your note of hand for two hundred marks',
       'Ilse Morrow has your word on a share of the collection',
-      'The crew of the Quarter Day have had your word on their money',
+      'The crew of the Quarter Day have had your word, and they will be counting what it was worth',
     ],
   },
   {
@@ -2729,7 +2736,7 @@ const cases: readonly ProseCase[] = [
   },
   ending('ending_honest_ledger', ['foreclosed', 'restructured'], ['through once more'], 'reads the terms through to'),
   ending('ending_burnt_book', [], ['at the shift gate'], 'the bond-board on the foundry floor is taken down'),
-  ending('ending_last_dividend', [], ['at the shift gate'], 'bond-board on the foundry floor comes down for good'),
+  ending('ending_last_dividend', [], ['at the shift gate', 'What is left of the bond-board'], 'The bond-board on the foundry floor comes down for good'),
   ending(
     'ending_fair_price',
     ['foreclosed', 'corwin_helped'],
@@ -2823,8 +2830,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_fair_price',
     [],
-    ['The water plant is never rebuilt', 'stopped to pay the Krass interest'],
-    "The water plant Harrow stopped to pay Krass's interest is never started again, and whoever still drinks",
+    ['The water plant is never rebuilt', 'stopped to pay the Krass interest', 'The water plant Harrow stopped'],
+    "Skerrow's water plant, which Harrow stopped to pay Krass's interest, is never started again, and whoever still drinks",
   ),
   ending(
     'ending_fair_price',
