@@ -2745,6 +2745,12 @@ const cases: readonly ProseCase[] = [
   ),
   ending(
     'ending_fair_price',
+    ['books_forged', 'corwin_helped'],
+    ['which is not long'],
+    'is set right only for as long as it stays in a book you keep.',
+  ),
+  ending(
+    'ending_fair_price',
     ['hid_sump', 'heard_steward_warning'],
     [],
     'Steward Quarle could tell them to the day; nobody asks her either',
