@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -194,8 +195,8 @@ void end_tree(int root) {
 // warm cache), ended with its whole tree when it goes out of scope.
 class Launch {
  public:
-  // With settings, the program finds them already saved, as a player's own.
-  Launch(const std::string& program, std::optional<std::string_view> settings) {
+  // The program and its arguments. With settings, the program finds them already saved, as a player's own.
+  Launch(const std::vector<std::string>& command, std::optional<std::string_view> settings) {
     char folder_template[] = "/tmp/desktop-bench-XXXXXX";
     home_ = mkdtemp(folder_template);
     if (settings) {
@@ -208,7 +209,10 @@ class Launch {
     if (pid_ == 0) {
       setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
       setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
-      execl(program.c_str(), program.c_str(), nullptr);
+      std::vector<char*> arguments;
+      for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+      arguments.push_back(nullptr);
+      execv(arguments[0], arguments.data());
       _exit(127);
     }
   }
@@ -269,15 +273,17 @@ struct Sample {
   double cpu_percent = 0;
 };
 
-std::optional<Sample> measure(Display* display, const std::string& program) {
+using Command = std::vector<std::string>;
+
+std::optional<Sample> measure(Display* display, const Command& command) {
   if (screen_shows_text(display)) {
     std::fprintf(stderr, "the screen already shows text; is another program open?\n");
     return std::nullopt;
   }
-  const Launch launch(program, std::nullopt);
+  const Launch launch(command, std::nullopt);
   const auto painted = launch.wait_for_text(display);
   if (!painted) {
-    std::fprintf(stderr, "%s showed no text\n", program.c_str());
+    std::fprintf(stderr, "%s showed no text\n", command[0].c_str());
     return std::nullopt;
   }
   Sample sample;
@@ -306,7 +312,7 @@ void report(const char* what, const char* unit, const std::vector<Sample>& progr
               what, a.median, unit, a.low, a.high, b.median, unit, b.low, b.high, r.median, r.low, r.high);
 }
 
-int compare(Display* display, int runs, const std::string& program, const std::string& bare) {
+int compare(Display* display, int runs, const Command& program, const Command& bare) {
   std::vector<Sample> ours;
   std::vector<Sample> theirs;
   // One run of each first, unrecorded, so that neither pays alone for cold file caches.
@@ -402,6 +408,8 @@ class DamageMeter {
   }
 
   bool works() const { return damage_ != 0; }
+
+  Clock::time_point last_paint() const { return last_paint_; }
 
   // Collects the paints reported until then.
   std::vector<long> paints_until(Clock::time_point until) { return paints_until_quiet(until, 0ms, until); }
@@ -500,7 +508,7 @@ std::optional<PlayRun> play(Display* display, const std::string& program, std::o
     std::fprintf(stderr, "the X server has no DAMAGE extension\n");
     return std::nullopt;
   }
-  const Launch launch(program, settings);
+  const Launch launch({program}, settings);
   const auto painted = launch.wait_for_text(display);
   const auto window = painted ? find_window_named(display, "Talewright") : std::nullopt;
   if (!window) {
@@ -610,15 +618,181 @@ int play_runs(Display* display, int runs, const std::string& program, std::strin
   return 0;
 }
 
+// ---- typing and rest ----
+
+// The settings a player who turned the flicker off has saved.
+constexpr std::string_view flicker_off_settings =
+    R"({"flicker":false,"fontSize":"medium","glow":true,"highContrast":false,"scanlines":true,"speed":"normal","theme":"green"})";
+
+// What the bare host types at one letter a beat, for as long as the program's passage took to type.
+constexpr auto typing_beat = 25ms;
+
+struct TypingSample {
+  double cpu_percent = 0;
+  double seconds = 0;
+  std::size_t paints = 0;
+  double cpu_ms_a_paint = 0;
+};
+
+// Starts a program, lets it come to rest, gives its window the keyboard and presses a key that sets
+// off typing; measures the CPU of its process tree until the screen has been still for a second.
+std::optional<TypingSample> measure_typing(Display* display, const Command& command, const char* title,
+                                           const char* key) {
+  if (screen_shows_text(display)) {
+    std::fprintf(stderr, "the screen already shows text; is another program open?\n");
+    return std::nullopt;
+  }
+  DamageMeter meter(display);
+  const Launch launch(command, std::nullopt);
+  const auto painted = launch.wait_for_text(display);
+  const auto window = painted ? find_window_named(display, title) : std::nullopt;
+  if (!window) {
+    std::fprintf(stderr, "%s showed no text, or no window named %s\n", command[0].c_str(), title);
+    return std::nullopt;
+  }
+  XSetInputFocus(display, *window, RevertToParent, CurrentTime);
+  meter.paints_until(*painted + rest_from);
+  const CpuWatch typing{launch.pid()};
+  press_key(display, key);
+  const auto pressed = Clock::now();
+  const auto paints = meter.paints_until_quiet(pressed + 2s, typing_done_after, pressed + 120s);
+  TypingSample sample;
+  sample.cpu_percent = typing.percent();
+  sample.seconds = std::chrono::duration<double>(meter.last_paint() - pressed).count();
+  sample.paints = paints.size();
+  const double span = std::chrono::duration<double>(Clock::now() - pressed).count();
+  sample.cpu_ms_a_paint = sample.cpu_percent * 10.0 * span / static_cast<double>(std::max<std::size_t>(paints.size(), 1));
+  return sample;
+}
+
+void print_typing(const char* who, const TypingSample& sample) {
+  std::printf("%s %.1f%% over %.1f s, %zu paints, %.1f ms a paint", who, sample.cpu_percent, sample.seconds,
+              sample.paints, sample.cpu_ms_a_paint);
+}
+
+// The program types its new-game screen; the bare page types as many letters at the same beat.
+int typing_runs(Display* display, int runs, const std::string& program, const std::string& bare,
+                const std::string& fonts) {
+  std::vector<double> ours;
+  std::vector<double> theirs;
+  std::vector<double> ratios;
+  std::vector<double> our_paint_ms;
+  std::vector<double> their_paint_ms;
+  long letters = 0;
+  // One run of each first, unrecorded: it warms the file caches and times the program's passage.
+  for (int run = -1; run < runs; ++run) {
+    const bool program_first = run < 0 || run % 2 == 0;
+    std::optional<TypingSample> a;
+    std::optional<TypingSample> b;
+    const auto program_turn = [&] {
+      auto sample = measure_typing(display, {program}, "Talewright", "1");
+      if (sample) letters = std::lround(sample->seconds / std::chrono::duration<double>(typing_beat).count());
+      return sample;
+    };
+    const auto bare_turn = [&] {
+      return measure_typing(display, {bare, "typing", fonts, std::to_string(letters)}, "Bare host", "space");
+    };
+    if (program_first) {
+      a = program_turn();
+      b = bare_turn();
+    } else {
+      b = bare_turn();
+      a = program_turn();
+    }
+    if (!a || !b) return 1;
+    if (run < 0) continue;
+    ours.push_back(a->cpu_percent);
+    theirs.push_back(b->cpu_percent);
+    ratios.push_back(a->cpu_percent / std::max(b->cpu_percent, 1e-9));
+    our_paint_ms.push_back(a->cpu_ms_a_paint);
+    their_paint_ms.push_back(b->cpu_ms_a_paint);
+    std::printf("run %d: ", run + 1);
+    print_typing("program", *a);
+    print_typing("   bare", *b);
+    std::printf("   ratio %.2fx   load %.1f\n", ratios.back(), load_average());
+    std::fflush(stdout);
+  }
+  std::printf("\nmedian (min-max) over %d runs of %ld letters; ratio = program / bare, per pair\n", runs, letters);
+  report_play("CPU while typing, program", "%", ours);
+  report_play("CPU while typing, bare page", "%", theirs);
+  report_play("ratio", "x", ratios);
+  report_play("CPU a paint, program", "ms", our_paint_ms);
+  report_play("CPU a paint, bare page", "ms", their_paint_ms);
+  return 0;
+}
+
+struct RestSubject {
+  const char* name;
+  Command command;
+  std::optional<std::string_view> settings;
+};
+
+std::optional<double> rest_cpu(Display* display, const RestSubject& subject) {
+  if (screen_shows_text(display)) {
+    std::fprintf(stderr, "the screen already shows text; is another program open?\n");
+    return std::nullopt;
+  }
+  const Launch launch(subject.command, subject.settings);
+  const auto painted = launch.wait_for_text(display);
+  if (!painted) {
+    std::fprintf(stderr, "%s showed no text\n", subject.name);
+    return std::nullopt;
+  }
+  std::this_thread::sleep_until(*painted + rest_from);
+  return tree_cpu_percent(launch.pid(), rest_for);
+}
+
+// At rest: the program with its flicker and without, against a bare static page and a bare page that
+// dims as the program's screen flickers.
+int rest_runs(Display* display, int runs, const std::string& program, const std::string& bare,
+              const std::string& fonts) {
+  const std::vector<RestSubject> subjects = {
+      {"program, flicker on", {program}, std::nullopt},
+      {"program, flicker off", {program}, flicker_off_settings},
+      {"bare static page", {bare, "static", fonts}, std::nullopt},
+      {"bare dimming page", {bare, "dimming", fonts}, std::nullopt},
+  };
+  std::vector<std::vector<double>> cpu(subjects.size());
+  std::vector<double> flicker_ratios;
+  std::vector<double> still_ratios;
+  for (int run = -1; run < runs; ++run) {
+    // Each run starts one further along the list, so that none is always first or last.
+    std::vector<double> sample(subjects.size());
+    for (std::size_t turn = 0; turn < subjects.size(); ++turn) {
+      const std::size_t index = (turn + static_cast<std::size_t>(run + 1)) % subjects.size();
+      const auto percent = rest_cpu(display, subjects[index]);
+      if (!percent) return 1;
+      sample[index] = *percent;
+    }
+    if (run < 0) continue;
+    std::printf("run %d:", run + 1);
+    for (std::size_t index = 0; index < subjects.size(); ++index) {
+      cpu[index].push_back(sample[index]);
+      std::printf("  %s %.2f%%", subjects[index].name, sample[index]);
+    }
+    flicker_ratios.push_back(sample[0] / std::max(sample[3], 1e-9));
+    still_ratios.push_back(sample[1] / std::max(sample[2], 1e-9));
+    std::printf("   load %.1f\n", load_average());
+    std::fflush(stdout);
+  }
+  std::printf("\nmedian (min-max) over %d runs, CPU at rest over %lld s\n", runs,
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(rest_for).count()));
+  for (std::size_t index = 0; index < subjects.size(); ++index) report_play(subjects[index].name, "%", cpu[index]);
+  report_play("flicker on / bare dimming page", "x", flicker_ratios);
+  report_play("flicker off / bare static page", "x", still_ratios);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  const bool comparing = arguments.size() == 4 && arguments[0] == "compare";
-  const bool playing = (arguments.size() == 3 || arguments.size() == 4) && arguments[0] == "play";
-  if (!comparing && !playing) {
+  const std::string_view mode = arguments.empty() ? "" : arguments[0];
+  const bool against_bare = arguments.size() == 5 && (mode == "compare" || mode == "typing" || mode == "rest");
+  const bool playing = (arguments.size() == 3 || arguments.size() == 4) && mode == "play";
+  if (!against_bare && !playing) {
     std::fprintf(stderr,
-                 "usage: %s compare <runs> <program> <bare host>\n"
+                 "usage: %s compare|typing|rest <runs> <program> <bare host> <font folder>\n"
                  "       %s play <runs> <program> [default|typing-off|flicker-off|effects-off]\n",
                  argv[0], argv[0]);
     return 2;
@@ -629,8 +803,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int runs = std::atoi(argv[2]);
-  const int status = comparing ? compare(display, runs, argv[3], argv[4])
-                               : play_runs(display, runs, argv[3], arguments.size() == 4 ? arguments[3] : "default");
+  const std::string program = argv[3];
+  int status = 0;
+  if (playing) {
+    status = play_runs(display, runs, program, arguments.size() == 4 ? arguments[3] : "default");
+  } else if (mode == "compare") {
+    status = compare(display, runs, {program}, {argv[4], "static", argv[5]});
+  } else if (mode == "typing") {
+    status = typing_runs(display, runs, program, argv[4], argv[5]);
+  } else {
+    status = rest_runs(display, runs, program, argv[4], argv[5]);
+  }
   XCloseDisplay(display);
   return status;
 }
