@@ -75,9 +75,9 @@ describe('the terminal view', () => {
     expect(await page.locator('section.terminal').getAttribute('aria-label')).toBe('Talewright');
   });
 
-  it.each<[WidgetKind, string[]]>([
-    ['text', ['Name: Ada█']],
-    ['continue', ['> █']],
+  it.each<[WidgetKind, string[], string]>([
+    ['text', ['Name: Ada█'], 'Name: Ada'],
+    ['continue', ['> █'], '>'],
     [
       'allocation',
       [
@@ -86,10 +86,12 @@ describe('the terminal view', () => {
         '  2) Agility          [##--------] 2',
         'Left and Right change a value. Enter when you are done.',
       ],
+      'Attributes: 1 point left. > 1) Might 5 of 10  +1 bonus = 6.   2) Agility 2 of 10. Left and Right change a value. Enter when you are done.',
     ],
-  ])('shows the %s widget in the input area', async (widget, lines) => {
+  ])('shows the %s widget in the input area and says it without cursor or bars', async (widget, lines, spoken) => {
     await page.evaluate((kind) => (globalThis as FixtureWindow).terminalFixture.show(kind), widget);
     expect(await texts('.terminal__input p')).toEqual(lines);
+    expect(await page.locator('[role=status]').textContent()).toBe(spoken);
     await page.screenshot({ path: `${artifacts}terminal-${widget}.png` });
   });
 
@@ -327,14 +329,18 @@ describe('the terminal view', () => {
     await page.evaluate(() => (globalThis as FixtureWindow).terminalFixture.reveal(5));
     expect((await texts('.terminal__log > p')).slice(before)).toEqual(['The g', '']);
     expect(await page.locator('.terminal__input p').count()).toBe(0);
-    expect(await page.locator('[role=status]').count()).toBe(0);
+    // The status stays in the page while the typing goes on, only emptied, and speaks again in place.
+    const status = page.locator('[role=status]');
+    expect(await status.textContent()).toBe('');
+    await status.evaluate((element) => element.setAttribute('data-seen', 'while typing'));
     expect((await texts('[role=log] > p')).slice(-2)).toEqual(['The gate is shut.', 'Rain.']);
     const { top, bottom } = await logPosition();
     expect(top).toBeGreaterThanOrEqual(bottom - 1);
 
     await page.keyboard.press('x');
     expect((await texts('.terminal__log > p')).slice(before)).toEqual(['The gate is shut.', 'Rain.']);
-    expect(await page.locator('[role=status]').textContent()).toMatch(/^Main menu: > 1\) New game\./);
+    expect(await status.textContent()).toMatch(/^Main menu: > 1\) New game\./);
+    expect(await status.getAttribute('data-seen')).toBe('while typing');
   });
 
   it('lays out a line part typed as the same text printed whole, row for row and letter for letter', async () => {
@@ -368,6 +374,36 @@ describe('the terminal view', () => {
       await print('narration', [text.slice(0, typed)], true);
       expect(await letters(-1)).toEqual(partTyped);
     }
+  });
+
+  it('types a wrapping line in two blocks: the rows it has finished, and only the row it is typing', async () => {
+    const text = Array.from({ length: 12 }, (_, index) => `word${index} of the long line that wraps`).join(' ');
+    await print('narration', [text], false);
+    const rows: { typed: string; typing: string; typedRows: number; typingRows: number; typingWidth: number }[] = [];
+    for (let beat = 1; beat <= 300; beat += 1) {
+      await page.evaluate(() => (globalThis as FixtureWindow).terminalFixture.reveal(1));
+      if (beat % 50 !== 0) continue;
+      rows.push(
+        await page.locator('.terminal__log > p').last().evaluate((line) => {
+          const [typed, typing] = [line.querySelector('.line__typed'), line.querySelector('.line__typing')];
+          if (!(typed instanceof HTMLElement) || !(typing instanceof HTMLElement)) throw new Error('the line is not split');
+          const row = Number.parseFloat(getComputedStyle(line).lineHeight);
+          return {
+            typed: typed.textContent ?? '',
+            typing: typing.textContent ?? '',
+            typedRows: Math.round(typed.getBoundingClientRect().height / row),
+            typingRows: Math.round(typing.getBoundingClientRect().height / row),
+            typingWidth: typing.getBoundingClientRect().width / line.getBoundingClientRect().width,
+          };
+        }),
+      );
+    }
+    // Past its first row each beat's block holds one row only, as wide as its text, and the rows
+    // before it sit whole in the block above, however many the line has wrapped onto.
+    expect(rows.map(({ typed, typing }) => typed + typing)).toEqual(rows.map((_, index) => text.slice(0, 50 * (index + 1))));
+    expect(rows.every(({ typingRows }) => typingRows === 1)).toBe(true);
+    expect(rows.map(({ typedRows }) => typedRows).at(-1)).toBeGreaterThanOrEqual(2);
+    expect(rows.filter(({ typed }) => typed !== '').every(({ typingWidth }) => typingWidth < 1)).toBe(true);
   });
 
   it('hides the mouse pointer wherever it rests on the page', async () => {

@@ -8,7 +8,7 @@ import {
   revealAll,
   revealCharacters,
   terminalLineLimit,
-  visibleLines,
+  typingPoint,
   type TerminalBuffer,
   type TerminalLine,
 } from './buffer';
@@ -115,26 +115,26 @@ describe('revealCharacters and revealAll', () => {
   });
 });
 
-describe('visibleLines', () => {
-  it('cuts the pending lines to the revealed count and keeps a row for each of them', () => {
+describe('typingPoint', () => {
+  it('stops at the line the revealed count reaches, past whole and blank lines', () => {
     const state = buffer([makeLine('heading', 'TITLE'), narration('abc'), blankLine, makeLine('said', 'hello')], 1, 7);
-    expect(visibleLines(state)).toEqual([
-      makeLine('heading', 'TITLE'),
-      narration('abc'),
-      blankLine,
-      makeLine('said', 'hell'),
-    ]);
+    expect(typingPoint(state)).toEqual({ line: 3, shown: 'hell' });
   });
 
-  it('shows lines the typing has not reached as empty rows of their kind', () => {
-    expect(visibleLines(buffer([narration('ab'), makeLine('event', 'cd')], 0, 1))).toEqual([
-      narration('a'),
-      makeLine('event', ''),
-    ]);
+  it('stands at the start of a line the typing has not reached yet', () => {
+    expect(typingPoint(buffer([narration('ab'), makeLine('event', 'cd')], 0, 1))).toEqual({ line: 0, shown: 'a' });
+    expect(typingPoint(buffer([narration('ab'), makeLine('event', 'cd')], 0, 2))).toEqual({ line: 1, shown: '' });
+  });
+
+  it.each<[string, TerminalBuffer]>([
+    ['nothing is pending', buffer([narration('ab')], 1)],
+    ['the pending lines are revealed whole', buffer([narration('ab'), blankLine], 0, 2)],
+  ])('is null when %s', (_, state) => {
+    expect(typingPoint(state)).toBeNull();
   });
 
   it('never shows half of a surrogate pair', () => {
-    expect(visibleLines(buffer([narration('a😀b')], 0, 2))).toEqual([narration('a')]);
-    expect(visibleLines(buffer([narration('a😀b')], 0, 3))).toEqual([narration('a😀')]);
+    expect(typingPoint(buffer([narration('a😀b')], 0, 2))).toEqual({ line: 0, shown: 'a' });
+    expect(typingPoint(buffer([narration('a😀b')], 0, 3))).toEqual({ line: 0, shown: 'a😀' });
   });
 });

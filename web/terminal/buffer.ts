@@ -91,17 +91,23 @@ function typedPart(text: string, budget: number): string {
   return last >= 0xd800 && last <= 0xdbff ? cut.slice(0, -1) : cut;
 }
 
+/** How far the typing has come: the line it has reached and the part of that line shown. */
+export interface TypingPoint {
+  readonly line: number;
+  readonly shown: string;
+}
+
 /**
- * The lines as they show now. Every pending line is present, empty until the typing reaches it,
- * so a block keeps its rows from the moment it is appended.
+ * Where the typing stands, or null while every line shows whole. The lines before the point show
+ * whole; those after it are present but empty, so a block keeps its rows from the moment it is
+ * appended.
  */
-export function visibleLines(buffer: TerminalBuffer): readonly TerminalLine[] {
-  const whole = buffer.lines.slice(0, buffer.pendingFrom);
+export function typingPoint(buffer: TerminalBuffer): TypingPoint | null {
   let budget = buffer.revealed;
-  const typed = buffer.lines.slice(buffer.pendingFrom).map((line) => {
-    const text = typedPart(line.text, budget);
-    budget = Math.max(0, budget - line.text.length);
-    return text === line.text ? line : makeLine(line.kind, text);
-  });
-  return [...whole, ...typed];
+  for (let line = buffer.pendingFrom; line < buffer.lines.length; line += 1) {
+    const text = buffer.lines[line]?.text ?? '';
+    if (budget < text.length) return { line, shown: typedPart(text, budget) };
+    budget -= text.length;
+  }
+  return null;
 }

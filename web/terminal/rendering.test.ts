@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { makeLine, type LineKind } from './buffer';
-import { cursorGlyph, meterBar, renderInput, splitOptionRows, spokenStatus } from './rendering';
-import { menuInput, menuOption, type AllocationRow, type AllocationWidget } from './widgets';
+import { cursorGlyph, meterBar, renderInput, splitOptionRows, spokenInput, spokenLine } from './rendering';
+import { menuInput, menuOption, type AllocationRow, type AllocationWidget, type InputWidget } from './widgets';
 
 describe('meterBar', () => {
   it.each<[number, number, number | undefined, string]>([
@@ -116,14 +116,44 @@ describe('renderInput', () => {
   });
 });
 
-describe('spokenStatus', () => {
-  it.each<[string[], string]>([
-    [['Main menu:', '> 1) New game', '  2) Archive [2 endings]'], 'Main menu: > 1) New game.   2) Archive [2 endings]'],
-    [['What do you do?', '> 1) Wait.', '  2) Run!', '  3) Hide'], 'What do you do? > 1) Wait.   2) Run!   3) Hide'],
-    [['Name: Ada\u2588'], 'Name: Ada\u2588'],
-    [[], ''],
-  ])('reads %j as %j', (texts, status) => {
-    expect(spokenStatus(texts.map((text) => makeLine('prompt', text)))).toBe(status);
+describe('spokenInput', () => {
+  const menu = (title: string, ...labels: string[]) =>
+    menuInput({ title, options: labels.map((label) => menuOption(label, label, label === 'Archive' ? { hint: '2 endings' } : {})) });
+  const skills: AllocationWidget = {
+    kind: 'allocation',
+    points: 5,
+    rows: [
+      { id: 'might', label: 'Might', value: 5, minimum: 1, maximum: 10, bonus: 1, ceiling: 10 },
+      { id: 'intellect', label: 'Intellect', value: 1, minimum: 1, maximum: 10, bonus: 0, ceiling: 10 },
+    ],
+    selected: 0,
+    title: 'Attributes',
+  };
+
+  it.each<[string, InputWidget, string]>([
+    ['a menu', menu('Main menu', 'New game', 'Archive'), 'Main menu: > 1) New game.   2) Archive [2 endings]'],
+    ['options with their own stops', menu('What do you do?', 'Wait.', 'Run!', 'Hide'), 'What do you do? > 1) Wait.   2) Run!   3) Hide'],
+    ['a text field, without its cursor', { kind: 'text', label: 'Name', maxLength: 24, value: 'Ada' }, 'Name: Ada'],
+    ['the continue prompt, without its cursor', { kind: 'continue' }, '>'],
+    [
+      'an allocation, its meters by their numbers',
+      skills,
+      'Attributes: 1 point left. > 1) Might 5 of 10  +1 bonus = 6.   2) Intellect 1 of 10. Left and Right change a value. Enter when you are done.',
+    ],
+    ['no input', { kind: 'none' }, ''],
+  ])('says %s as %j', (_, widget, spoken) => {
+    expect(spokenInput(widget)).toBe(spoken);
+  });
+});
+
+describe('spokenLine', () => {
+  it.each<[LineKind, string, string]>([
+    ['echo', '> New game', 'You: > New game'],
+    ['said', '"Well met."', 'You: "Well met."'],
+    ['panel', 'Wren    HP [#########-] 27/31   FP [----------] 0/12   DEF 13', 'Wren    HP 27/31   FP 0/12   DEF 13'],
+    ['narration', 'The board reads [##--] in chalk.', 'The board reads [##--] in chalk.'],
+  ])('says a %s line %j as %j', (kind, text, spoken) => {
+    expect(spokenLine(makeLine(kind, text))).toBe(spoken);
   });
 });
 

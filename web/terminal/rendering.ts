@@ -55,22 +55,41 @@ function plural(count: number, word: string): string {
   return count === 1 ? word : `${word}s`;
 }
 
-function allocationRowText(row: AllocationRow, index: number, selected: boolean): string {
-  const shown = `${mark(selected)} ${menuKeyFor(index)}) ${row.label.padEnd(allocationLabelWidth)} ${meterBar(row.value, row.maximum, row.maximum)} ${row.value}`;
-  if (row.bonus <= 0) return shown;
-  return `${shown}  +${row.bonus} bonus = ${Math.min(row.ceiling, row.value + row.bonus)}`;
+/** A row's mark and key, such as "> 1)". */
+function rowLead(index: number, selected: boolean): string {
+  return `${mark(selected)} ${menuKeyFor(index)})`;
 }
 
-function allocationLines(widget: AllocationWidget): TerminalLine[] {
+function bonusText(row: AllocationRow): string {
+  return row.bonus <= 0 ? '' : `  +${row.bonus} bonus = ${Math.min(row.ceiling, row.value + row.bonus)}`;
+}
+
+function allocationRowText(row: AllocationRow, index: number, selected: boolean): string {
+  const meter = meterBar(row.value, row.maximum, row.maximum);
+  return `${rowLead(index, selected)} ${row.label.padEnd(allocationLabelWidth)} ${meter} ${row.value}${bonusText(row)}`;
+}
+
+/** Heard rather than seen, a row gives its meter as the numbers it stands for, and drops the padding. */
+function spokenAllocationRow(row: AllocationRow, index: number, selected: boolean): string {
+  return `${rowLead(index, selected)} ${row.label} ${row.value} of ${row.maximum}${bonusText(row)}`;
+}
+
+function allocationPrompt(widget: AllocationWidget): string {
   const left = pointsLeft(widget);
   const status = left === 0 ? 'all points spent. Press Enter to continue' : `${left} ${plural(left, 'point')} left`;
+  return `${promptTitle(widget.title)} ${status}`;
+}
+
+const allocationHint = 'Left and Right change a value. Enter when you are done.';
+
+function allocationLines(widget: AllocationWidget): TerminalLine[] {
   return [
-    makeLine('prompt', `${promptTitle(widget.title)} ${status}`),
+    makeLine('prompt', allocationPrompt(widget)),
     ...widget.rows.map((row, index) => {
       const selected = index === widget.selected;
       return makeLine(selected ? 'selected' : 'option', allocationRowText(row, index, selected));
     }),
-    makeLine('system', 'Left and Right change a value. Enter when you are done.'),
+    makeLine('system', allocationHint),
   ];
 }
 
@@ -90,14 +109,45 @@ export function renderInput(widget: InputWidget): readonly TerminalLine[] {
   }
 }
 
-/**
- * The input's lines as one status for screen readers, each line a sentence of its own; a line that
- * ends in its own punctuation is not given a full stop as well.
- */
-export function spokenStatus(lines: readonly TerminalLine[]): string {
-  return lines
-    .map((line, index) => (index === lines.length - 1 || punctuationAtEnd.test(line.text) ? line.text : `${line.text}.`))
+/** Lines said one after another, each a sentence of its own; one that ends in its own punctuation gets no full stop. */
+function sentences(texts: readonly string[]): string {
+  return texts
+    .map((text, index) => (index === texts.length - 1 || punctuationAtEnd.test(text) ? text : `${text}.`))
     .join(' ');
+}
+
+/**
+ * The input as the screen-reader status says it: its lines as sentences, without the cursor, which
+ * is drawn to be seen and not heard, and with each meter given by its numbers, not as a row of
+ * number signs.
+ */
+export function spokenInput(widget: InputWidget): string {
+  switch (widget.kind) {
+    case 'text':
+      return `${promptTitle(widget.label)} ${widget.value}`;
+    case 'continue':
+      return '>';
+    case 'allocation':
+      return sentences([
+        allocationPrompt(widget),
+        ...widget.rows.map((row, index) => spokenAllocationRow(row, index, index === widget.selected)),
+        allocationHint,
+      ]);
+    default:
+      return sentences(renderInput(widget).map((line) => line.text));
+  }
+}
+
+/** A meter in a line of the log, with the space between it and the numbers that always follow it. */
+const meterBeforeNumbers = /\[#*-*\] (?=\d)/g;
+
+/**
+ * A line of the log as the screen-reader log says it: the player's own words and choices as theirs,
+ * and each meter by the numbers after it alone.
+ */
+export function spokenLine(line: TerminalLine): string {
+  const speaker = line.kind === 'said' || line.kind === 'echo' ? 'You: ' : '';
+  return `${speaker}${line.text.replace(meterBeforeNumbers, '')}`;
 }
 
 /** The input's lines cut around its rows of options: the title before them, a hint after them. */

@@ -11,11 +11,9 @@ import {
   makeLine,
   revealAll,
   revealCharacters,
-  visibleLines,
   type TerminalBuffer,
 } from '../../../web/terminal/buffer';
 import { mapKeyEvent } from '../../../web/terminal/keys';
-import { renderInput } from '../../../web/terminal/rendering';
 import { defaultSettings, displayAttributes } from '../../../web/terminal/settings';
 import { applyKey, menuInput, menuOption, type InputWidget } from '../../../web/terminal/widgets';
 import type { FixtureWindow, TerminalFixture, WidgetKind } from './api';
@@ -61,28 +59,18 @@ new ResizeObserver(() => paintScreenGlass(glass)).observe(glass);
 
 const everyKind = lineKinds.map((kind) => makeLine(kind, kind === 'blank' ? '' : `a ${kind} line`));
 const manyLines = Array.from({ length: 4 }, () => everyKind).flat();
-const state = $state<{ terminal: TerminalBuffer; input: InputWidget }>({
-  terminal: appendLines(emptyTerminal(), manyLines, true),
-  input: widgets.menu,
-});
+// Replaced whole, as the game's state is, so that the view sees each part change on its own.
+let terminal: TerminalBuffer = $state.raw(appendLines(emptyTerminal(), manyLines, true));
+let input: InputWidget = $state.raw(widgets.menu);
 
 const view = mount(TerminalView, {
   target: content,
   props: {
-    get lines() {
-      return visibleLines(state.terminal);
+    get terminal() {
+      return terminal;
     },
-    get inputLines() {
-      return renderInput(state.input);
-    },
-    get fullText() {
-      return state.terminal.lines;
-    },
-    get dropped() {
-      return state.terminal.dropped;
-    },
-    get typing() {
-      return isTyping(state.terminal);
+    get input() {
+      return input;
     },
   },
 });
@@ -92,13 +80,13 @@ const fixture: TerminalFixture = {
     Object.assign(screen.dataset, displayAttributes({ ...defaultSettings(false), ...changes }));
   },
   print(kind, texts, instant) {
-    state.terminal = appendLines(state.terminal, texts.map((text) => makeLine(kind, text)), instant);
+    terminal = appendLines(terminal, texts.map((text) => makeLine(kind, text)), instant);
   },
   reveal(count) {
-    state.terminal = revealCharacters(state.terminal, count);
+    terminal = revealCharacters(terminal, count);
   },
   show(widget) {
-    state.input = widgets[widget];
+    input = widgets[widget];
   },
 };
 
@@ -115,10 +103,10 @@ window.addEventListener('keydown', (event) => {
     return;
   }
   view.pinToBottom();
-  if (isTyping(state.terminal)) {
-    state.terminal = revealAll(state.terminal);
+  if (isTyping(terminal)) {
+    terminal = revealAll(terminal);
     return;
   }
-  state.input = applyKey(state.input, action.key).input;
+  input = applyKey(input, action.key).input;
   fixture.print('echo', [`> ${action.key}`], true);
 });
