@@ -77,7 +77,7 @@ describe('a game in the browser', () => {
     }
   });
 
-  it('types the title by itself and then keeps only the play clock beating', async () => {
+  it('types the title by itself, then sits still on the menu, and beats the play clock only in play', async () => {
     // The page runs on the test's clock, so the typing takes the same beats however busy the machine is.
     // A clock holds for every page of a browser, so this page has a browser of its own.
     const own = await launchBrowser();
@@ -106,8 +106,34 @@ describe('a game in the browser', () => {
     const mainMenu = resting.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' });
     for (let second = 0; second < 120 && !(await mainMenu.isVisible()); second += 1) await resting.clock.runFor(1000);
     expect(await mainMenu.isVisible()).toBe(true);
-    const liveIntervals = await resting.evaluate(() => (globalThis as unknown as { liveIntervals(): number }).liveIntervals());
-    expect(liveIntervals).toBe(1);
+    const liveIntervals = () => resting.evaluate(() => (globalThis as unknown as { liveIntervals(): number }).liveIntervals());
+    expect(await liveIntervals()).toBe(0);
+
+    // Into play: each step's text is finished by a key that does nothing in a menu.
+    const shown = (title: string) =>
+      resting.locator('.terminal__input > p.line--prompt').filter({ hasText: promptTitle(title) }).waitFor();
+    await resting.keyboard.press('1');
+    await resting.keyboard.press('ArrowRight');
+    await resting.locator('.terminal__input > p.line--prompt').first().waitFor();
+    await resting.keyboard.press('Enter');
+    await resting.keyboard.press('ArrowRight');
+    await shown('Name');
+    await resting.keyboard.type('Wren');
+    await resting.keyboard.press('Enter');
+    for (const [title, key] of [
+      ['Origin', '1'],
+      ['Background', '1'],
+      ['Build', '1'],
+      ['Pronouns', '3'],
+      ['Ready', '1'],
+    ] as const) {
+      await resting.keyboard.press('ArrowRight');
+      await shown(title);
+      await resting.keyboard.press(key);
+    }
+    await resting.keyboard.press('ArrowRight');
+    await shown('What do you do?');
+    expect(await liveIntervals()).toBe(1);
   });
 
   it('turns the typing off in the settings', async () => {
