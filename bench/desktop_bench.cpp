@@ -83,8 +83,8 @@ struct ProcStat {
   unsigned long long ticks = 0;
 };
 
-std::optional<ProcStat> read_stat(int pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+std::optional<ProcStat> read_stat_file(const fs::path& path) {
+  std::ifstream file(path);
   std::string text;
   if (!std::getline(file, text)) return std::nullopt;
   // The command name may hold blanks and parentheses; the fields follow its last ')'.
@@ -100,31 +100,50 @@ std::optional<ProcStat> read_stat(int pid) {
   return stat;
 }
 
-// The process and every descendant, with their CPU ticks so far.
-std::map<int, unsigned long long> process_tree(int root) {
+std::optional<ProcStat> read_stat(int pid) { return read_stat_file("/proc/" + std::to_string(pid) + "/stat"); }
+
+// The CPU seconds a process has used: its live threads' to the nanosecond, as the scheduler counts
+// them, and those of its ended threads in the clock ticks of its own count, which holds them too.
+// Ticks alone (10 ms) would leave the few dozen milliseconds a page uses at rest uncounted by a third.
+double process_cpu_seconds(int pid, unsigned long long process_ticks) {
+  const double tick = 1.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  double live = 0;
+  unsigned long long live_ticks = 0;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    unsigned long long nanoseconds = 0;
+    if (std::ifstream(entry.path() / "schedstat") >> nanoseconds) live += static_cast<double>(nanoseconds) / 1e9;
+    if (const auto stat = read_stat_file(entry.path() / "stat")) live_ticks += stat->ticks;
+  }
+  return live + static_cast<double>(process_ticks > live_ticks ? process_ticks - live_ticks : 0) * tick;
+}
+
+// The process and every descendant, with the CPU seconds each has used so far.
+std::map<int, double> process_tree(int root) {
   std::map<int, ProcStat> all;
   for (const auto& entry : fs::directory_iterator("/proc")) {
     const std::string name = entry.path().filename();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     if (auto stat = read_stat(std::stoi(name))) all[std::stoi(name)] = *stat;
   }
-  std::map<int, unsigned long long> tree;
-  if (all.contains(root)) tree[root] = all[root].ticks;
+  std::map<int, double> tree;
+  if (all.contains(root)) tree[root] = 0;
   for (bool grew = true; grew;) {
     grew = false;
     for (const auto& [pid, stat] : all) {
       if (!tree.contains(pid) && tree.contains(stat.parent)) {
-        tree[pid] = stat.ticks;
+        tree[pid] = 0;
         grew = true;
       }
     }
   }
+  for (auto& [pid, seconds] : tree) seconds = process_cpu_seconds(pid, all[pid].ticks);
   return tree;
 }
 
 double tree_pss_mib(int root) {
   double kib = 0;
-  for (const auto& [pid, ticks] : process_tree(root)) {
+  for (const auto& [pid, seconds] : process_tree(root)) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/smaps_rollup");
     for (std::string line; std::getline(file, line);) {
       if (line.starts_with("Pss:")) kib += std::stod(line.substr(4));
@@ -136,7 +155,7 @@ double tree_pss_mib(int root) {
 // The CPU a process tree has used since an earlier look at it, as a share of one core.
 struct CpuWatch {
   int root;
-  std::map<int, unsigned long long> before = process_tree(root);
+  std::map<int, double> before = process_tree(root);
   Clock::time_point since = Clock::now();
 
   double percent() const {
@@ -150,12 +169,11 @@ struct CpuWatch {
   // web process that lays out and paints the page, the network process.
   std::map<std::string, double> seconds_by_process() const {
     std::map<std::string, double> used;
-    for (const auto& [pid, ticks] : process_tree(root)) {
+    for (const auto& [pid, seconds] : process_tree(root)) {
       const auto earlier = before.find(pid);
       std::string name;
       std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/comm"), name);
-      used[name] += static_cast<double>(ticks - (earlier != before.end() ? earlier->second : 0)) /
-                    static_cast<double>(sysconf(_SC_CLK_TCK));
+      used[name] += seconds - (earlier != before.end() ? earlier->second : 0);
     }
     return used;
   }
@@ -185,9 +203,9 @@ bool screen_shows_text(Display* display) {
 
 void end_tree(int root) {
   const auto tree = process_tree(root);
-  for (const auto& [pid, ticks] : tree) kill(pid, SIGTERM);
+  for (const auto& [pid, seconds] : tree) kill(pid, SIGTERM);
   std::this_thread::sleep_for(500ms);
-  for (const auto& [pid, ticks] : tree) kill(pid, SIGKILL);
+  for (const auto& [pid, seconds] : tree) kill(pid, SIGKILL);
   waitpid(root, nullptr, 0);
 }
 
@@ -572,9 +590,9 @@ void print_run(int number, const PlayRun& run) {
   std::fflush(stdout);
 }
 
-void report_play(const char* what, const char* unit, const std::vector<double>& values) {
+void report_play(const char* what, const char* unit, const std::vector<double>& values, int decimals = 1) {
   const Spread s = spread(values);
-  std::printf("%-34s %7.1f %-2s (%.1f-%.1f)\n", what, s.median, unit, s.low, s.high);
+  std::printf("%-34s %7.*f %-2s (%.*f-%.*f)\n", what, decimals, s.median, unit, decimals, s.low, decimals, s.high);
 }
 
 int play_runs(Display* display, int runs, const std::string& program, std::string_view variant) {
@@ -715,7 +733,7 @@ int typing_runs(Display* display, int runs, const std::string& program, const st
   std::printf("\nmedian (min-max) over %d runs of %ld letters; ratio = program / bare, per pair\n", runs, letters);
   report_play("CPU while typing, program", "%", ours);
   report_play("CPU while typing, bare page", "%", theirs);
-  report_play("ratio", "x", ratios);
+  report_play("ratio", "x", ratios, 2);
   report_play("CPU a paint, program", "ms", our_paint_ms);
   report_play("CPU a paint, bare page", "ms", their_paint_ms);
   return 0;
@@ -777,9 +795,9 @@ int rest_runs(Display* display, int runs, const std::string& program, const std:
   }
   std::printf("\nmedian (min-max) over %d runs, CPU at rest over %lld s\n", runs,
               static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(rest_for).count()));
-  for (std::size_t index = 0; index < subjects.size(); ++index) report_play(subjects[index].name, "%", cpu[index]);
-  report_play("flicker on / bare dimming page", "x", flicker_ratios);
-  report_play("flicker off / bare static page", "x", still_ratios);
+  for (std::size_t index = 0; index < subjects.size(); ++index) report_play(subjects[index].name, "%", cpu[index], 2);
+  report_play("flicker on / bare dimming page", "x", flicker_ratios, 2);
+  report_play("flicker off / bare static page", "x", still_ratios, 2);
   return 0;
 }
 
