@@ -27,6 +27,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -209,6 +210,18 @@ void end_tree(int root) {
   waitpid(root, nullptr, 0);
 }
 
+// With BENCH_CPUS set to a list of cores ("6,7"), every program measured runs on those alone, so
+// that each pays the same for sharing them with whatever else the machine runs.
+void pin_to_bench_cpus() {
+  const char* list = std::getenv("BENCH_CPUS");
+  if (list == nullptr) return;
+  cpu_set_t cpus;
+  CPU_ZERO(&cpus);
+  std::istringstream cores(list);
+  for (std::string core; std::getline(cores, core, ',');) CPU_SET(std::stoi(core), &cpus);
+  sched_setaffinity(0, sizeof(cpus), &cpus);
+}
+
 // One start of a program with a fresh data and cache folder (no saves, no
 // warm cache), ended with its whole tree when it goes out of scope.
 class Launch {
@@ -225,6 +238,7 @@ class Launch {
     started_ = Clock::now();
     pid_ = fork();
     if (pid_ == 0) {
+      pin_to_bench_cpus();
       setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
       setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
       std::vector<char*> arguments;
