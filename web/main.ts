@@ -20,10 +20,9 @@ const bridge = findShellBridge();
 const services = createServices(bridge);
 // The build has already read, parsed and validated the carried stories.
 const deps = { createSeed, stories: carriedStories };
-/** Nothing shows before the banner's runtime and the settings are known. */
+/** Nothing shows before the banner's runtime and the settings are known; they are asked for together. */
 async function showScreen(target: HTMLElement): Promise<void> {
-  const info = await getAppInfo(bridge);
-  const settings = await loadSettings(services.store, reducedMotion);
+  const [info, settings] = await Promise.all([getAppInfo(bridge), loadSettings(services.store, reducedMotion)]);
   mount(CrtScreen, { target, props: { deps, info, services, settings } });
 }
 

@@ -55,7 +55,8 @@ const readSettingsFile = async (store: SaveStore): Promise<string | undefined> =
 /**
  * The settings to start with; reading them never fails the start. A bad file is not rewritten: it
  * stays until the player next changes a setting. Without a file, the legacy entry (or the defaults)
- * is written to the file at once, and a failure of that write is no reason to stop.
+ * is written to the file at once; the start does not wait for the write, and its failure is no
+ * reason to stop.
  */
 export const loadSettings = async (
   store: SaveStore,
@@ -66,6 +67,6 @@ export const loadSettings = async (
   if (fileText !== undefined) return normaliseSettings(storedSettings(fileText), reducedMotion);
   const legacyText = readLegacy();
   const settings = normaliseSettings(legacyText === undefined ? undefined : storedSettings(legacyText), reducedMotion);
-  await store.writeFile(settingsFileName, settingsText(settings)).catch(() => undefined);
+  void store.writeFile(settingsFileName, settingsText(settings)).catch(() => undefined);
   return settings;
 };
