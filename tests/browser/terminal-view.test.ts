@@ -52,6 +52,9 @@ describe('the terminal view', () => {
     page.evaluate((given) => (globalThis as FixtureWindow).terminalFixture.print(...given), [kind, texts, instant] as const);
   const style = (selector: string, property: string) =>
     page.locator(selector).first().evaluate((element, name) => getComputedStyle(element).getPropertyValue(name), property);
+  /** The flicker's shade, laid over the screen. */
+  const flicker = () =>
+    page.locator('main.crt').evaluate((screen) => getComputedStyle(screen, '::after').getPropertyValue('animation-name'));
   const texts = (selector: string) => page.locator(selector).allTextContents();
   const logPosition = () =>
     page.locator('.terminal__log').evaluate((log) => ({
@@ -146,7 +149,7 @@ describe('the terminal view', () => {
     expect(await style('.line--system', 'color')).toBe(phosphor);
     expect(await style('.line--selected', 'color')).toBe('rgb(0, 0, 0)');
     expect(await style('.crt__content', 'text-shadow')).toBe('none');
-    expect(await style('.crt__content', 'animation-name')).toBe('none');
+    expect(await flicker()).toBe('none');
     if (theme === 'green') await page.screenshot({ path: `${artifacts}terminal-high-contrast.png` });
   });
 
@@ -156,24 +159,25 @@ describe('the terminal view', () => {
   ])('applies the screen effects of %j', async (changes, overlay, animation, shadow) => {
     await apply(changes);
     expect(await style('.crt__overlay', 'display')).toBe(overlay);
-    expect(await style('.crt__content', 'animation-name')).toBe(animation);
+    expect(await flicker()).toBe(animation);
     expect(await style('.crt__content', 'text-shadow')).toMatch(shadow);
   });
 
   it('never flickers when reduced motion is preferred', async () => {
     await page.emulateMedia({ reducedMotion: 'reduce' });
     await apply({ flicker: true });
-    expect(await style('.crt__content', 'animation-name')).toBe('none');
+    expect(await flicker()).toBe('none');
   });
 
-  it('flickers with a dip of 6 % every six seconds, down and back over 120 ms, close to an eased curve', async () => {
-    // Every 5 ms through each dip of two periods, and the flat stretches before, between and after.
-    const dip = Array.from({ length: 33 }, (_, step) => 5500 + 5 * step);
-    const times = [0, 1000, 3000, 5000, ...dip, 5800, 5999, 6000, 9000, ...dip.map((time) => time + 6000), 11_990];
-    const curves = await page.locator('.crt__content').evaluate((content, sampled) => {
-      const [flicker] = content.getAnimations();
+  it('dims the screen by 6 % once every six seconds, in one step down and one back, taking the light of an eased dip of 60 ms down and 60 ms back', async () => {
+    // Every 5 ms through two periods, so that each change of the screen's brightness is seen.
+    const times = Array.from({ length: 2400 }, (_, step) => 5 * step);
+    const curves = await page.locator('main.crt').evaluate((screen, sampled) => {
+      const flicker = document
+        .getAnimations()
+        .find((animation) => animation.effect instanceof KeyframeEffect && animation.effect.pseudoElement === '::after');
       if (flicker === undefined) throw new Error('the screen does not flicker');
-      // The curve the dip follows: opacity 1, down to 0.94 at 93 % of the period and up again by 94 %, eased.
+      // The dip as an eased curve: brightness 1, down to 0.94 at 93 % of the period and up again by 94 %.
       const probe = document.body.appendChild(document.createElement('div'));
       const reference = probe.animate(
         [
@@ -185,29 +189,36 @@ describe('the terminal view', () => {
         ],
         { duration: 6000, iterations: Infinity },
       );
-      const curveOf = (animation: Animation, element: Element) =>
-        sampled.map((time) => {
-          animation.pause();
-          animation.currentTime = time;
-          return Number(getComputedStyle(element).opacity);
-        });
-      return { flicker: curveOf(flicker, content), reference: curveOf(reference, probe) };
+      const at = (animation: Animation, time: number) => {
+        animation.pause();
+        animation.currentTime = time;
+      };
+      const shade = (time: number) => {
+        at(flicker, time);
+        const alpha = getComputedStyle(screen, '::after').backgroundColor.match(/rgba?\(0, 0, 0(?:, ([\d.]+))?\)/);
+        if (alpha === null) throw new Error('the shade is not black');
+        return 1 - Number(alpha[1] ?? 1);
+      };
+      const eased = (time: number) => {
+        at(reference, time);
+        return Number(getComputedStyle(probe).opacity);
+      };
+      return { flicker: sampled.map(shade), reference: sampled.map(eased) };
     }, times);
 
-    const rounded = (opacity: number) => Math.round(opacity * 10_000) / 10_000;
-    expect(Math.min(...curves.reference)).toBe(0.94);
-    expect(Math.min(...curves.flicker)).toBe(0.94);
-    // Outside the dips the screen follows the curve exactly; inside, the dip steps where the curve
-    // eases, never further from it than one of its two steps.
-    const samples = times.map((time, index) => ({
-      inDip: time % 6000 >= 5520 && time % 6000 <= 5640,
-      flicker: rounded(curves.flicker[index] ?? Number.NaN),
-      reference: rounded(curves.reference[index] ?? Number.NaN),
-    }));
-    const still = samples.filter(({ inDip }) => !inDip);
-    expect(still.map(({ flicker }) => flicker)).toEqual(still.map(({ reference }) => reference));
-    const furthest = Math.max(...samples.map(({ flicker, reference }) => Math.abs(flicker - reference)));
-    expect(rounded(furthest)).toBeLessThanOrEqual(0.03);
+    const rounded = (brightness: number) => Math.round(brightness * 10_000) / 10_000;
+    const flicker = curves.flicker.map(rounded);
+    const reference = curves.reference.map(rounded);
+    expect([Math.min(...flicker), Math.min(...reference)]).toEqual([0.94, 0.94]);
+    // Outside the eased dip the screen stays at full brightness, as the curve does.
+    const outside = times.flatMap((time, index) => (time % 6000 >= 5520 && time % 6000 <= 5640 ? [] : [index]));
+    expect(outside.map((index) => flicker[index])).toEqual(outside.map((index) => reference[index]));
+    // Two changes of brightness a period: two paints of the window, where an eased dip takes one a frame.
+    const changes = flicker.filter((brightness, index) => index > 0 && brightness !== flicker[index - 1]);
+    expect(changes).toEqual([0.94, 1, 0.94, 1]);
+    // The light the dip takes, depth by time, is the eased dip's, to within a tenth.
+    const taken = (curve: number[]) => curve.reduce((total, brightness) => total + (1 - brightness), 0);
+    expect(taken(flicker) / taken(reference)).toBeCloseTo(1, 1);
   });
 
   it.each([
