@@ -31,16 +31,14 @@ constexpr std::string_view passage =
     "The Quarter Day rides at anchor off the Reach, her lamps low, her ledgers open on the purser's table. "
     "Rain works at the stern windows while the captain's steps come and go on the deck above. ";
 
-// The game's flicker: opacity 1, down to 0.94 over 60 ms at 92 % of six seconds, and up again by 94 %,
-// in two steps each way.
+// The game's flicker: a black shade over the page, 6 % dark for 60 ms at 92.5 % of six seconds.
 constexpr std::string_view dimming_style = R"(<style>
-body { animation: flicker 6s infinite; }
+body::after { position: fixed; inset: 0; content: ''; animation: flicker 6s infinite; }
 @keyframes flicker {
-  0% { opacity: 1; animation-timing-function: steps(1, end); }
-  92% { opacity: 1; animation-timing-function: steps(2, jump-start); }
-  93% { opacity: 0.94; animation-timing-function: steps(2, jump-start); }
-  94% { opacity: 1; animation-timing-function: steps(1, end); }
-  100% { opacity: 1; }
+  0% { background-color: rgb(0 0 0 / 0%); animation-timing-function: steps(1, end); }
+  92.5% { background-color: rgb(0 0 0 / 6%); animation-timing-function: steps(1, end); }
+  93.5% { background-color: rgb(0 0 0 / 0%); animation-timing-function: steps(1, end); }
+  100% { background-color: rgb(0 0 0 / 0%); }
 }
 </style>)";
 
