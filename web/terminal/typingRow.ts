@@ -29,8 +29,8 @@ export type Wrapped = (start: number) => void;
 
 /**
  * Watches the typing row's height as the browser lays it out, which it does for each beat anyway,
- * and reads the text's rows only when that height passes one row. The row is made anew for each
- * line, and no setting can change while a line types, so its line height is read once.
+ * and reads the text's rows only when that height passes one row. The row is made anew each time
+ * text starts to type, and no setting can change while text types, so its line height is read once.
  */
 export const typingRow: Action<HTMLElement, Wrapped> = (row, wrapped) => {
   let tell = wrapped;

@@ -11,6 +11,7 @@ import {
   makeLine,
   revealAll,
   revealCharacters,
+  typingPoint,
   type TerminalBuffer,
 } from '../../../web/terminal/buffer';
 import { mapKeyEvent } from '../../../web/terminal/keys';
@@ -66,8 +67,17 @@ let input: InputWidget = $state.raw(widgets.menu);
 const view = mount(TerminalView, {
   target: content,
   props: {
-    get terminal() {
-      return terminal;
+    get lines() {
+      return terminal.lines;
+    },
+    get dropped() {
+      return terminal.dropped;
+    },
+    get shown() {
+      return typingPoint(terminal)?.line ?? terminal.lines.length;
+    },
+    get typed() {
+      return typingPoint(terminal)?.shown ?? '';
     },
     get input() {
       return input;
