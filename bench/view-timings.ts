@@ -10,7 +10,7 @@
 //     play, less the same stretch of time resting on the title screen, per beat or per second.
 // Each figure is a median over the runs, with its range.
 import type { CDPSession, Page } from 'playwright-core';
-import { launchBrowser, servePage } from '../tests/browser/harness.ts';
+import { beginAsWren, launchBrowser, promptShown, servePage } from '../tests/browser/harness.ts';
 
 const [folderArgument, runsArgument] = process.argv.slice(2);
 const folder = folderArgument === undefined ? undefined : new URL(folderArgument, `file://${process.cwd()}/`).pathname;
@@ -54,21 +54,9 @@ async function taskSeconds(session: CDPSession): Promise<number> {
   return metrics.find((metric) => metric.name === 'TaskDuration')?.value ?? 0;
 }
 
-const menu = (page: Page, title: string) =>
-  page.locator('.terminal__input p.line--prompt').filter({ hasText: title }).waitFor();
 const logRows = (page: Page) => page.locator('.terminal__log > p').count();
 const timingsOf = (page: Page) => page.evaluate(() => (globalThis as unknown as { viewTimings: Timings }).viewTimings);
 const sleep = (milliseconds: number) => new Promise<void>((done) => setTimeout(done, milliseconds));
-
-/** Finishes whatever is typing; in a menu the key does nothing. */
-const finishTyping = (page: Page) => page.keyboard.press('ArrowRight');
-
-/** Waits for the menu, finishing its typing, and chooses with the key. */
-async function answer(page: Page, title: string, key: string): Promise<void> {
-  await finishTyping(page);
-  await menu(page, title);
-  await page.keyboard.press(key);
-}
 
 /** Main-thread seconds per wall-clock second while the page does what `during` waits for. */
 async function taskRate(session: CDPSession, during: () => Promise<void>): Promise<{ rate: number; seconds: number; task: number }> {
@@ -100,39 +88,21 @@ async function measureOnce(url: string): Promise<Run> {
     await session.send('Performance.enable', { timeDomain: 'threadTicks' });
     await page.goto(url, { waitUntil: 'load' });
     await page.locator('section.terminal').waitFor();
-    await menu(page, 'Main menu:');
+    await promptShown(page, 'Main menu');
 
     // The title screen at rest: what the page's main thread does while nothing changes.
     const idle = await taskRate(session, () => sleep(6000));
 
-    await page.keyboard.press('1');
-    await finishTyping(page);
-    await page.locator('.terminal__input p.line--prompt').first().waitFor();
-    await page.keyboard.press('Enter');
-    await finishTyping(page);
-    await page.locator('.terminal__input p', { hasText: 'Name: ' }).waitFor();
-    await page.keyboard.type('Wren');
-    await page.keyboard.press('Enter');
-    for (const [title, key] of [
-      ['Origin:', '1'],
-      ['Background:', '1'],
-      ['Build:', '1'],
-      ['Pronouns:', '3'],
-      ['Ready', '1'],
-    ] as const) {
-      await answer(page, title, key);
-    }
-    // The first scene types by itself: beats with the log as the start left it.
-    await menu(page, 'What do you do?');
+    await beginAsWren(page);
     const early = await timingsOf(page);
     const rows = await logRows(page);
 
     // The character sheet, opened and closed until the log holds its 400 lines.
     while ((await logRows(page)) < 400) {
       await page.keyboard.press('c');
-      await menu(page, 'Character sheet');
+      await promptShown(page, 'Character sheet');
       await page.keyboard.press('Escape');
-      await menu(page, 'What do you do?');
+      await promptShown(page, 'What do you do?');
     }
     const beforeRest = (await timingsOf(page)).seconds.length;
     const resting = await taskRate(session, () => sleep(12_000));
@@ -140,7 +110,7 @@ async function measureOnce(url: string): Promise<Run> {
 
     const beforeTyping = (await timingsOf(page)).beats.length;
     await page.keyboard.press('1');
-    const typing = await taskRate(session, () => menu(page, 'What do you do?'));
+    const typing = await taskRate(session, () => promptShown(page, 'What do you do?'));
     const all = await timingsOf(page);
     const beats = all.beats.slice(beforeTyping);
     return {

@@ -1,7 +1,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it, onTestFinished } from 'vitest';
 import { promptTitle } from '../../web/terminal/rendering';
-import { launchBrowser, servePage, type Browser, type ServedPage } from './harness';
+import { beginAsWren, launchBrowser, servePage, type Browser, type ServedPage } from './harness';
 
 /** Every console error and uncaught error of the page, as they come. */
 function collectErrors(page: Page): string[] {
@@ -109,30 +109,7 @@ describe('a game in the browser', () => {
     const liveIntervals = () => resting.evaluate(() => (globalThis as unknown as { liveIntervals(): number }).liveIntervals());
     expect(await liveIntervals()).toBe(0);
 
-    // Into play: each step's text is finished by a key that does nothing in a menu.
-    const shown = (title: string) =>
-      resting.locator('.terminal__input > p.line--prompt').filter({ hasText: promptTitle(title) }).waitFor();
-    await resting.keyboard.press('1');
-    await resting.keyboard.press('ArrowRight');
-    await resting.locator('.terminal__input > p.line--prompt').first().waitFor();
-    await resting.keyboard.press('Enter');
-    await resting.keyboard.press('ArrowRight');
-    await shown('Name');
-    await resting.keyboard.type('Wren');
-    await resting.keyboard.press('Enter');
-    for (const [title, key] of [
-      ['Origin', '1'],
-      ['Background', '1'],
-      ['Build', '1'],
-      ['Pronouns', '3'],
-      ['Ready', '1'],
-    ] as const) {
-      await resting.keyboard.press('ArrowRight');
-      await shown(title);
-      await resting.keyboard.press(key);
-    }
-    await resting.keyboard.press('ArrowRight');
-    await shown('What do you do?');
+    await beginAsWren(resting);
     expect(await liveIntervals()).toBe(1);
   });
 

@@ -4,9 +4,10 @@ import { createServer, type Server } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium, type BrowserContext } from 'playwright-core';
+import { chromium, type BrowserContext, type Page } from 'playwright-core';
 import { build } from 'vite';
 import { yamlDocuments } from '../../tools/yamlDocuments.ts';
+import { promptTitle } from '../../web/terminal/rendering.ts';
 
 const distDir = fileURLToPath(new URL('../../dist/', import.meta.url));
 
@@ -120,4 +121,38 @@ export async function launchBrowser(): Promise<Browser> {
       await rm(profile, { recursive: true, force: true });
     },
   };
+}
+
+/** Waits until the input below the log shows a prompt with this title. */
+export const promptShown = (page: Page, title: string) =>
+  page.locator('.terminal__input > p.line--prompt').filter({ hasText: promptTitle(title) }).waitFor();
+
+/**
+ * From the main menu of the carried story, typing on or off, makes a character named Wren of the
+ * first origin, background and build, addressed as they, and begins the game: each step's text is
+ * finished by a key that does nothing in a menu, and the first scene's too.
+ */
+export async function beginAsWren(page: Page): Promise<void> {
+  const finishTyping = () => page.keyboard.press('ArrowRight');
+  await page.keyboard.press('1');
+  await finishTyping();
+  await page.locator('.terminal__input > p.line--prompt').first().waitFor();
+  await page.keyboard.press('Enter');
+  await finishTyping();
+  await promptShown(page, 'Name');
+  await page.keyboard.type('Wren');
+  await page.keyboard.press('Enter');
+  for (const [title, key] of [
+    ['Origin', '1'],
+    ['Background', '1'],
+    ['Build', '1'],
+    ['Pronouns', '3'],
+    ['Ready', '1'],
+  ] as const) {
+    await finishTyping();
+    await promptShown(page, title);
+    await page.keyboard.press(key);
+  }
+  await finishTyping();
+  await promptShown(page, 'What do you do?');
 }
