@@ -78,6 +78,9 @@ constexpr auto memory_after = 5s;
 constexpr auto rest_from = 20s;
 // Two whole periods of the flicker, so that every measure holds the same share of its dips.
 constexpr auto rest_for = 12s;
+// Six for the rest mode, whose pages use so little that two periods hold only a few tens of
+// milliseconds of it, and a thread that ends meanwhile is counted to the clock tick.
+constexpr auto long_rest_for = 36s;
 
 struct ProcStat {
   int parent = 0;
@@ -771,7 +774,7 @@ std::optional<double> rest_cpu(Display* display, const RestSubject& subject) {
     return std::nullopt;
   }
   std::this_thread::sleep_until(*painted + rest_from);
-  return tree_cpu_percent(launch.pid(), rest_for);
+  return tree_cpu_percent(launch.pid(), long_rest_for);
 }
 
 // At rest: the program with its flicker and without, against a bare static page and a bare page that
@@ -808,7 +811,7 @@ int rest_runs(Display* display, int runs, const std::string& program, const std:
     std::fflush(stdout);
   }
   std::printf("\nmedian (min-max) over %d runs, CPU at rest over %lld s\n", runs,
-              static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(rest_for).count()));
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(long_rest_for).count()));
   for (std::size_t index = 0; index < subjects.size(); ++index) report_play(subjects[index].name, "%", cpu[index], 2);
   report_play("flicker on / bare dimming page", "x", flicker_ratios, 2);
   report_play("flicker off / bare static page", "x", still_ratios, 2);
