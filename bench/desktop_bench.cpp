@@ -20,7 +20,7 @@
 // a loaded machine better than the share of a core.
 //
 // Usage: desktop_bench compare <runs> <program> <bare host>
-//        desktop_bench play <runs> <program> [default|typing-off|flicker-off|effects-off]
+//        desktop_bench play <runs> <program> [default|typing-off|flicker-off|effects-off|glow-off|scanlines-off]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -417,6 +417,10 @@ std::optional<std::optional<std::string_view>> variant_settings(std::string_view
        R"({"flicker":false,"fontSize":"medium","glow":true,"highContrast":false,"scanlines":true,"speed":"normal","theme":"green"})"},
       {"effects-off",
        R"({"flicker":false,"fontSize":"medium","glow":false,"highContrast":false,"scanlines":false,"speed":"normal","theme":"green"})"},
+      {"glow-off",
+       R"({"flicker":true,"fontSize":"medium","glow":false,"highContrast":false,"scanlines":true,"speed":"normal","theme":"green"})"},
+      {"scanlines-off",
+       R"({"flicker":true,"fontSize":"medium","glow":true,"highContrast":false,"scanlines":false,"speed":"normal","theme":"green"})"},
   };
   const auto found = variants.find(variant);
   if (found == variants.end()) return std::nullopt;
@@ -667,18 +671,21 @@ struct TypingSample {
   double seconds = 0;
   std::size_t paints = 0;
   double cpu_ms_a_paint = 0;
+  // What the median paint covers, in hundredths of the window.
+  double paint_share = 0;
 };
 
 // Starts a program, lets it come to rest, gives its window the keyboard and presses a key that sets
 // off typing; measures the CPU of its process tree until the screen has been still for a second.
-std::optional<TypingSample> measure_typing(Display* display, const Command& command, const char* title,
+std::optional<TypingSample> measure_typing(Display* display, const Command& command,
+                                           std::optional<std::string_view> settings, const char* title,
                                            const char* key) {
   if (screen_shows_text(display)) {
     std::fprintf(stderr, "the screen already shows text; is another program open?\n");
     return std::nullopt;
   }
   DamageMeter meter(display);
-  const Launch launch(command, std::nullopt);
+  const Launch launch(command, settings);
   const auto painted = launch.wait_for_text(display);
   const auto window = painted ? find_window_named(display, title) : std::nullopt;
   if (!window) {
@@ -697,17 +704,23 @@ std::optional<TypingSample> measure_typing(Display* display, const Command& comm
   sample.paints = paints.size();
   const double span = std::chrono::duration<double>(Clock::now() - pressed).count();
   sample.cpu_ms_a_paint = sample.cpu_percent * 10.0 * span / static_cast<double>(std::max<std::size_t>(paints.size(), 1));
+  sample.paint_share = 100.0 * median_of(paints) / window_pixels;
   return sample;
 }
 
 void print_typing(const char* who, const TypingSample& sample) {
-  std::printf("%s %.1f%% over %.1f s, %zu paints, %.1f ms a paint", who, sample.cpu_percent, sample.seconds,
-              sample.paints, sample.cpu_ms_a_paint);
+  std::printf("%s %.1f%% over %.1f s, %zu paints of %.1f%%, %.1f ms a paint", who, sample.cpu_percent,
+              sample.seconds, sample.paints, sample.paint_share, sample.cpu_ms_a_paint);
 }
 
 // The program types its new-game screen; the bare page types as many letters at the same beat.
 int typing_runs(Display* display, int runs, const std::string& program, const std::string& bare,
-                const std::string& fonts) {
+                const std::string& fonts, std::string_view variant) {
+  const auto settings = variant_settings(variant);
+  if (!settings || variant == "typing-off") {
+    std::fprintf(stderr, "no typing variant %.*s\n", static_cast<int>(variant.size()), variant.data());
+    return 2;
+  }
   std::vector<double> ours;
   std::vector<double> theirs;
   std::vector<double> ratios;
@@ -720,12 +733,13 @@ int typing_runs(Display* display, int runs, const std::string& program, const st
     std::optional<TypingSample> a;
     std::optional<TypingSample> b;
     const auto program_turn = [&] {
-      auto sample = measure_typing(display, {program}, "Talewright", "1");
+      auto sample = measure_typing(display, {program}, *settings, "Talewright", "1");
       if (sample) letters = std::lround(sample->seconds / std::chrono::duration<double>(typing_beat).count());
       return sample;
     };
     const auto bare_turn = [&] {
-      return measure_typing(display, {bare, "typing", fonts, std::to_string(letters)}, "Bare host", "space");
+      return measure_typing(display, {bare, "typing", fonts, std::to_string(letters)}, std::nullopt, "Bare host",
+                            "space");
     };
     if (program_first) {
       a = program_turn();
@@ -747,7 +761,8 @@ int typing_runs(Display* display, int runs, const std::string& program, const st
     std::printf("   ratio %.2fx   load %.1f\n", ratios.back(), load_average());
     std::fflush(stdout);
   }
-  std::printf("\nmedian (min-max) over %d runs of %ld letters; ratio = program / bare, per pair\n", runs, letters);
+  std::printf("\nmedian (min-max) over %d runs of %ld letters, settings %.*s; ratio = program / bare, per pair\n",
+              runs, letters, static_cast<int>(variant.size()), variant.data());
   report_play("CPU while typing, program", "%", ours);
   report_play("CPU while typing, bare page", "%", theirs);
   report_play("ratio", "x", ratios, 2);
@@ -823,13 +838,15 @@ int rest_runs(Display* display, int runs, const std::string& program, const std:
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const std::string_view mode = arguments.empty() ? "" : arguments[0];
-  const bool against_bare = arguments.size() == 5 && (mode == "compare" || mode == "typing" || mode == "rest");
+  const bool against_bare = (arguments.size() == 5 && (mode == "compare" || mode == "rest")) ||
+                            ((arguments.size() == 5 || arguments.size() == 6) && mode == "typing");
   const bool playing = (arguments.size() == 3 || arguments.size() == 4) && mode == "play";
   if (!against_bare && !playing) {
     std::fprintf(stderr,
-                 "usage: %s compare|typing|rest <runs> <program> <bare host> <font folder>\n"
-                 "       %s play <runs> <program> [default|typing-off|flicker-off|effects-off]\n",
-                 argv[0], argv[0]);
+                 "usage: %s compare|rest <runs> <program> <bare host> <font folder>\n"
+                 "       %s typing <runs> <program> <bare host> <font folder> [default|flicker-off|effects-off|glow-off|scanlines-off]\n"
+                 "       %s play <runs> <program> [default|typing-off|flicker-off|effects-off|glow-off|scanlines-off]\n",
+                 argv[0], argv[0], argv[0]);
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -845,7 +862,7 @@ int main(int argc, char** argv) {
   } else if (mode == "compare") {
     status = compare(display, runs, {program}, {argv[4], "static", argv[5]});
   } else if (mode == "typing") {
-    status = typing_runs(display, runs, program, argv[4], argv[5]);
+    status = typing_runs(display, runs, program, argv[4], argv[5], arguments.size() == 6 ? arguments[5] : "default");
   } else {
     status = rest_runs(display, runs, program, argv[4], argv[5]);
   }
