@@ -1,17 +1,17 @@
 import { describe, expect, it } from 'vitest';
 import type { CombatResult } from '../combat';
 import { journalEntryText } from '../game/journal';
-import type { GameEvent } from '../rules/events';
+import type { CheckTier, GameEvent } from '../rules/events';
 import type { Character, GameState } from '../rules/gameState';
 import { createGameState } from '../rules/newGame';
-import { accepted, choose, finish, roll } from '../rules/randomPlay';
+import { accepted, finish } from '../rules/randomPlay';
 import { recommendedCharacter } from '../rules/recommendedCharacter';
 import { meetsRequirement } from '../rules/requirements';
 import { act, type GameAction, startGame } from '../rules/sceneEngine';
 import { renderText } from '../rules/templating';
 import { deepFreeze } from '../rules/testFixtures';
 import { carriedStory } from './carriedStoryFixture';
-import type { Scene } from './chapter';
+import type { CheckScene, Choice, ChoiceScene, Scene } from './chapter';
 import { journalEntriesOf } from './sceneParts';
 import { findScene } from './story';
 
@@ -26,15 +26,119 @@ interface Played {
   readonly state: GameState;
 }
 
-const playOn = (begun: Played, actions: readonly GameAction[]): Played =>
-  actions.reduce<Played>(({ events, state }, action) => {
-    const result = accepted(act(story, state, action));
-    return { events: [...events, ...result.events], state: result.state };
+/**
+ * One step of a script. A choice is named by its label and a check by the branch it must take, so that a script
+ * the story no longer allows stops at that step instead of playing on down another road.
+ */
+type Step =
+  | { readonly type: 'take'; readonly label: string }
+  | { readonly type: 'land'; readonly branch: CheckTier }
+  | GameAction;
+
+/** Takes the one choice on show whose label holds `label`. */
+const choose = (label: string): Step => ({ type: 'take', label });
+
+/** Rolls the check the game stands at, whose dice must take the `branch` the script goes on from. */
+const roll = (branch: CheckTier): Step => ({ type: 'land', branch });
+
+interface Shown {
+  readonly choice: Choice;
+  /** Its place in the scene's full list, hidden choices included, which is what the game is told. */
+  readonly index: number;
+  /** Its text as the player reads it. */
+  readonly label: string;
+  readonly open: boolean;
+}
+
+/** The choices the scene shows in this state, open or locked. */
+const shownChoices = (scene: ChoiceScene, state: GameState): Shown[] =>
+  scene.choices.flatMap((choice, index) => {
+    const open = choice.requires === undefined || meetsRequirement(state, choice.requires);
+    const label = renderText(story, state, choice.text);
+    return !open && choice.hideWhenLocked ? [] : [{ choice, index, label, open }];
+  });
+
+const listed = ({ label, open }: Shown): string => `"${label}"${open ? '' : ' (locked)'}`;
+
+/** What the game stands at, told as a failed step reports what it found instead. */
+const standingAt = (state: GameState): string => {
+  const scene = findScene(story, state.sceneId)?.scene;
+  if (state.levelUp !== null) return 'the level-up pause';
+  if (scene === undefined) return 'no scene';
+  switch (scene.type) {
+    case 'scene':
+      return `the choices ${shownChoices(scene, state).map(listed).join(', ')}`;
+    case 'check':
+      return `a ${scene.skill} check`;
+    default:
+      return `a ${scene.type} scene`;
+  }
+};
+
+const stepFailed = (state: GameState, wanted: string, found: string): Error =>
+  new Error(`at ${state.sceneId}: wanted ${wanted}, found ${found}`);
+
+/** An action the game must accept where it stands. */
+const acted = ({ events, state }: Played, action: GameAction): Played => {
+  const result = act(story, state, action);
+  if (!result.ok) throw stepFailed(state, action.type, `${standingAt(state)}, which refuses it: ${result.code}`);
+  const { events: more, state: next } = accepted(result);
+  return { events: [...events, ...more], state: next };
+};
+
+const taken = (played: Played, label: string): Played => {
+  const { state } = played;
+  const scene = findScene(story, state.sceneId)?.scene;
+  const shown = state.levelUp === null && scene?.type === 'scene' ? shownChoices(scene, state) : [];
+  // A label given whole is never ambiguous, even where another label goes on from it.
+  const whole = shown.filter((choice) => choice.label === label);
+  const matching = whole.length > 0 ? whole : shown.filter((choice) => choice.label.includes(label));
+  const [only] = matching;
+  if (matching.length !== 1 || only === undefined || !only.open) {
+    throw stepFailed(state, `one open choice "${label}"`, standingAt(state));
+  }
+  return acted(played, { type: 'choose', index: only.index });
+};
+
+/** The branch a tier takes: a critical one the check writes nothing for takes the plain one. */
+const branchOf = (scene: CheckScene, tier: CheckTier): CheckTier => {
+  if (tier === 'critSuccess' && scene.critSuccess === undefined) return 'success';
+  if (tier === 'critFailure' && scene.critFailure === undefined) return 'failure';
+  return tier;
+};
+
+const landed = (played: Played, branch: CheckTier): Played => {
+  const { state } = played;
+  const scene = findScene(story, state.sceneId)?.scene;
+  const wanted = `${branch} on the roll`;
+  if (state.levelUp !== null || scene?.type !== 'check') throw stepFailed(state, wanted, standingAt(state));
+  const next = acted(played, { type: 'roll' });
+  const rolled = next.events
+    .slice(played.events.length)
+    .find((event): event is GameEvent<'check-rolled'> => event.type === 'check-rolled');
+  if (rolled === undefined) throw stepFailed(state, wanted, 'no roll');
+  const { dc, natural, tier, total } = rolled;
+  if (branchOf(scene, tier) !== branch) {
+    throw stepFailed(state, wanted, `${tier} (${natural} on the die, ${total} against ${dc})`);
+  }
+  return next;
+};
+
+const playOn = (begun: Played, steps: readonly Step[]): Played =>
+  steps.reduce<Played>((played, step) => {
+    switch (step.type) {
+      case 'take':
+        return taken(played, step.label);
+      case 'land':
+        return landed(played, step.branch);
+      default:
+        return acted(played, step);
+    }
   }, begun);
 
 /** A new game of a ship-born factor of the background, played from the start. */
-const fromTheStart = (background: string, seed: number, ...actions: GameAction[]): Played =>
-  playOn(accepted(startGame(story, factor(background, 'ship_born'), seed)), actions);
+const fromTheStart = (background: string, seed: number, ...steps: Step[]): Played =>
+  playOn(accepted(startGame(story, factor(background, 'ship_born'), seed)), steps);
 
 interface Standing {
   /** The factor's background, on a works-raised origin. */
@@ -49,7 +153,7 @@ interface Standing {
 }
 
 /** A game standing at `sceneId` in its chapter, as earlier play would have left it, then played on. */
-const from = (sceneId: string, standing: Standing, ...actions: GameAction[]): Played => {
+const from = (sceneId: string, standing: Standing, ...steps: Step[]): Played => {
   const {
     background = 'ledger_clerk',
     flags = [],
@@ -77,7 +181,7 @@ const from = (sceneId: string, standing: Standing, ...actions: GameAction[]): Pl
     reputation: { ...fresh.reputation, ...reputation },
     sceneId,
   };
-  return playOn({ events: [], state: start }, actions);
+  return playOn({ events: [], state: start }, steps);
 };
 
 /** What the scene the game stands at shows: its text, and the choices it offers or shows locked, with why. */
@@ -86,11 +190,11 @@ const standingTexts = (scene: Scene, state: GameState): (string | undefined)[] =
     case 'scene':
       return [
         scene.text,
-        ...scene.choices.flatMap((choice) => {
-          const open = choice.requires === undefined || meetsRequirement(state, choice.requires);
-          if (!open && choice.hideWhenLocked) return [];
-          return [choice.text, choice.says, open ? undefined : choice.lockedText];
-        }),
+        ...shownChoices(scene, state).flatMap(({ choice, open }) => [
+          choice.text,
+          choice.says,
+          open ? undefined : choice.lockedText,
+        ]),
       ];
     case 'check':
       return [scene.text];
@@ -128,77 +232,149 @@ const readAt = ({ events, state }: Played, sceneId: string): string => {
 const foughtTo = (result: CombatResult): GameAction => ({ type: 'resolve-combat', result });
 
 /** Takes the writ and opens the ledger to Thane on deck, aloud for the crew or quietly at the rail. */
-const ledgerShown = (aloud: boolean): readonly GameAction[] => [choose(1), choose(1), choose(3), choose(aloud ? 0 : 1)];
+const ledgerShown = (aloud: boolean): readonly Step[] => [
+  choose('Wait for the captain to come up'),
+  choose('Take the writ'),
+  choose('Open the ledger for him here, on deck'),
+  choose(aloud ? 'Read the arrears aloud' : 'Let him read the abstract quietly'),
+];
 
 /** Pays Orsa her forty marks out of the purse, so her runners walk the factor back to the ship. */
-const orsaPaid: readonly GameAction[] = [choose(0), choose(0), choose(1), choose(4)];
+const orsaPaid: readonly Step[] = [
+  choose('Go down into the anchorage'),
+  choose('Find the broker, Orsa Dunmere'),
+  choose('Pay her forty marks from the reserve purse'),
+  choose('Go back to the Quarter Day'),
+];
 
 /** Dough from Mam Pettle and a haggle won leave Orsa friendly and the purse shut; the dice of seed 1 win it. */
-const orsaHaggled: readonly GameAction[] = [choose(0), choose(2), choose(2), choose(0), choose(0), roll, choose(4)];
+const orsaHaggled: readonly Step[] = [
+  choose('Go down into the anchorage'),
+  choose('Listen along the food stalls'),
+  choose('Buy fried dough and let Mam Pettle talk'),
+  choose('Find the broker, Orsa Dunmere'),
+  choose('Haggle her down'),
+  roll('success'),
+  choose('Go back to the Quarter Day'),
+];
 
 /** From the gangway to the Long Reach: the crew promised wages, the navigator paid from the factor's own pocket. */
-const sailedOnPromises: readonly GameAction[] = [choose(0), choose(1), choose(0), finish];
+const sailedOnPromises: readonly Step[] = [
+  choose('Hear them out on deck'),
+  choose('Promise full wages when Skerrow pays'),
+  choose('Pay her retainer from your own pocket'),
+  finish,
+];
 
 /** From the gangway to the Long Reach with the crew paid out of the purse. */
-const sailedPaid: readonly GameAction[] = [choose(0), choose(0), choose(0), finish];
+const sailedPaid: readonly Step[] = [
+  choose('Hear them out on deck'),
+  choose('Pay them from the reserve purse'),
+  choose('Pay her retainer from your own pocket'),
+  finish,
+];
 
 const quietlyToOrsa = [...ledgerShown(false), ...orsaPaid];
 
 const paidAtHalver = [...ledgerShown(false), ...orsaHaggled, ...sailedPaid];
 
 /** At sea: the drums put out of the lock, then down to the idle winches. */
-const jettisoned: readonly GameAction[] = [choose(2), choose(2), choose(1)];
+const jettisoned: readonly Step[] = [
+  choose('Spend two days in hold three'),
+  choose('Put the drums out of the lock'),
+  choose('Spend the day on the cargo deck'),
+];
 
 /** At sea: Dace treated, with dice that lose him, then down to the idle winches. */
-const daceLost: readonly GameAction[] = [choose(2), choose(1), roll, choose(1)];
+const daceLost: readonly Step[] = [
+  choose('Spend two days in hold three'),
+  choose('See to Dace first'),
+  roll('failure'),
+  choose('Spend the day on the cargo deck'),
+];
 
 /** The ledger shown quietly, Tamsin signed on as medic, Orsa paid, and on to sea. */
-const withTamsinAtSea: readonly GameAction[] = [
+const withTamsinAtSea: readonly Step[] = [
   ...ledgerShown(false),
-  choose(0),
-  choose(1),
-  choose(0),
-  choose(0),
-  choose(0),
-  choose(1),
-  choose(4),
+  choose('Go down into the anchorage'),
+  choose("Speak to the woman with a medic's bag at the berth board"),
+  choose('Ask her why Skerrow'),
+  choose("Sign her on as ship's medic"),
+  choose('Find the broker, Orsa Dunmere'),
+  choose('Pay her forty marks from the reserve purse'),
+  choose('Go back to the Quarter Day'),
   ...sailedOnPromises,
 ];
 
-const strikeHeard: readonly GameAction[] = [choose(1), choose(0)];
+const strikeHeard: readonly Step[] = [choose('Spend the day on the cargo deck'), choose('Hear what they want')];
 
-const navigatorAsked: readonly GameAction[] = [choose(5), choose(0), roll];
+/** A day in the navigator's cabin asking what her pencil line is for, which she answers or not as `outcome` says. */
+const navigatorAsked = (outcome: CheckTier): readonly Step[] => [
+  choose("Spend the day in the navigator's cabin"),
+  choose('Ask her what the pencil line is for'),
+  roll(outcome),
+];
 
 /** The ledger worked and the auditor complimented, with dice that carry both; then Orsa paid and on to sea. */
-const flatteredAtHalver: readonly GameAction[] = [choose(0), choose(0), roll, choose(1), choose(0), roll, ...orsaPaid];
+const flatteredAtHalver: readonly Step[] = [
+  choose('Open the ledger while you wait'),
+  choose('Work the Skerrow columns properly'),
+  roll('success'),
+  choose('Take the writ'),
+  choose('Compliment his record'),
+  roll('success'),
+  ...orsaPaid,
+];
 
 const flatteredAtSea = [...flatteredAtHalver, ...sailedOnPromises];
 
 /** Days at sea that end at the Tolling Rocks. */
-const idleDays: readonly GameAction[] = [choose(7), choose(7), choose(7)];
+const idleDays: readonly Step[] = [
+  choose('Spend the day idle at the rail'),
+  choose('Spend the day idle at the rail'),
+  choose('Spend the day idle at the rail'),
+];
 
 /** Every page shown to Thane, the days run out, and Krass read his own rates at the Tolling Rocks. */
-const readKrassHisRates: readonly GameAction[] = [choose(0), choose(0), ...idleDays, choose(0), choose(2)];
+const readKrassHisRates: readonly Step[] = [
+  choose('Spend the day over the books with the auditor'),
+  choose('Show him every page'),
+  ...idleDays,
+  choose('Answer the hail'),
+  choose('Read him his own interest out of the ledger'),
+];
 
 /** The strike broken by a speech the dice let land, then the days run out. */
-const strikeBroken: readonly GameAction[] = [choose(1), choose(1), roll, ...idleDays];
+const strikeBroken: readonly Step[] = [
+  choose('Spend the day on the cargo deck'),
+  choose('Order them back to work'),
+  roll('success'),
+  ...idleDays,
+];
 
 /** Stands up to the auditor on deck, then lends him the ledger for the night after all; Orsa paid, and on to sea. */
-const stonewalledThenLent: readonly GameAction[] = [
-  choose(1),
-  choose(1),
-  choose(2),
-  roll,
-  choose(1),
-  choose(0),
-  choose(1),
-  choose(4),
+const stonewalledThenLent: readonly Step[] = [
+  choose('Wait for the captain to come up'),
+  choose('Take the writ'),
+  choose('Tell him the House audits itself until Skerrow'),
+  roll('success'),
+  choose('Offer the auditor the ledger after supper'),
+  choose('Find the broker, Orsa Dunmere'),
+  choose('Pay her forty marks from the reserve purse'),
+  choose('Go back to the Quarter Day'),
   ...sailedOnPromises,
 ];
 
 /** A night at Brae's cot, with whatever the dice bring, then up to the governor's table to open the ledger. */
 const ledgerOpenedAfterBrae = (): Played =>
-  from('ch3_sump_brother', { flags: ['saw_sump', 'met_governor'] }, choose(0), roll, choose(2), choose(8));
+  from(
+    'ch3_sump_brother',
+    { flags: ['saw_sump', 'met_governor'] },
+    choose('Sit up with her through what is left of the day'),
+    roll('success'),
+    choose('Leave the sump for good and climb back up'),
+    choose('Open the ledger and settle the account'),
+  );
 
 interface ProseCase {
   readonly name: string;
@@ -266,28 +442,29 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the wages are more than is left in a purse that paid Orsa forty marks',
-    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, choose(0)),
+    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, choose('Hear them out on deck')),
     scene: 'ch1_wages',
     without: ['The reserve purse is gone', 'That is what the reserve purse held', 'not what it was'],
     with: ['The reserve purse no longer holds their wages.'],
   },
   {
     name: 'the navigator is not told the purse is gone when forty marks went to Orsa',
-    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked),
+    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked('success')),
     scene: 'ch2_navigator_price',
     without: ['The reserve purse is gone'],
     with: ['no longer holds her three hundred marks'],
   },
   {
     name: 'a question the navigator would not answer costs a share of the collection',
-    play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked),
+    play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked('failure')),
     scene: 'ch2_navigator_price',
     without: [],
     with: ['You have my share of the collection to pay already. The shoals are another chart.'],
   },
   {
     name: 'Thane remembers a compliment paid at Halver when he asks for the books',
-    play: () => fromTheStart('ledger_clerk', 6, ...flatteredAtSea, choose(0)),
+    play: () =>
+      fromTheStart('ledger_clerk', 6, ...flatteredAtSea, choose('Spend the day over the books with the auditor')),
     scene: 'ch2_thane',
     without: [],
     with: ['You were kind about my appeals at Halver.'],
@@ -308,7 +485,14 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the bribe is a share of the collection, not money the House never sent',
-    play: () => fromTheStart('envoy', 1, choose(1), choose(1), choose(1)),
+    play: () =>
+      fromTheStart(
+        'envoy',
+        1,
+        choose('Wait for the captain to come up'),
+        choose('Take the writ'),
+        choose('Offer him a note of hand on the Skerrow collection'),
+      ),
     scene: 'ch1_thane_bribe',
     without: ['House note'],
     with: ['The purse stays shut', 'payable out of the Skerrow collection'],
@@ -334,21 +518,27 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the mess after hold three keeps quiet about Dace, who may have died there',
-    play: () => from('ch4_eve', { flags: ['cargo_done', 'cargo_lost'] }, choose(1)),
+    play: () => from('ch4_eve', { flags: ['cargo_done', 'cargo_lost'] }, choose('Go down to the crew in the mess')),
     scene: 'ch4_crew',
     without: ['by the stove', 'not stopped shaking'],
     with: ['about hold three'],
   },
   {
     name: 'a purse opened for Orsa is not gone when the crew ask for wages',
-    play: () => from('ch4_eve', { flags: ['met_orsa', 'reserve_spent'] }, choose(1)),
+    play: () => from('ch4_eve', { flags: ['met_orsa', 'reserve_spent'] }, choose('Go down to the crew in the mess')),
     scene: 'ch4_crew',
     without: ['purse is gone', 'nothing in it'],
     with: ['no longer holds enough'],
   },
   {
     name: 'the water-plant money is the sum chapter 2 found',
-    play: () => from('ch4_books', { flags: ['books_done'], seed: 2 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_books',
+        { flags: ['books_done'], seed: 2 },
+        choose('Run the Skerrow columns once more'),
+        roll('success'),
+      ),
     scene: 'ch4_books_lore',
     without: ['eleven thousand'],
     with: ['eight thousand marks'],
@@ -362,14 +552,14 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the summons comes once, to the guest cell, and the factor sleeps aboard after it',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll),
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success')),
     scene: 'ch3_closing',
     without: [],
     with: ['sleep aboard the Quarter Day'],
   },
   {
     name: 'waking aboard, the factor finds no second summons',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll, finish),
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success'), finish),
     scene: 'ch4_start',
     without: ['Under your door', 'Bring the book'],
     with: ["Thane's note lies on top of your case"],
@@ -383,35 +573,36 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the arrears are forty-one thousand marks when the ledger is opened at Skerrow',
-    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(8)),
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Open the ledger and settle the account')),
     scene: 'ch3_collect',
     without: ['forty thousand'],
     with: ['forty-one thousand marks'],
   },
   {
     name: 'the arrears are forty-one thousand marks when the ledger is ash',
-    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose('Go in and take your seat at the table')),
     scene: 'ch4_burnt',
     without: ['forty thousand'],
     with: ['forty-one thousand marks'],
   },
   {
     name: 'pages burnt in the lamp chimney are not found where they should be',
-    play: () => from('ch4_krass_move', { flags: ['books_forged', 'thane_trimmed'] }, choose(1)),
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'thane_trimmed'] }, choose('Let the auditor rule')),
     scene: 'ch4_forgery_check',
     without: ['where they should be'],
     with: ['without a stumble'],
   },
   {
     name: 'the forgery covers the three years of the foundry advances',
-    play: () => from('ch3_collect', {}, choose(2)),
+    play: () => from('ch3_collect', {}, choose('Make the books balance on paper')),
     scene: 'ch3_falsify',
     without: ['two years'],
     with: ['three years of entries'],
   },
   {
     name: 'Corwin is as old as a boy bonded at fifteen who wrote home for six years',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry'] }, choose(0), choose(0)),
+    play: () =>
+      from('ch3_foundry', { flags: ['saw_foundry'] }, choose('Talk to the pour shift'), choose('Ask for Rook')),
     scene: 'ch3_foundry_corwin',
     without: ['twenty-four'],
     with: ['twenty-one'],
@@ -425,28 +616,43 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the bribe told to Tamsin is what it was, folded into a manifest',
-    play: () => from('ch4_tamsin', { flags: ['thane_bribed', 'tamsin_done'] }, choose(0)),
+    play: () =>
+      from('ch4_tamsin', { flags: ['thane_bribed', 'tamsin_done'] }, choose('Tell her what you have done, all of it')),
     scene: 'ch4_tamsin_truth',
     without: ['envelope'],
     with: ['folded into the manifest'],
   },
   {
     name: 'a forger struck from the roll goes home under guard, by people who were on the rock to guard them',
-    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose(1)),
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose('Let the auditor rule')),
     scene: 'ending_struck_from_the_roll',
     without: ['working your passage', 'marshal'],
     with: ["Thane's warrant in the tender master's pocket and a works policeman at your elbow"],
   },
   {
     name: 'a night at Brae\'s cot is the night\'s sleep',
-    play: () => from('ch3_sump_brother', { flags: ['saw_sump', 'met_governor'] }, choose(0), roll, choose(2)),
+    play: () =>
+      from(
+        'ch3_sump_brother',
+        { flags: ['saw_sump', 'met_governor'] },
+        choose('Sit up with her through what is left of the day'),
+        roll('success'),
+        choose('Leave the sump for good and climb back up'),
+      ),
     scene: 'ch3_hub',
     without: ['Sleep in the guest cell'],
     with: ['Open the ledger'],
   },
   {
     name: 'a gate guard who sent up the stair once will not be lied to again',
-    play: () => from('ch3_sump_way', { flags: ['met_governor'], seed: 7 }, choose(0), roll, choose(4)),
+    play: () =>
+      from(
+        'ch3_sump_way',
+        { flags: ['met_governor'], seed: 7 },
+        choose("Tell the gate guard you come on the auditor's business"),
+        roll('failure'),
+        choose('Look for a way down to the sump'),
+      ),
     scene: 'ch3_sump_way',
     without: [],
     with: ['have your description now'],
@@ -460,7 +666,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a purse emptied on the dock is not said to have something left in it',
-    play: () => from('ch1_shakedown', {}, foughtTo('surrender'), choose(0)),
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender'), choose('Hear them out on deck')),
     scene: 'ch1_wages',
     without: ['what is left in it'],
     with: ['no longer holds their wages'],
@@ -474,7 +680,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the wages are a figure the purse left after Orsa plainly cannot pay',
-    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, choose(0)),
+    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, choose('Hear them out on deck')),
     scene: 'ch1_wages',
     without: ['a little under three hundred'],
     with: ['two hundred and eighty marks', 'no longer holds their wages'],
@@ -502,7 +708,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the cutter she told of at Halver is not sold to the factor again as news',
-    play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked),
+    play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked('failure')),
     scene: 'ch2_navigator_ask',
     without: ['her: a cutter that waits'],
     with: ['the unlit cutter she spoke of at Halver waits at'],
@@ -537,7 +743,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'asking the navigator outright says what a refusal to warm will cost',
-    play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose(0)),
+    play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose('Ask her what the pencil line is for')),
     scene: 'ch2_navigator_ask',
     without: [],
     with: ['it will cost your word on a share of the collection'],
@@ -545,7 +751,12 @@ const cases: readonly ProseCase[] = [
   {
     name: 'a navigator both retained and promised a share haggles over the shoals once',
     play: () =>
-      from('ch2_navigator', { flags: ['navigator_done', 'navigator_paid', 'navigator_promised'] }, choose(0), roll),
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done', 'navigator_paid', 'navigator_promised'] },
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+      ),
     scene: 'ch2_navigator_price',
     without: ["It doesn't buy my shoals"],
     with: ['The shoals are another chart.', "Tell me it bought my shoals as well, and I'll hear you."],
@@ -566,7 +777,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Orsa does not toast a factor who leaned on her',
-    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(2), roll),
+    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose('Lean on her'), roll('success')),
     scene: 'ch1_anchorage',
     without: ['raises her teacup'],
     with: ['Orsa is pouring tea for the next captain'],
@@ -580,42 +791,43 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a compliment that misfires does not contradict the appeals it praised',
-    play: () => from('ch1_thane_flatter', { seed: 56 }, roll),
+    play: () => from('ch1_thane_flatter', { seed: 56 }, roll('critFailure')),
     scene: 'ch1_thane_flatter',
     without: ['overruled'],
     with: ['reading up on him'],
   },
   {
     name: 'Thane remembers the night he had the ledger, and the stand on deck before it',
-    play: () => fromTheStart('ledger_clerk', 3, ...stonewalledThenLent, choose(0)),
+    play: () =>
+      fromTheStart('ledger_clerk', 3, ...stonewalledThenLent, choose('Spend the day over the books with the auditor')),
     scene: 'ch2_thane',
     without: ['You did say at Skerrow', 'Show him a fair copy'],
     with: ['We began badly at Halver', 'the night you lent it me'],
   },
   {
     name: 'Thane does not count eleven days to the colony on a day of the voyage already gone',
-    play: () => from('ch2_ship', {}, choose(0)),
+    play: () => from('ch2_ship', {}, choose('Spend the day over the books with the auditor')),
     scene: 'ch2_thane',
     without: ['eleven days from the colony'],
     with: ['the better part of the Reach still to cross'],
   },
   {
     name: 'the copy for Thane leaves out the foundry advances, named before it, not Krass, who may not be',
-    play: () => from('ch2_ship', {}, choose(0)),
+    play: () => from('ch2_ship', {}, choose('Spend the day over the books with the auditor')),
     scene: 'ch2_thane',
     without: ['Krass entries'],
     with: ['the column headed "foundry advances"', 'without the foundry advances'],
   },
   {
     name: 'Tamsin is not promised Skerrow in a week on a voyage whose days are counted',
-    play: () => from('ch2_ship', { party: ['tamsin_rook'] }, choose(3)),
+    play: () => from('ch2_ship', { party: ['tamsin_rook'] }, choose('Spend the day in the infirmary with Tamsin')),
     scene: 'ch2_quiet_hour',
     without: ['in a week'],
     with: ["We're nearer every watch."],
   },
   {
     name: 'with a medic aboard, the factor is not all the doctoring Dace will get',
-    play: () => from('ch2_cargo', { flags: ['cargo_done'], party: ['tamsin_rook'] }, choose(1)),
+    play: () => from('ch2_cargo', { flags: ['cargo_done'], party: ['tamsin_rook'] }, choose('See to Dace first')),
     scene: 'ch2_cargo_treat',
     without: ['all the doctoring he will get'],
     with: ['may decide whether he sees Skerrow'],
@@ -629,35 +841,52 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the navigator names the price the purse is measured against',
-    play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done'] },
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+      ),
     scene: 'ch2_navigator_price',
     without: ['without blinking, and waits'],
     with: ['three hundred marks in coin'],
   },
   {
     name: 'Krass asks for a copy of the accounts his men have already leafed through',
-    play: () => from('ch2_krass_arrives', { flags: ['krass_alerted', 'reserve_spent'] }, choose(0)),
+    play: () => from('ch2_krass_arrives', { flags: ['krass_alerted', 'reserve_spent'] }, choose('Answer the hail')),
     scene: 'ch2_krass_hail',
     without: ['Only a look'],
     with: ['a copy of the Skerrow accounts'],
   },
   {
     name: 'the ship lies off Skerrow for the night and docks once, in chapter 3',
-    play: () => from('ch2_krass_arrives', { flags: ['navigator_warned', 'cargo_saved'] }, choose(1)),
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['navigator_warned', 'cargo_saved'] },
+        choose('Run the shoal passage Ilse marked'),
+      ),
     scene: 'ch2_arrival',
     without: ['in to the outer lock', 'dock cranes'],
     with: ['waits for the morning watch'],
   },
   {
     name: 'the captain does not come in and lay the writ down again when the factor comes back from questions',
-    play: () => from('ch1_captain_hall', { flags: ['saw_krass_debt'] }, choose(0), choose(3)),
+    play: () =>
+      from(
+        'ch1_captain_hall',
+        { flags: ['saw_krass_debt'] },
+        choose('Ask her about the commission'),
+        choose('That will do'),
+      ),
     scene: 'ch1_captain_hall',
     without: ['fills the doorway', 'She lays a sealed writ', 'Your eyes go to the marked page'],
     with: ["The House's writ lies between you", 'still marks the page of foundry advances'],
   },
   {
     name: 'a writ left lying on the ledger is not picked back up on the way back to it',
-    play: () => from('ch1_captain_hall', {}, choose(2), choose(1)),
+    play: () => from('ch1_captain_hall', {}, choose('Refuse the writ'), choose('Tell her your answer stands')),
     scene: 'ch1_refuse_confirm',
     without: ['Pick the writ back up', 'Lay the writ on her table'],
     with: ['Take back your answer', 'Leave the writ where it lies'],
@@ -671,7 +900,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the captain who was below on the cargo deck comes up before she sits across the table',
-    play: () => fromTheStart('envoy', 1, choose(1)),
+    play: () => fromTheStart('envoy', 1, choose('Wait for the captain to come up')),
     scene: 'ch1_captain_hall',
     without: ['Across the writ-room table the'],
     with: ['Brask has come up from the cargo deck and taken the chair across the writ-room table'],
@@ -685,7 +914,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the captain is not named before she comes through the door',
-    play: () => from('ch1_ledger', {}, choose(0)),
+    play: () => from('ch1_ledger', {}, choose('Work the Skerrow columns properly')),
     scene: 'ch1_ledger_lore',
     without: ['Brask'],
     with: ['before the captain is through the door'],
@@ -706,35 +935,36 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the knife bought for the voyage is about the factor on the dock, not on its way to the ship',
-    play: () => from('ch1_supplies', {}, choose(1)),
+    play: () => from('ch1_supplies', {}, choose('The long knife')),
     scene: 'ch1_anchorage',
     without: ['on its way to the ship'],
     with: ['What you bought from the chandler is tucked inside your coat.'],
   },
   {
     name: 'Orsa, met straight from the gangway, sells her good word, not charts never seen again',
-    play: () => from('ch1_anchorage', {}, choose(0)),
+    play: () => from('ch1_anchorage', {}, choose('Find the broker, Orsa Dunmere')),
     scene: 'ch1_orsa',
     without: ['charts', 'since the berth board'],
     with: ['watched you all the way from the gangway', 'Forty marks buys my good word on the docks'],
   },
   {
     name: "forty marks out of the purse buy Orsa's word on the docks, not charts",
-    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(1)),
+    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose('Pay her forty marks from the reserve purse')),
     scene: 'ch1_orsa_pay',
     without: ['charts'],
     with: ['My word will be on the docks before you are.', 'for her good word on the docks'],
   },
   {
     name: 'Mam Pettle does not send to Orsa a factor who has had her tea already',
-    play: () => from('ch1_gossip', { flags: ['met_orsa', 'gossip_heard'] }, choose(2)),
+    play: () =>
+      from('ch1_gossip', { flags: ['met_orsa', 'gossip_heard'] }, choose('Buy fried dough and let Mam Pettle talk')),
     scene: 'ch1_gossip_dough',
     without: ['Go and see Orsa'],
     with: ["You do not mention that you have drunk Orsa's tea already."],
   },
   {
     name: 'the page Thane reads on deck is the abstract of the arrears, not the foundry advances a fair copy leaves out',
-    play: () => from('ch1_thane_first', {}, choose(3)),
+    play: () => from('ch1_thane_first', {}, choose('Open the ledger for him here, on deck')),
     scene: 'ch1_thane_public',
     without: ['open it at the Skerrow quarters', 'Show him the pages'],
     with: ['the abstract of the arrears', 'Let him read the abstract quietly'],
@@ -748,7 +978,8 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a bribed auditor keeps to his papers in the wardroom, not to his cabin',
-    play: () => from('ch1_navigator', { flags: ['thane_bribed'] }, choose(0), finish),
+    play: () =>
+      from('ch1_navigator', { flags: ['thane_bribed'] }, choose('Pay her retainer from your own pocket'), finish),
     scene: 'ch2_start',
     without: ['keeps to his cabin'],
     with: ['Thane keeps to his papers'],
@@ -762,14 +993,14 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the two days the hold costs are two days in the telling',
-    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose(0), roll),
+    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose('Patch the drum seals'), roll('success')),
     scene: 'ch2_cargo_fix',
     without: ['four hours'],
     with: ['It takes two days'],
   },
   {
     name: 'the weeping drums are seen to while the factor saves Dace',
-    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose(1), roll),
+    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose('See to Dace first'), roll('success')),
     scene: 'ch2_cargo_treat',
     without: ['in the next hour', 'by evening'],
     with: ['the three weeping drums lashed under a tarpaulin'],
@@ -783,28 +1014,46 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the hour with Tamsin is not the first quiet one after a day idle at the rail',
-    play: () => from('ch2_ship', { party: ['tamsin_rook'] }, choose(7), choose(3)),
+    play: () =>
+      from(
+        'ch2_ship',
+        { party: ['tamsin_rook'] },
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day in the infirmary with Tamsin'),
+      ),
     scene: 'ch2_quiet_hour',
     without: ['first quiet hour'],
     with: ['It is a quiet hour, and you find you have needed one.'],
   },
   {
     name: 'Thane, lent the book at Halver, marks a refusal to sit over it at sea',
-    play: () => from('ch2_ship', { flags: ['thane_saw_everything'] }, choose(0), choose(2)),
+    play: () =>
+      from(
+        'ch2_ship',
+        { flags: ['thane_saw_everything'] },
+        choose('Spend the day over the books with the auditor'),
+        choose('Refuse: he audits at Skerrow, not aboard'),
+      ),
     scene: 'ch2_thane_refuse',
     without: ['He said nothing'],
     with: ['You lent me this book the night we left Halver', 'He said very little'],
   },
   {
     name: 'the navigator is paid her three hundred marks in words as well as out of the purse',
-    play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done'] },
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+      ),
     scene: 'ch2_navigator_price',
     without: [],
     with: ['"Three hundred marks, Ilse. It is all the House sent."'],
   },
   {
     name: 'a ship that cracks on is caught before it is boarded',
-    play: () => from('ch2_krass_arrives', {}, choose(2)),
+    play: () => from('ch2_krass_arrives', {}, choose('Crack on and refuse to stop')),
     scene: 'ch2_boarders',
     without: [],
     with: ["There is no shaking the cutter's boats off now, at any speed the Quarter Day can make"],
@@ -818,35 +1067,49 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the captain, asked about Krass, is not found out by the marked page again on the way back to the writ',
-    play: () => from('ch1_captain_hall', { flags: ['saw_krass_debt'] }, choose(0), choose(2), choose(3)),
+    play: () =>
+      from(
+        'ch1_captain_hall',
+        { flags: ['saw_krass_debt'] },
+        choose('Ask her about the commission'),
+        choose('Who is Krass?'),
+        choose('That will do'),
+      ),
     scene: 'ch1_captain_hall',
     without: ['Brask has seen it', 'keeps her eyes on the porthole'],
     with: ['the page of foundry advances in the ledger, where Brask will not look'],
   },
   {
     name: 'standing in the auditor\'s way, the factor cites the law once, in narration after the spoken line',
-    play: () => from('ch1_thane_first', {}, choose(2)),
+    play: () => from('ch1_thane_first', {}, choose('Tell him the House audits itself until Skerrow')),
     scene: 'ch1_thane_stonewall',
     without: ['"The Skerrow accounts are House property'],
     with: ['cite the law to him: the Skerrow accounts are House property'],
   },
   {
     name: 'an expediting fee taken in the morning does not come back out at supper before the ship sails',
-    play: () => from('ch1_thane_bribe', {}, roll),
+    play: () => from('ch1_thane_bribe', {}, roll('success')),
     scene: 'ch1_thane_bribe',
     without: ['at supper'],
     with: ['it stays there for as long as you are watching'],
   },
   {
     name: 'a navigator retained at Halver is owed only the crossing, and a ship stopped at the Rocks is not brought in past them',
-    play: () => from('ch2_krass_hail', { flags: ['navigator_paid'] }, choose(1)),
+    play: () =>
+      from('ch2_krass_hail', { flags: ['navigator_paid'] }, choose('Sell him a copy of the Skerrow accounts')),
     scene: 'ch2_arrival',
     without: ['brought you in to the hour', "Ilse's course"],
     with: ["Ilse's reckoning across the Reach", 'brought you in on the day a fair crossing should'],
   },
   {
     name: 'the navigator who took the factor\'s own marks for a retainer names her price with that in mind',
-    play: () => from('ch2_navigator', { flags: ['navigator_done', 'navigator_paid'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done', 'navigator_paid'] },
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+      ),
     scene: 'ch2_navigator_price',
     without: ['This is what I paid for.'],
     with: ['That bought you my Reach.', 'Call it paid for both.'],
@@ -874,7 +1137,12 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a crew promised its wages and paid them at sea is not waiting on the collection for them',
-    play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'promised_wages', 'wages_paid'] },
+        choose('Open the ledger and settle the account'),
+      ),
     scene: 'ch3_collect',
     without: ['watching what you do with the collection', 'already in their pockets', 'and coin as well', 'your word on their money'],
     with: ['have had your word, and they will be counting what it was worth. The crew\'s back wages were counted out'],
@@ -888,7 +1156,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the captain, come back to from a question, is not introduced again, nor the docket read out again',
-    play: () => from('ch1_captain_hall', {}, choose(0), choose(3)),
+    play: () => from('ch1_captain_hall', {}, choose('Ask her about the commission'), choose('That will do')),
     scene: 'ch1_captain_hall',
     without: [
       'She is fifty and looks it',
@@ -901,7 +1169,8 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a question the captain has answered is not offered again, and she does not start over',
-    play: () => from('ch1_captain_hall', {}, choose(0), choose(0)),
+    play: () =>
+      from('ch1_captain_hall', {}, choose('Ask her about the commission'), choose('What is wrong at Skerrow?')),
     scene: 'ch1_captain_questions',
     without: [
       'What is wrong at Skerrow?',
@@ -914,21 +1183,21 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the unnamed creditor of the ledger is the one the docket names besides the Exchequer',
-    play: () => from('ch1_ledger', {}, choose(0), roll),
+    play: () => from('ch1_ledger', {}, choose('Work the Skerrow columns properly'), roll('success')),
     scene: 'ch1_ledger_lore',
     without: [],
     with: ["The writ's docket names only one creditor besides the Exchequer."],
   },
   {
     name: 'the auditor gives his own name, and the compliment needs nothing the captain told',
-    play: () => from('ch1_captain_hall', {}, choose(1)),
+    play: () => from('ch1_captain_hall', {}, choose('Take the writ')),
     scene: 'ch1_thane_first',
     without: ['Auditor Calloway Thane sets the stool', 'Three charters'],
     with: ['"Calloway Thane, of the Exchequer.', 'I have read your appeals'],
   },
   {
     name: 'the abstract on deck is in the careful hand, and the bosun is not named before he is met',
-    play: () => from('ch1_thane_first', {}, choose(3)),
+    play: () => from('ch1_thane_first', {}, choose('Open the ledger for him here, on deck')),
     scene: 'ch1_thane_public',
     without: ["in the governor's loops", 'Bosun Abernay'],
     with: ['totted up in a small, careful hand', 'The bosun is at the rail'],
@@ -942,49 +1211,49 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Orsa promises her word keeps the dock men off, not her tea, which a haggler drinks too',
-    play: () => from('ch1_anchorage', {}, choose(0)),
+    play: () => from('ch1_anchorage', {}, choose('Find the broker, Orsa Dunmere')),
     scene: 'ch1_orsa',
     without: ["people I've had tea with"],
     with: ["Krass's boys don't trouble anyone I've put my word on."],
   },
   {
     name: "thirty haggled marks buy Orsa's word in the market, not the runners the dock men meet",
-    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(0), roll),
+    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose('Haggle her down'), roll('success')),
     scene: 'ch1_orsa_haggle',
     without: ['sends no runners to walk a factor home'],
     with: ['Thirty buys my word in the market.', "you've haggled them away"],
   },
   {
     name: 'forty marks to Orsa leave the purse thin, before anyone has said the crew is owed',
-    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(1)),
+    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose('Pay her forty marks from the reserve purse')),
     scene: 'ch1_orsa_pay',
     without: ['will not cover the crew'],
     with: ['thinner than the voyage may need'],
   },
   {
     name: "Orsa's copy of the note shows what the foundry advances are",
-    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(2), roll),
+    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose('Lean on her'), roll('success')),
     scene: 'ch1_orsa_threaten',
     without: [],
     with: ['entered in its books', 'as foundry advances', 'the foundry advances in the Skerrow ledger are his loan'],
   },
   {
     name: 'a purse emptied on the dock is not measured against what is left in it, nor said to be opened',
-    play: () => from('ch1_shakedown', {}, foughtTo('surrender'), choose(0)),
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender'), choose('Hear them out on deck')),
     scene: 'ch1_wages',
     without: ['more than is left', 'has been opened', 'holds now', 'not what it was'],
     with: ['The reserve purse no longer holds their wages.'],
   },
   {
     name: 'the ship is laid out once, as the voyage begins, and the winches stop on the first watch',
-    play: () => from('ch1_navigator', {}, choose(0), finish),
+    play: () => from('ch1_navigator', {}, choose('Pay her retainer from your own pocket'), finish),
     scene: 'ch2_start',
     without: [],
     with: ["The Quarter Day's world is three decks long now", 'the winches on the cargo deck have stopped'],
   },
   {
     name: 'a day that comes round again at the rail does not lay out the ship again',
-    play: () => from('ch2_ship', {}, choose(7)),
+    play: () => from('ch2_ship', {}, choose('Spend the day idle at the rail')),
     scene: 'ch2_ship',
     without: ['three decks long'],
     with: ['Watch follows watch.'],
@@ -1012,21 +1281,22 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the day with Tamsin is a day, and its quiet hour comes at the end of it',
-    play: () => from('ch2_ship', { party: ['tamsin_rook'] }, choose(3)),
+    play: () => from('ch2_ship', { party: ['tamsin_rook'] }, choose('Spend the day in the infirmary with Tamsin')),
     scene: 'ch2_quiet_hour',
     without: ['has made the infirmary hers in a day'],
     with: ['You give the day to the infirmary'],
   },
   {
     name: "a day in the navigator's cabin is not left the moment it begins",
-    play: () => from('ch2_ship', {}, choose(5)),
+    play: () => from('ch2_ship', {}, choose("Spend the day in the navigator's cabin")),
     scene: 'ch2_navigator',
     without: ['Leave her to her charts'],
     with: ['Watch her work, and ask her nothing'],
   },
   {
     name: 'the auditor finds more than the one column, not one the factor missed, and does not say what the column is',
-    play: () => from('ch2_ship', {}, choose(0), choose(0)),
+    play: () =>
+      from('ch2_ship', {}, choose('Spend the day over the books with the auditor'), choose('Show him every page')),
     scene: 'ch2_thane_honest',
     without: ['You missed one', 'what I had missed', 'He found more than the foundry advances'],
     with: [
@@ -1037,7 +1307,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the strike is paid out of the purse and the float in the label, and the float is why it stays locked',
-    play: () => from('ch2_strike', { flags: ['strike_done', 'reserve_spent'] }, choose(0)),
+    play: () => from('ch2_strike', { flags: ['strike_done', 'reserve_spent'] }, choose('Hear what they want')),
     scene: 'ch2_strike_listen',
     without: ['Pay them from the reserve purse', 'it will not cover what they ask'],
     with: ["Pay them out of the purse and the ship's float", "Brask will not put the ship's float behind it"],
@@ -1058,35 +1328,55 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'with no medicine of the factor\'s own, Dace is sent aft to whoever keeps the infirmary',
-    play: () => fromTheStart('envoy', 1, ...withTamsinAtSea, choose(2)),
+    play: () => fromTheStart('envoy', 1, ...withTamsinAtSea, choose('Spend two days in hold three')),
     scene: 'ch2_cargo',
     without: ['while someone who does is fetched'],
     with: ['send him aft'],
   },
   {
     name: 'Dace dies past the mending of the infirmary, where a medic aboard would have him',
-    play: () => from('ch2_cargo', { flags: ['cargo_done'], party: ['tamsin_rook'], seed: 7 }, choose(1), roll),
+    play: () =>
+      from(
+        'ch2_cargo',
+        { flags: ['cargo_done'], party: ['tamsin_rook'], seed: 7 },
+        choose('See to Dace first'),
+        roll('failure'),
+      ),
     scene: 'ch2_cargo_treat',
     without: ['not enough. Dace dies'],
     with: ['By the time he is carried aft to the infirmary the fever is past'],
   },
   {
     name: 'Dace treated, Gil warns of what the salt does to the water at Skerrow',
-    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose(1), roll),
+    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose('See to Dace first'), roll('success')),
     scene: 'ch2_cargo_treat',
     without: ["if this salt ever reaches a colony's water"],
     with: ['the quench pits drain down to the sump', 'Gil says Skerrow\'s quench pits drain to the sump'],
   },
   {
     name: 'the navigator names a price in coin, not a purse the ship knows was emptied on the dock',
-    play: () => from('ch2_navigator', { flags: ['navigator_done', 'reserve_spent', 'krass_alerted'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done', 'reserve_spent', 'krass_alerted'] },
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+      ),
     scene: 'ch2_navigator_price',
     without: ["the House's reserve purse, all three hundred marks", 'has been opened'],
     with: ['three hundred marks in coin', 'The reserve purse no longer holds her three hundred marks.'],
   },
   {
     name: 'a strike nobody went down to is over when the cutter comes',
-    play: () => from('ch2_ship', {}, choose(7), choose(7), choose(7), choose(7)),
+    play: () =>
+      from(
+        'ch2_ship',
+        {},
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day idle at the rail'),
+      ),
     scene: 'ch2_krass_arrives',
     without: [],
     with: ['every hand aboard to a station, whatever has passed on the cargo deck'],
@@ -1094,7 +1384,11 @@ const cases: readonly ProseCase[] = [
   {
     name: "the navigator's retainer and her share are remembered at Skerrow",
     play: () =>
-      from('ch2_krass_arrives', { flags: ['navigator_paid', 'navigator_promised', 'navigator_warned'] }, choose(1)),
+      from(
+        'ch2_krass_arrives',
+        { flags: ['navigator_paid', 'navigator_promised', 'navigator_warned'] },
+        choose('Run the shoal passage Ilse marked'),
+      ),
     scene: 'ch2_arrival',
     without: [],
     with: ['the one your own marks paid for at Halver', 'when the collection will be made'],
@@ -1108,35 +1402,42 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a writ slid aside to open the ledger lies on the table, with the marked page in the ledger, not under it',
-    play: () => from('ch1_ledger', { flags: ['saw_krass_debt'] }, choose(1)),
+    play: () => from('ch1_ledger', { flags: ['saw_krass_debt'] }, choose('Close it; the captain is coming')),
     scene: 'ch1_captain_hall',
     without: ['On the ledger between you', 'Under the writ'],
     with: ["The House's writ lies between you", 'still marks the page of foundry advances in the ledger'],
   },
   {
     name: 'a writ slid aside to open the ledger is refused where it lies, on the table',
-    play: () => from('ch1_ledger', {}, choose(1), choose(2), choose(1)),
+    play: () =>
+      from(
+        'ch1_ledger',
+        {},
+        choose('Close it; the captain is coming'),
+        choose('Refuse the writ'),
+        choose('Tell her your answer stands'),
+      ),
     scene: 'ch1_refuse_confirm',
     without: ['on the green leather'],
     with: ['The writ lies on the table between you.'],
   },
   {
     name: 'the chandler sells one thing because the factor keeps the rest of a purse that pays for more later',
-    play: () => from('ch1_anchorage', {}, choose(3)),
+    play: () => from('ch1_anchorage', {}, choose('Buy stores for the voyage')),
     scene: 'ch1_supplies',
     without: ['will stretch to one of them'],
     with: ['keep the rest of it for whatever the Reach asks of you'],
   },
   {
     name: 'the men who watch the gangways are known by the cords at their wrists before anyone names them',
-    play: () => from('ch1_gossip', {}, choose(2)),
+    play: () => from('ch1_gossip', {}, choose('Buy fried dough and let Mam Pettle talk')),
     scene: 'ch1_gossip_dough',
     without: ['grey-cord men'],
     with: ['where the men with grey cords at their wrists stand'],
   },
   {
     name: "Orsa's runner goes to the men with grey cords, not to grey-cord men nobody has named",
-    play: () => from('ch1_orsa', { flags: ['met_orsa'], seed: 4 }, choose(2), roll),
+    play: () => from('ch1_orsa', { flags: ['met_orsa'], seed: 4 }, choose('Lean on her'), roll('failure')),
     scene: 'ch1_orsa_threaten',
     without: ['grey-cord men'],
     with: ['towards the men by the bollards with grey cords at their wrists'],
@@ -1150,28 +1451,40 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the hands who stop the winches on the first watch still sail the ship',
-    play: () => from('ch1_navigator', {}, choose(0), finish),
+    play: () => from('ch1_navigator', {}, choose('Pay her retainer from your own pocket'), finish),
     scene: 'ch2_start',
     without: [],
     with: ['though the hands still stand their watches and sail the ship'],
   },
   {
     name: 'the night walk takes the day before the night watch',
-    play: () => from('ch2_ship', {}, choose(4)),
+    play: () => from('ch2_ship', {}, choose('Spend the day walking the ship')),
     scene: 'ch2_night_walk',
     without: ['The night watch is the quietest place'],
     with: ['You give the day to walking the ship'],
   },
   {
     name: 'the arrangement with a bribed auditor takes the day it costs',
-    play: () => from('ch2_ship', { flags: ['thane_bribed'] }, choose(0), choose(3)),
+    play: () =>
+      from(
+        'ch2_ship',
+        { flags: ['thane_bribed'] },
+        choose('Spend the day over the books with the auditor'),
+        choose('Remind him of your arrangement'),
+      ),
     scene: 'ch2_thane',
     without: ['for an hour'],
     with: ['spent the day talking about the weather'],
   },
   {
     name: 'the fair copy keeps the ledger\'s folio numbers, so the gap the advances leave is there to find',
-    play: () => from('ch2_ship', {}, choose(0), choose(1)),
+    play: () =>
+      from(
+        'ch2_ship',
+        {},
+        choose('Spend the day over the books with the auditor'),
+        choose('Show him a fair copy without the foundry advances'),
+      ),
     scene: 'ch2_thane_trim',
     without: ['so that the gap will not show'],
     with: [
@@ -1181,28 +1494,43 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the cutter that grapples after a hail is not outrun, and its grapnels are not thrown twice',
-    play: () => from('ch2_krass_hail', {}, choose(3)),
+    play: () => from('ch2_krass_hail', {}, choose('Tell him to clear the lane')),
     scene: 'ch2_boarders',
     without: ['outrun', 'Grapnels bite'],
     with: ['at any speed the Quarter Day can make: their grapnels hold fast'],
   },
   {
     name: 'Thane watches from the bridge the factor is on, and sees the pages his fair copy left out',
-    play: () => from('ch2_krass_hail', { flags: ['thane_trimmed'] }, choose(1)),
+    play: () => from('ch2_krass_hail', { flags: ['thane_trimmed'] }, choose('Sell him a copy of the Skerrow accounts')),
     scene: 'ch2_krass_sell',
     without: ['you learn at supper'],
     with: ['Thane, at the back of the bridge', 'the folios that were not in the fair copy he initialled at sea'],
   },
   {
     name: 'Wren sleeps the last night aboard, and the station is seen close to only in the morning',
-    play: () => from('ch2_krass_arrives', { flags: ['wren_hidden', 'navigator_warned'] }, choose(1)),
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['wren_hidden', 'navigator_warned'] },
+        choose('Run the shoal passage Ilse marked'),
+      ),
     scene: 'ch2_arrival',
     without: ['at the porthole', 'stacks breathe'],
     with: ['Wren sleeps at last', 'a red glow at one end where the foundry is'],
   },
   {
     name: 'a strike nobody went down to ends with every winch turning for the lock, and a day slept is not forgotten',
-    play: () => from('ch2_ship', {}, choose(6), choose(7), choose(7), choose(7), choose(0), choose(1)),
+    play: () =>
+      from(
+        'ch2_ship',
+        {},
+        choose('Sleep the day through'),
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day idle at the rail'),
+        choose('Answer the hail'),
+        choose('Sell him a copy of the Skerrow accounts'),
+      ),
     scene: 'ch2_arrival',
     without: ['for the first time in days'],
     with: [
@@ -1213,42 +1541,59 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the leverage on Krass is locked on what the books pay him, not on a column the factor may never have seen',
-    play: () => from('ch2_krass_arrives', {}, choose(0)),
+    play: () => from('ch2_krass_arrives', {}, choose('Answer the hail')),
     scene: 'ch2_krass_hail',
     without: ['what the foundry advances really are'],
     with: ['You would have to know what the Skerrow books really pay him.'],
   },
   {
     name: 'Krass, the creditor, is read his own interest, not his debts',
-    play: () => from('ch2_krass_arrives', { flags: ['saw_krass_debt'] }, choose(0)),
+    play: () => from('ch2_krass_arrives', { flags: ['saw_krass_debt'] }, choose('Answer the hail')),
     scene: 'ch2_krass_hail',
     without: ['his own debts'],
     with: ['Read him his own interest out of the ledger'],
   },
   {
     name: 'Thane hears the folios his fair copy left out read to Krass',
-    play: () => from('ch2_krass_hail', { flags: ['saw_krass_debt', 'thane_trimmed'] }, choose(2)),
+    play: () =>
+      from(
+        'ch2_krass_hail',
+        { flags: ['saw_krass_debt', 'thane_trimmed'] },
+        choose('Read him his own interest out of the ledger'),
+      ),
     scene: 'ch2_krass_leverage',
     without: [],
     with: ['the folios that were not in the fair copy he initialled at sea'],
   },
   {
     name: 'the navigator is asked about the pencil line she covers, not what she watches for',
-    play: () => from('ch2_ship', {}, choose(5)),
+    play: () => from('ch2_ship', {}, choose("Spend the day in the navigator's cabin")),
     scene: 'ch2_navigator',
     without: ['what she keeps watching for'],
     with: ['Ask her what the pencil line is for'],
   },
   {
     name: 'the navigator speaks her terms and then waits, not waits and speaks',
-    play: () => from('ch2_navigator', { flags: ['navigator_done', 'navigator_promised'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done', 'navigator_promised'] },
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+      ),
     scene: 'ch2_navigator_price',
     without: ['Then she waits. "'],
     with: ['The shoals are another chart." Then she waits.'],
   },
   {
     name: 'the fair paper the factor promised witnessed is witnessed on a plain success too',
-    play: () => from('ch2_strike_listen', { flags: ['strike_done'] }, choose(1), roll),
+    play: () =>
+      from(
+        'ch2_strike_listen',
+        { flags: ['strike_done'] },
+        choose('Promise every hand a fair share of the collection'),
+        roll('success'),
+      ),
     scene: 'ch2_strike_promise',
     without: [],
     with: ['where Thane witnesses it'],
@@ -1256,7 +1601,13 @@ const cases: readonly ProseCase[] = [
   {
     name: 'the infirmary after hold three keeps what was done there for its sick, whether Dace lived or died',
     play: () =>
-      from('ch2_cargo', { flags: ['cargo_done'], party: ['tamsin_rook'], seed: 7 }, choose(1), roll, choose(3)),
+      from(
+        'ch2_cargo',
+        { flags: ['cargo_done'], party: ['tamsin_rook'], seed: 7 },
+        choose('See to Dace first'),
+        roll('failure'),
+        choose('Spend the day in the infirmary with Tamsin'),
+      ),
     scene: 'ch2_quiet_hour',
     without: [],
     with: ['Whoever hold three made sick has passed through her hands'],
@@ -1270,7 +1621,12 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a crew promised pay at Halver and paid at sea are not still owed the promise when the ledger is opened',
-    play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'promised_wages', 'wages_paid'] },
+        choose('Open the ledger and settle the account'),
+      ),
     scene: 'ch3_collect',
     without: ['your word that Skerrow would pay them', 'at least'],
     with: ['have had your word, and they will be counting what it was worth', 'counted out into their hands under your eye'],
@@ -1278,7 +1634,12 @@ const cases: readonly ProseCase[] = [
   {
     name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
     play: () =>
-      from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin', 'tamsin_turned_away'] }, choose(0), choose(0)),
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin', 'tamsin_turned_away'] },
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
+      ),
     scene: 'ch3_foundry_corwin',
     without: ["his sister's eyes"],
     with: ["He has Tamsin Rook's eyes", 'Tamsin asked you for a berth to Skerrow'],
@@ -1299,35 +1660,46 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'no ladle tips at the governor\'s window once the pour has stopped',
-    play: () => from('ch3_governor', { flags: ['knows_sump_poisoned', 'told_colony', 'sump_decided'] }, choose(3)),
+    play: () =>
+      from(
+        'ch3_governor',
+        { flags: ['knows_sump_poisoned', 'told_colony', 'sump_decided'] },
+        choose('Ask him about the water'),
+      ),
     scene: 'ch3_governor_water',
     without: ['a ladle tips'],
     with: ['the furnace glow lies red on the cloth'],
   },
   {
     name: 'a plea made before the foundry and the sump names neither',
-    play: () => from('ch3_governor', { flags: ['met_governor'] }, choose(2)),
+    play: () => from('ch3_governor', { flags: ['met_governor'] }, choose('Plead for the bonded workers')),
     scene: 'ch3_governor_plead',
     without: ['numbered smocks', 'children'],
     with: ['the bonds that grow faster than the wages meant to pay them.'],
   },
   {
     name: 'the governor the colony has just ruined is not delighted to have the factor to supper',
-    play: () => from('ch3_study', { flags: ['met_governor', 'told_colony'] }, choose(1)),
+    play: () =>
+      from('ch3_study', { flags: ['met_governor', 'told_colony'] }, choose('Lift the key from his coat at his table')),
     scene: 'ch3_study_pocket',
     without: ['delights him'],
     with: ['drunk with anyone who will sit with him'],
   },
   {
     name: 'the shift\'s speaker is asked for by the one name the shift gave',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry'] }, choose(0)),
+    play: () => from('ch3_foundry', { flags: ['saw_foundry'] }, choose('Talk to the pour shift')),
     scene: 'ch3_foundry_workers',
     without: ['Corwin'],
     with: ['Ask for Rook'],
   },
   {
     name: 'with Tamsin at the factor\'s back, her name is not a memory of Halver',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] },
+        choose('Talk to the pour shift'),
+      ),
     scene: 'ch3_foundry_workers',
     without: ['You have heard that name before', 'you know that name'],
     with: ["Rook: Tamsin's name."],
@@ -1338,8 +1710,8 @@ const cases: readonly ProseCase[] = [
       from(
         'ch3_foundry',
         { flags: ['saw_foundry', 'met_tamsin', 'lied_to_tamsin', 'tamsin_turned_away'] },
-        choose(0),
-        choose(0),
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
       ),
     scene: 'ch3_foundry_corwin',
     without: ['you turned away a woman'],
@@ -1351,9 +1723,9 @@ const cases: readonly ProseCase[] = [
       from(
         'ch3_foundry',
         { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] },
-        choose(0),
-        choose(0),
-        choose(0),
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
+        choose('Bring Tamsin to him'),
       ),
     scene: 'ch3_foundry_corwin_tamsin',
     without: ['How long?" "Hello'],
@@ -1361,49 +1733,52 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the stowaway the watch took is named by Aske, not by a factor who never asked her name',
-    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_reported'] }, choose(1)),
+    play: () =>
+      from('ch3_sump', { flags: ['saw_sump', 'wren_reported'] }, choose("Look in at Brother Aske's sick-room")),
     scene: 'ch3_sump_brother',
     without: ['sits Wren'],
     with: ['the girl from hold two', '"Wren. She went all the way to Halver'],
   },
   {
     name: 'the poisoned cisterns are not laid to a usurer the governor never confessed to',
-    play: () => from('ch3_hub', { flags: ['knows_sump_poisoned'] }, choose(6)),
+    play: () => from('ch3_hub', { flags: ['knows_sump_poisoned'] }, choose('Decide what to do about the water')),
     scene: 'ch3_truth',
     without: ['usurer', 'Harrow'],
     with: ['the plant that should clean them stands dry'],
   },
   {
     name: 'the colony is told what the factor knows, not the plant\'s running cost or the governor\'s reasons',
-    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned'] }, choose(0)),
+    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned'] }, choose('Tell the colony at the shift bell')),
     scene: 'ch3_truth_tell',
     without: ['six hundred marks', 'usurer', 'Pell Harrow'],
     with: ['what runs into the cisterns they drink from'],
   },
   {
     name: 'after a night at Brae\'s cot the restructure does not take another night',
-    play: () => playOn(ledgerOpenedAfterBrae(), [choose(1), choose(0)]),
+    play: () =>
+      playOn(ledgerOpenedAfterBrae(), [choose('Restructure the arrears'), choose('Draft the new terms yourself')]),
     scene: 'ch3_restructure_check',
     without: ['midnight', 'fourth bell'],
     with: ['the lamps turned up'],
   },
   {
     name: 'after a night at Brae\'s cot the forgery does not take another night',
-    play: () => playOn(ledgerOpenedAfterBrae(), [choose(2), choose(0)]),
+    play: () =>
+      playOn(ledgerOpenedAfterBrae(), [choose('Make the books balance on paper'), choose('Cook the figures')]),
     scene: 'ch3_falsify_check',
     without: ['You sit up', 'small hours'],
     with: ['You shut yourself in the guest cell'],
   },
   {
     name: 'the auditor who caught the trimmed copy is named when the forgery is weighed',
-    play: () => from('ch3_collect', { flags: ['thane_caught_trim'] }, choose(2)),
+    play: () => from('ch3_collect', { flags: ['thane_caught_trim'] }, choose('Make the books balance on paper')),
     scene: 'ch3_falsify',
     without: ['He has caught you'],
     with: ['Thane caught you trimming a copy at sea'],
   },
   {
     name: 'the book burns as the only one a court will take, with Thane holding a fair copy',
-    play: () => from('ch3_collect', { flags: ['thane_caught_trim', 'krass_has_copy'] }, choose(3)),
+    play: () => from('ch3_collect', { flags: ['thane_caught_trim', 'krass_has_copy'] }, choose('Burn the ledger')),
     scene: 'ch3_burn',
     without: ['never trusted anyone with a copy'],
     with: ['not a fair copy'],
@@ -1424,21 +1799,23 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the confession at the hearing tells only what the factor learned of the water plant',
-    play: () => from('ch4_audit_foreclose', { flags: ['foreclosed'] }, choose(1)),
+    play: () =>
+      from('ch4_audit_foreclose', { flags: ['foreclosed'] }, choose('Tell him the foreclosure rests on a lie')),
     scene: 'ch4_audit_confess',
     without: ['water plant'],
     with: ['borrowed from Krass against the charter; and the bonds'],
   },
   {
     name: 'Tamsin going to a brother she has not found does not claim to know his chest',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(2)),
+    play: () =>
+      from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose('Tell her to go to Corwin')),
     scene: 'ch4_tamsin_leave',
     without: ['knows his chest'],
     with: ['he needs a medic more than you do'],
   },
   {
     name: 'Krass read his own rates is not Harrow made to sign, in the hall',
-    play: () => from('ch4_eve', { flags: ['used_leverage', 'krass_wary'] }, choose(5)),
+    play: () => from('ch4_eve', { flags: ['used_leverage', 'krass_wary'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
     without: ['signed everything you put in front of him'],
     with: ['Let us see what is owed.'],
@@ -1446,35 +1823,40 @@ const cases: readonly ProseCase[] = [
   {
     name: 'Krass read his own rates is not Harrow made to sign, on the lock stair',
     play: () =>
-      from('ch4_tamsin', { flags: ['tamsin_done', 'used_leverage', 'krass_wary'], party: ['tamsin_rook'] }, choose(0)),
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done', 'used_leverage', 'krass_wary'], party: ['tamsin_rook'] },
+        choose('Tell her what you have done, all of it'),
+      ),
     scene: 'ch4_tamsin_truth',
     without: ['Harrow in his supper room'],
     with: ['held what you knew over a man'],
   },
   {
     name: 'a purse never opened is not said to be untouched after a toll paid out of the factor\'s pocket',
-    play: () => from('ch4_crew', { flags: ['crew_done', 'krass_paid_passage'] }, choose(0)),
+    play: () =>
+      from('ch4_crew', { flags: ['crew_done', 'krass_paid_passage'] }, choose('Pay them from the reserve purse')),
     scene: 'ch4_crew_pay',
     without: ['untouched since Halver'],
     with: ['unopened since Brask handed it to you'],
   },
   {
     name: 'the steward the factor sent to the auditor is at the hearing as his witness',
-    play: () => from('ch4_eve', { flags: ['heard_steward_warning'] }, choose(5)),
+    play: () => from('ch4_eve', { flags: ['heard_steward_warning'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
     without: [],
     with: ['she has told Thane about the lower taps, as you said she should'],
   },
   {
     name: 'Brask\'s confession tells the water-plant money the hearing hears of after it',
-    play: () => from('ch4_captain', { flags: ['captain_done'] }, choose(0)),
+    play: () => from('ch4_captain', { flags: ['captain_done'] }, choose('Ask her to tell it to the auditor')),
     scene: 'ch4_captain_truth',
     without: [],
     with: ["Eight thousand marks the House voted for Skerrow's water plant"],
   },
   {
     name: 'the House calls its factor home to explain herself',
-    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose('Go in and take your seat at the table')),
     scene: 'ending_burnt_book',
     without: ['themself'],
     with: ['explain herself'],
@@ -1488,7 +1870,13 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Wren keeps off the quay and goes home by her drain, to meet the factor in the sump',
-    play: () => from('ch2_krass_arrives', { flags: ['wren_hidden', 'navigator_warned'] }, choose(1), finish),
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['wren_hidden', 'navigator_warned'] },
+        choose('Run the shoal passage Ilse marked'),
+        finish,
+      ),
     scene: 'ch3_start',
     without: ['she will go with you'],
     with: ['she will go home by the old drain', 'if you come down to the sump she will be there to meet you'],
@@ -1509,7 +1897,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the steward\'s warning on the stair is not called nothing heard about the water',
-    play: () => from('ch3_steward', {}, choose(1), choose(0)),
+    play: () => from('ch3_steward', {}, choose('Thank her and go on'), choose('Call on Governor Harrow')),
     scene: 'ch3_governor',
     without: ['You have heard nothing yet about the water'],
     with: ['he would laugh it off'],
@@ -1523,56 +1911,74 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a plea made on a rumour does not place the rumour in a sump never heard of',
-    play: () => from('ch3_governor', { flags: ['met_governor', 'heard_sump_rumour'] }, choose(2)),
+    play: () =>
+      from('ch3_governor', { flags: ['met_governor', 'heard_sump_rumour'] }, choose('Plead for the bonded workers')),
     scene: 'ch3_governor_plead',
     without: ['in the sump ring'],
     with: ['what you have heard about the water on this rock'],
   },
   {
     name: 'asked about the water after the shift bell, the governor is asked why, not what',
-    play: () => from('ch3_governor', { flags: ['knows_sump_poisoned', 'told_colony', 'sump_decided'] }, choose(3)),
+    play: () =>
+      from(
+        'ch3_governor',
+        { flags: ['knows_sump_poisoned', 'told_colony', 'sump_decided'] },
+        choose('Ask him about the water'),
+      ),
     scene: 'ch3_governor_water',
     without: [],
     with: ['what nobody has heard yet is why'],
   },
   {
     name: 'the out-of-date certificate is left for the auditor to read, not for the factor to explain',
-    play: () => from('ch3_governor_water', { flags: ['met_governor', 'heard_sump_rumour'], seed: 4 }, roll),
+    play: () => from('ch3_governor_water', { flags: ['met_governor', 'heard_sump_rumour'], seed: 4 }, roll('failure')),
     scene: 'ch3_governor_lies',
     without: ['explain later why you did not'],
     with: ['Sooner or later the auditor will read that date too'],
   },
   {
     name: 'the study is entered for the governor\'s papers, before anyone has named a lien',
-    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(2)),
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose("Find a way into the governor's study")),
     scene: 'ch3_study',
     without: ['lien'],
     with: ['every paper the governor has signed against the charter revenue'],
   },
   {
     name: 'the clerk is asked for what the governor signed, not for a lien nobody named',
-    play: () => from('ch3_study', { flags: ['met_governor'] }, choose(2)),
+    play: () =>
+      from(
+        'ch3_study',
+        { flags: ['met_governor'] },
+        choose("Ask his clerk to fetch the governor's papers for the auditor"),
+      ),
     scene: 'ch3_study_ask',
     without: ['Krass lien'],
     with: ['whatever the governor has signed against it'],
   },
   {
     name: 'the sick ward is not what a warning about the taste of the water foretold',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'heard_sump_rumour'] }, choose(1)),
+    play: () =>
+      from('ch3_foundry', { flags: ['saw_foundry', 'heard_sump_rumour'] }, choose('Look in at the sick ward')),
     scene: 'ch3_foundry_sick',
     without: ['It is what you were told to expect'],
     with: ['You were warned about the water on this rock'],
   },
   {
     name: 'with his sister at the factor\'s back, the shift that points out Rook is not walked away from',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] },
+        choose('Talk to the pour shift'),
+      ),
     scene: 'ch3_foundry_workers',
     without: ['Tell them the House will deal fairly'],
     with: ['Ask for Rook'],
   },
   {
     name: 'Corwin tells what the sump water does before the factor answers it, and is asked nothing he leaves unsaid',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry'] }, choose(0), choose(0)),
+    play: () =>
+      from('ch3_foundry', { flags: ['saw_foundry'] }, choose('Talk to the pour shift'), choose('Ask for Rook')),
     scene: 'ch3_foundry_corwin',
     without: ['What is down in the sump that nobody up here will tell me?'],
     with: ['what it does to the children', 'Then the sump water is my business now'],
@@ -1580,7 +1986,12 @@ const cases: readonly ProseCase[] = [
   {
     name: 'with his sister at the factor\'s back, Corwin is not left to his shift or bargained with past her',
     play: () =>
-      from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] }, choose(0), choose(0)),
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] },
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
+      ),
     scene: 'ch3_foundry_corwin',
     without: ['Leave him to his shift', 'Offer to carry his bond', 'Tell him you will see the sump water'],
     with: ['Bring Tamsin to him'],
@@ -1591,9 +2002,9 @@ const cases: readonly ProseCase[] = [
       from(
         'ch3_foundry',
         { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] },
-        choose(0),
-        choose(0),
-        choose(0),
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
+        choose('Bring Tamsin to him'),
       ),
     scene: 'ch3_foundry_corwin_tamsin',
     without: ['Corwin sees her a breath after you do'],
@@ -1608,42 +2019,51 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the gate guard who lets the factor by sends them back for a lamp, not down at once',
-    play: () => from('ch3_sump_guard', { flags: ['met_governor'] }, roll),
+    play: () => from('ch3_sump_guard', { flags: ['met_governor'] }, roll('success')),
     scene: 'ch3_sump_guard',
     without: ['He lifts the bar for you'],
     with: ['whenever you come back with a lamp'],
   },
   {
     name: 'back at the cisterns after a sample, the water is fetched, not carried off by one woman twice',
-    play: () => from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose(1)),
+    play: () =>
+      from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose('Fill a vial from the cistern')),
     scene: 'ch3_sump_poison',
     without: ['A woman fills two buckets and carries them away'],
     with: ['Women come down with buckets'],
   },
   {
     name: 'the vial of cistern water is not promised to an auditor who never asks for it',
-    play: () => from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose(1)),
+    play: () =>
+      from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose('Fill a vial from the cistern')),
     scene: 'ch3_sump_sample',
     without: ['For the auditor', 'The woman with the buckets'],
     with: ['You put the vial in your case'],
   },
   {
     name: 'the filter beds are dug before a crowd that has not yet come',
-    play: () => from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose(0)),
+    play: () =>
+      from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose('Try to clear the filter beds')),
     scene: 'ch3_sump_fix',
     without: ['The crowd at the tank edge'],
     with: ['Whoever comes down for water will remember'],
   },
   {
     name: 'the chalk marks on the valves are the ones the fix made',
-    play: () => from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch3_sump_poison',
+        { flags: ['saw_sump', 'knows_sump_poisoned'] },
+        choose('Try to clear the filter beds'),
+        roll('success'),
+      ),
     scene: 'ch3_sump_fix',
     without: [],
     with: ['you chalk what you read on the valves'],
   },
   {
     name: 'Brae has had the shakes since before Wren sailed, and the salts Wren carried are not spent before she comes',
-    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }, choose(1)),
+    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }, choose("Look in at Brother Aske's sick-room")),
     scene: 'ch3_sump_brother',
     without: ['"Four days of fever.', 'nearly empty', 'I have nothing left'],
     with: [
@@ -1660,14 +2080,21 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Brae\'s cot takes the rest of the day, not the one night before the hearing',
-    play: () => from('ch3_sump_brother', { flags: ['saw_sump'] }, choose(0)),
+    play: () =>
+      from('ch3_sump_brother', { flags: ['saw_sump'] }, choose('Sit up with her through what is left of the day')),
     scene: 'ch3_sump_treat',
     without: ['the one night you have before the hearing'],
     with: ['the hours you might have slept'],
   },
   {
     name: 'a fever broken at Brae\'s cot leaves the night for sleeping aboard',
-    play: () => from('ch3_sump_brother', { flags: ['saw_sump'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch3_sump_brother',
+        { flags: ['saw_sump'] },
+        choose('Sit up with her through what is left of the day'),
+        roll('success'),
+      ),
     scene: 'ch3_sump_treat',
     without: ['middle watch', 'You do not sleep at all'],
     with: ['now you will not until the book is settled'],
@@ -1695,98 +2122,105 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'waking in the guest cell, the factor finds the day gone',
-    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(7)),
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Sleep in the guest cell until the lamps are lit')),
     scene: 'ch3_hub',
     without: ['Sleep in the guest cell'],
     with: ['The gallery lamps are lit for the night shift'],
   },
   {
     name: 'the colony is told what it would take to set the filter beds working, not to start an unnamed "it"',
-    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned', 'sump_fix_known'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_truth',
+        { flags: ['knows_sump_poisoned', 'sump_fix_known'] },
+        choose('Tell the colony at the shift bell'),
+      ),
     scene: 'ch3_truth_tell',
     without: ['to start it again'],
     with: ['what it would take to set the filter beds working again'],
   },
   {
     name: 'Corwin\'s bond is promised to the book, not a sheet the factor was never shown taking',
-    play: () => from('ch3_hub', { flags: ['corwin_helped', 'saw_foundry'] }, choose(8)),
+    play: () =>
+      from('ch3_hub', { flags: ['corwin_helped', 'saw_foundry'] }, choose('Open the ledger and settle the account')),
     scene: 'ch3_collect',
     without: ['where you put it'],
     with: ["Somewhere in the ledger is Corwin Rook's bond, which you have promised to set right"],
   },
   {
     name: 'a fair share promised to the crew is not a promise made to the faces in the foundry',
-    play: () => from('ch3_collect', { flags: ['promised_fair'] }, choose(0)),
+    play: () => from('ch3_collect', { flags: ['promised_fair'] }, choose('Foreclose: call in every bond')),
     scene: 'ch3_foreclose',
     without: ['to faces you can still see'],
     with: ['You have given your word on fair dealing'],
   },
   {
     name: 'the forgery is written in the one hand of the last three years, in works no ship carried',
-    play: () => from('ch3_collect', {}, choose(2)),
+    play: () => from('ch3_collect', {}, choose('Make the books balance on paper')),
     scene: 'ch3_falsify',
     without: ['three different hands', 'pipework for the water plant'],
     with: ['the small, careful hand of the governor\'s clerk', 'that no ship ever carries'],
   },
   {
     name: 'Krass\'s friends come to the cell the forger is sitting in, not wait in it',
-    play: () => from('ch3_falsify_check', { flags: ['krass_ally'] }, roll),
+    play: () => from('ch3_falsify_check', { flags: ['krass_ally'] }, roll('success')),
     scene: 'ch3_agents_warn',
     without: ['are waiting in your guest cell'],
     with: ['knock at your guest cell'],
   },
   {
     name: 'Krass\'s men knock at the cell the forger never left, and the ledger is hidden when they do',
-    play: () => from('ch3_falsify_check', { flags: ['books_forged'] }, roll),
+    play: () => from('ch3_falsify_check', { flags: ['books_forged'] }, roll('success')),
     scene: 'ch3_agents_parley',
     without: ['when you come back'],
     with: ['knock at your guest cell'],
   },
   {
     name: 'the bluff that sends Krass\'s men away hid the ledger when they knocked',
-    play: () => from('ch3_agents_parley', {}, roll),
+    play: () => from('ch3_agents_parley', {}, roll('success')),
     scene: 'ch3_agents_parley',
     without: ['the whole time'],
     with: ['where you pushed it when they knocked'],
   },
   {
     name: 'the armsmen who lifted the mattress fight in the cell they stepped into',
-    play: () => from('ch3_agents_parley', { seed: 4 }, roll),
+    play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
     scene: 'ch3_agents_fight',
     without: ['one at each end of the guest corridor'],
     with: ['stand in your guest cell'],
   },
   {
     name: 'the hearing is summoned for the evening it is held in',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll),
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success')),
     scene: 'ch3_closing',
     without: ['at the second bell tomorrow'],
     with: ['tomorrow at the second bell of the evening watch'],
   },
   {
     name: 'the factor wakes aboard late in the day of an evening hearing',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll, finish),
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success'), finish),
     scene: 'ch4_start',
     without: ['You wake in your own bunk', 'something you have not heard since you docked'],
     with: ['wake in the afternoon watch'],
   },
   {
     name: 'the foundry the factor stopped at the shift bell is not guessed at',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured', 'told_colony'] }, roll, finish),
+    play: () =>
+      from('ch3_restructure_check', { flags: ['krass_ally', 'restructured', 'told_colony'] }, roll('success'), finish),
     scene: 'ch4_start',
     without: ['Or it stopped', 'when you rang the shift bell'],
     with: ['Nobody has poured since you spoke at the shift bell'],
   },
   {
     name: 'the column the forger renames is the foundry advances, Krass named only by one who traced them to him',
-    play: () => from('ch3_collect', {}, choose(2)),
+    play: () => from('ch3_collect', {}, choose('Make the books balance on paper')),
     scene: 'ch3_falsify',
     without: ['Krass repayments'],
     with: ['The foundry advances are the hole, so call them something else'],
   },
   {
     name: 'a factor who traced the foundry advances to Krass knows whose money is being renamed',
-    play: () => from('ch3_collect', { flags: ['saw_krass_debt'] }, choose(2)),
+    play: () => from('ch3_collect', { flags: ['saw_krass_debt'] }, choose('Make the books balance on paper')),
     scene: 'ch3_falsify',
     without: [],
     with: ['The foundry advances are the hole, every mark of them owed to Krass'],
@@ -1800,7 +2234,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the forged lines are the foundry advances in the journal',
-    play: () => from('ch3_falsify_check', {}, roll),
+    play: () => from('ch3_falsify_check', {}, roll('success')),
     scene: 'ch3_falsify_check',
     without: ['Krass repayments'],
     with: ['I moved the foundry advances into capital works'],
@@ -1814,7 +2248,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a factor who knows what poisons the sump is not left with nothing to answer the orderly',
-    play: () => from('ch3_foundry_sick', { flags: ['saw_foundry', 'knows_sump_poisoned'], seed: 7 }, roll),
+    play: () => from('ch3_foundry_sick', { flags: ['saw_foundry', 'knows_sump_poisoned'], seed: 7 }, roll('failure')),
     scene: 'ch3_foundry_sick',
     without: ['nothing to answer him with'],
     with: ['there is nothing in these cots you could prove to him'],
@@ -1846,7 +2280,7 @@ const cases: readonly ProseCase[] = [
       from(
         'ch3_governor_water',
         { flags: ['met_governor', 'heard_sump_rumour', 'saw_second_discrepancy'], seed: 1 },
-        roll,
+        roll('success'),
       ),
     scene: 'ch3_governor_confession',
     without: [],
@@ -1861,21 +2295,33 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a promise of fair dealing made to the shift is not called one made on the voyage',
-    play: () => from('ch3_collect', { flags: ['promised_fair', 'saw_foundry'] }, choose(0)),
+    play: () =>
+      from('ch3_collect', { flags: ['promised_fair', 'saw_foundry'] }, choose('Foreclose: call in every bond')),
     scene: 'ch3_foreclose',
     without: ['fair dealing on this voyage'],
     with: ['You have given your word on fair dealing, and whoever had it'],
   },
   {
     name: 'the clerk opens the safe with a key of his own, the governor\'s being on his fob chain',
-    play: () => from('ch3_study', { flags: ['met_governor'] }, choose(2), roll),
+    play: () =>
+      from(
+        'ch3_study',
+        { flags: ['met_governor'] },
+        choose("Ask his clerk to fetch the governor's papers for the auditor"),
+        roll('success'),
+      ),
     scene: 'ch3_study_ask',
     without: ['takes a key from his own drawer'],
     with: ['the spare safe key the governor never asked him to give back'],
   },
   {
     name: 'a word of fair dealing that foreclosure may pay is weighed, not betrayed',
-    play: () => from('ch3_collect', { flags: ['promised_fair'], party: ['tamsin_rook'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_collect',
+        { flags: ['promised_fair'], party: ['tamsin_rook'] },
+        choose('Foreclose: call in every bond'),
+      ),
     scene: 'ch3_foreclose',
     without: ['now you find out what you meant by it', 'people are holding you to it'],
     with: ['will weigh whatever you sign here against that word'],
@@ -1889,77 +2335,96 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a governor who has confessed once is not heard confessing all over again under leverage',
-    play: () => from('ch3_truth_leverage', { flags: ['knows_sump_poisoned', 'governor_confessed'], seed: 1 }, roll),
+    play: () =>
+      from('ch3_truth_leverage', { flags: ['knows_sump_poisoned', 'governor_confessed'], seed: 1 }, roll('success')),
     scene: 'ch3_truth_leverage',
     without: ['He says all of it', 'until he confessed'],
     with: ['He does not argue with any of it', 'until he broke and signed'],
   },
   {
     name: 'the second meal at the governor\'s table is not called a supper as if the first had not been one',
-    play: () => from('ch3_study', { flags: ['met_governor', 'rested_here'] }, choose(1)),
+    play: () =>
+      from('ch3_study', { flags: ['met_governor', 'rested_here'] }, choose('Lift the key from his coat at his table')),
     scene: 'ch3_study_pocket',
     without: ['at supper this time'],
     with: ['this time you take the chair at his right hand'],
   },
   {
     name: 'the hands paid by name are not heard arguing about pay',
-    play: () => from('ch4_crew', { flags: ['crew_done'] }, choose(0)),
+    play: () => from('ch4_crew', { flags: ['crew_done'] }, choose('Pay them from the reserve purse')),
     scene: 'ch4_eve',
     without: ['argue about pay'],
     with: ['The mess hatch is never quite quiet tonight'],
   },
   {
     name: 'Tamsin\'s instruments are not laid out twice in the order she always uses',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done'], party: ['tamsin_rook'] },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+      ),
     scene: 'ch4_eve',
     without: ['in the order she always uses'],
     with: ["Tamsin's instruments back on their shelf"],
   },
   {
     name: 'Tamsin on the lock stair has been down to the foundry, whoever took her',
-    play: () => from('ch4_eve', { party: ['tamsin_rook'] }, choose(0)),
+    play: () => from('ch4_eve', { party: ['tamsin_rook'] }, choose('Find Tamsin on the lock stair')),
     scene: 'ch4_tamsin',
     without: [],
     with: ['grey to the ankle with foundry sand'],
   },
   {
     name: 'the lock stair account begins with the writ, whatever else there is to tell',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done', 'restructured'], party: ['tamsin_rook'] }, choose(0)),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done', 'restructured'], party: ['tamsin_rook'] },
+        choose('Tell her what you have done, all of it'),
+      ),
     scene: 'ch4_tamsin_truth',
     without: [],
     with: ['the writ first', "The terms you wrote at the governor's table"],
   },
   {
     name: 'Tamsin, who set her bag down on the step, carries it up without taking it off her shoulder again',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done'], party: ['tamsin_rook'] },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+      ),
     scene: 'ch4_tamsin_stay',
     without: ['takes the strap off her shoulder'],
     with: ['Tamsin carries the bag back up'],
   },
   {
     name: 'the captain\'s brandy is new to the voyage, not a bottle from Halver',
-    play: () => from('ch4_eve', {}, choose(2)),
+    play: () => from('ch4_eve', {}, choose("Knock at the captain's door")),
     scene: 'ch4_captain',
     without: ['not seen since Halver'],
     with: ['not seen her do all voyage'],
   },
   {
     name: 'the water-plant money is the factor\'s own thought, not half of what the captain said',
-    play: () => from('ch4_eve', { flags: ['saw_second_discrepancy'] }, choose(2)),
+    play: () => from('ch4_eve', { flags: ['saw_second_discrepancy'] }, choose("Knock at the captain's door")),
     scene: 'ch4_captain',
     without: ['You knew half of it already', 'where the ship came into it'],
     with: ['wonder what else went up the Reach'],
   },
   {
     name: 'the captain keeps the manifests she will show the auditor',
-    play: () => from('ch4_captain', { flags: ['captain_done'] }, choose(0)),
+    play: () => from('ch4_captain', { flags: ['captain_done'] }, choose('Ask her to tell it to the auditor')),
     scene: 'ch4_captain_truth',
     without: ['She gave me the true manifests'],
     with: ['sent word to Thane herself'],
   },
   {
     name: 'the certificate the governor hung back on its nail is on the wall of the hall',
-    play: () => from('ch4_eve', { flags: ['governor_denied'] }, choose(5)),
+    play: () => from('ch4_eve', { flags: ['governor_denied'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
     without: [],
     with: ['framed water certificate', 'has read the date'],
@@ -1973,35 +2438,37 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the advocate never takes out a lien over a book gone to ash',
-    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose('Go in and take your seat at the table')),
     scene: 'ch4_burnt',
     without: ['folds his lien away'],
     with: ['leaves his lien in his coat'],
   },
   {
     name: 'an auditor who read every page is not fooled by the forgery without a word of it',
-    play: () => from('ch4_krass_move', { flags: ['books_forged', 'thane_saw_everything'] }, choose(1)),
+    play: () =>
+      from('ch4_krass_move', { flags: ['books_forged', 'thane_saw_everything'] }, choose('Let the auditor rule')),
     scene: 'ch4_forgery_check',
     without: [],
     with: ['He has read every page of this book before'],
   },
   {
     name: 'the forgery that passes an auditor who read every page passes on the book, not his memory',
-    play: () => from('ch4_forgery_check', { flags: ['books_forged', 'thane_saw_everything'] }, roll),
+    play: () => from('ch4_forgery_check', { flags: ['books_forged', 'thane_saw_everything'] }, roll('success')),
     scene: 'ch4_forgery_check',
     without: [],
     with: ['a finding rests on the book on the table'],
   },
   {
     name: 'the captain\'s manifests cannot speak to works no ship carried',
-    play: () => from('ch4_krass_move', { flags: ['books_forged', 'captain_confessed'] }, choose(1)),
+    play: () =>
+      from('ch4_krass_move', { flags: ['books_forged', 'captain_confessed'] }, choose('Let the auditor rule')),
     scene: 'ch4_forgery_check',
     without: [],
     with: ['your capital works are things no ship ever carried'],
   },
   {
     name: 'the forged capital works name no payee when the auditor reads them out',
-    play: () => from('ch4_forgery_check', { flags: ['books_forged'], seed: 4 }, roll),
+    play: () => from('ch4_forgery_check', { flags: ['books_forged'], seed: 4 }, roll('failure')),
     scene: 'ch4_forgery_check',
     without: ['Paid to Ebbe Krass'],
     with: ['Paid to nobody in particular'],
@@ -2009,28 +2476,44 @@ const cases: readonly ProseCase[] = [
   {
     name: 'folios cut clean at sea and botched on the last night are not all found running on',
     play: () =>
-      from('ch4_krass_move', { flags: ['books_forged', 'thane_trimmed', 'thane_caught_trim'] }, choose(1)),
+      from(
+        'ch4_krass_move',
+        { flags: ['books_forged', 'thane_trimmed', 'thane_caught_trim'] },
+        choose('Let the auditor rule'),
+      ),
     scene: 'ch4_forgery_check',
     without: ['finds them running on without a stumble'],
     with: ['where they run on without a stumble he does not stop'],
   },
   {
     name: 'the foreclosure set aside once is lying on the cloth, not read and signed over again',
-    play: () => from('ch4_audit_foreclose', { flags: ['foreclosed', 'knows_sump_poisoned'], seed: 4 }, choose(1), roll),
+    play: () =>
+      from(
+        'ch4_audit_foreclose',
+        { flags: ['foreclosed', 'knows_sump_poisoned'], seed: 4 },
+        choose('Tell him the foreclosure rests on a lie'),
+        roll('failure'),
+      ),
     scene: 'ch4_audit_foreclose',
     without: ['He uncaps his pen', 'sits down again'],
     with: ['his pen is uncapped', 'He has heard what you had to say against it'],
   },
   {
     name: 'figures walked through once are not counted twice',
-    play: () => from('ch4_audit_doubts', { seed: 4 }, choose(0), roll),
+    play: () => from('ch4_audit_doubts', { seed: 4 }, choose('Walk him through every figure'), roll('failure')),
     scene: 'ch4_audit_doubts_check',
     without: ['twice now'],
     with: ['"You have told me the figures, Factor.'],
   },
   {
     name: 'Tamsin, walked into the hall at the factor\'s side, has her word in the ending',
-    play: () => from('ch4_hall', { flags: ['restructured'], party: ['tamsin_rook'] }, choose(1), choose(1)),
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['restructured'], party: ['tamsin_rook'] },
+        choose('Go in; Tamsin follows you up and stands at the back'),
+        choose('Let the auditor rule'),
+      ),
     scene: 'ending_honest_ledger',
     without: [],
     with: ["Tamsin signs on as ship's medic"],
@@ -2041,7 +2524,7 @@ const cases: readonly ProseCase[] = [
       from(
         'ch2_krass_arrives',
         { flags: ['navigator_warned', 'quiet_done', 'promised_spare'], party: ['tamsin_rook'] },
-        choose(1),
+        choose('Run the shoal passage Ilse marked'),
         finish,
       ),
     scene: 'ch3_start',
@@ -2050,7 +2533,8 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a warning that may have been no more than the captain\'s is not called the steward\'s whole story',
-    play: () => from('ch3_dock', { flags: ['heard_sump_rumour'] }, choose(0), choose(0)),
+    play: () =>
+      from('ch3_dock', { flags: ['heard_sump_rumour'] }, choose('Go with the steward'), choose('Ask her why not')),
     scene: 'ch3_steward_press',
     without: ['It is the story you heard'],
     with: ['What she tells you fills in a warning you had before you ever saw the rock.'],
@@ -2064,7 +2548,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'after the day is slept away, the gallery does not call spent the hours it still offers',
-    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(7)),
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Sleep in the guest cell until the lamps are lit')),
     scene: 'ch3_hub',
     without: ['whatever hours you had to spare today are spent'],
     with: ['whatever is left to do at Skerrow, you will do by lamplight', 'Walk the foundry floor'],
@@ -2072,7 +2556,11 @@ const cases: readonly ProseCase[] = [
   {
     name: 'the stopped foundry is not a crowd frozen looking up at the door after the day is slept away',
     play: () =>
-      from('ch3_hub', { flags: ['met_governor', 'knows_sump_poisoned', 'told_colony', 'sump_decided'] }, choose(7)),
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'knows_sump_poisoned', 'told_colony', 'sump_decided'] },
+        choose('Sleep in the guest cell until the lamps are lit'),
+      ),
     scene: 'ch3_hub',
     without: ['every one of them is looking up'],
     with: ['The pour has stopped, and it has not started again', 'whenever the governor\'s door opens'],
@@ -2087,63 +2575,84 @@ const cases: readonly ProseCase[] = [
   {
     name: 'Corwin is not in the guest cell while the factor keeps the water quiet',
     play: () =>
-      from('ch3_truth', { flags: ['knows_sump_poisoned', 'corwin_saved'], party: ['tamsin_rook'] }, choose(1)),
+      from(
+        'ch3_truth',
+        { flags: ['knows_sump_poisoned', 'corwin_saved'], party: ['tamsin_rook'] },
+        choose('Keep it quiet until the audit is done'),
+      ),
     scene: 'ch3_truth_hide',
     without: ['spare bunk'],
     with: ["carries it down to Corwin's cot"],
   },
   {
     name: 'Corwin is on a cot in Aske\'s sick-room when the factor comes down',
-    play: () => from('ch3_sump', { flags: ['saw_sump', 'corwin_saved'], party: ['tamsin_rook'] }, choose(1)),
+    play: () =>
+      from(
+        'ch3_sump',
+        { flags: ['saw_sump', 'corwin_saved'], party: ['tamsin_rook'] },
+        choose("Look in at Brother Aske's sick-room"),
+      ),
     scene: 'ch3_sump_brother',
     without: [],
     with: ["Corwin lies with Tamsin's coat over his feet"],
   },
   {
     name: 'the governor\'s creditor is asked after by the name the factor has heard, not his first name',
-    play: () => from('ch3_governor', {}, choose(0)),
+    play: () => from('ch3_governor', {}, choose('Demand the arrears')),
     scene: 'ch3_governor_demand',
     without: ['To Ebbe Krass?'],
     with: ['"Pledged to whom, Governor? To Krass?"'],
   },
   {
     name: 'the foundry floor after the shift bell watches the factor, over idle moulds',
-    play: () => from('ch3_hub', { flags: ['met_governor', 'told_colony', 'sump_decided'] }, choose(3)),
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'told_colony', 'sump_decided'] }, choose('Walk the foundry floor')),
     scene: 'ch3_foundry',
     without: ['Nobody looks at you', 'glowing moulds'],
     with: ['Nothing has been poured since you spoke at the shift bell'],
   },
   {
     name: 'one errand on the foundry floor is all the factor is given, and the way up says so',
-    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(3)),
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Walk the foundry floor')),
     scene: 'ch3_foundry',
     without: ['"Go back up to the gallery"'],
     with: ['He will stand by for one errand on this floor', 'Let him walk you back up to the gallery'],
   },
   {
     name: 'the pour crew the shift bell stopped are not letting iron settle',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'told_colony'] }, choose(0)),
+    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'told_colony'] }, choose('Talk to the pour shift')),
     scene: 'ch3_foundry_workers',
     without: ['to let the iron settle'],
     with: ['They heard you at the shift bell'],
   },
   {
     name: 'the medic at the berth board is remembered once, when her brother is met, not first at the shift',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin', 'tamsin_turned_away'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin', 'tamsin_turned_away'] },
+        choose('Talk to the pour shift'),
+      ),
     scene: 'ch3_foundry_workers',
     without: ['A medic at a berth board', 'you know that name'],
     with: ["Rook: Tamsin's name."],
   },
   {
     name: 'the orderly keeps to the fumes in spite of the shift bell, and is seen to',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'told_colony'] }, choose(1)),
+    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'told_colony'] }, choose('Look in at the sick ward')),
     scene: 'ch3_foundry_sick',
     without: [],
     with: ['whatever was read out at the shift bell'],
   },
   {
     name: 'Corwin knows the factor who read out the water at the bell',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'told_colony'] }, choose(0), choose(0)),
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'told_colony'] },
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
+      ),
     scene: 'ch3_foundry_corwin',
     without: [],
     with: ['"You read the water out at the bell.'],
@@ -2154,8 +2663,8 @@ const cases: readonly ProseCase[] = [
       from(
         'ch3_foundry',
         { flags: ['saw_foundry', 'met_tamsin', 'promised_spare', 'lied_to_tamsin'], party: ['tamsin_rook'] },
-        choose(0),
-        choose(0),
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
       ),
     scene: 'ch3_foundry_corwin',
     without: ['You promised his sister you would look at his bond', 'the House could free him'],
@@ -2170,28 +2679,47 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'coming back to Brae\'s cot, Wren is there already, and her salts are not the whole cure',
-    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }, choose(1), choose(3), choose(1)),
+    play: () =>
+      from(
+        'ch3_sump',
+        { flags: ['saw_sump', 'wren_hidden'] },
+        choose("Look in at Brother Aske's sick-room"),
+        choose('Leave her to Aske'),
+        choose("Look in at Brother Aske's sick-room"),
+      ),
     scene: 'ch3_sump_brother',
     without: ['pushes past you', 'There is nothing you can do here', 'does not keep us in fever salts'],
     with: ['Nothing brings it down for long', '"They\'ll help," Aske says. "Not by themselves.', 'Leave her to Aske'],
   },
   {
     name: 'the night at Brae\'s cot uses the salts Wren carried',
-    play: () => from('ch3_sump_brother', { flags: ['saw_sump', 'wren_hidden'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_sump_brother',
+        { flags: ['saw_sump', 'wren_hidden'] },
+        choose('Sit up with her through what is left of the day'),
+      ),
     scene: 'ch3_sump_treat',
     without: [],
     with: ["Wren's tin of salts"],
   },
   {
     name: 'the vial of cistern water promises nothing the hearing will not show',
-    play: () => from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose(1)),
+    play: () =>
+      from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose('Fill a vial from the cistern')),
     scene: 'ch3_sump_sample',
     without: ['seen what came of it'],
     with: ['she has to carry the rest of it home'],
   },
   {
     name: 'a governor who calls the bluff does not invite a telling the factor can no longer make',
-    play: () => from('ch3_truth', { flags: ['met_governor', 'knows_sump_poisoned'], seed: 4 }, choose(2), roll),
+    play: () =>
+      from(
+        'ch3_truth',
+        { flags: ['met_governor', 'knows_sump_poisoned'], seed: 4 },
+        choose('Hold it over the governor'),
+        roll('failure'),
+      ),
     scene: 'ch3_truth_leverage',
     without: ['Tell them, then'],
     with: ['You would be telling it to a cell wall'],
@@ -2199,7 +2727,11 @@ const cases: readonly ProseCase[] = [
   {
     name: 'what was promised out of the collection is on the table when the ledger is opened',
     play: () =>
-      from('ch3_hub', { flags: ['met_governor', 'thane_bribed', 'navigator_promised', 'promised_wages'] }, choose(8)),
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'thane_bribed', 'navigator_promised', 'promised_wages'] },
+        choose('Open the ledger and settle the account'),
+      ),
     scene: 'ch3_collect',
     without: [],
     with: [
@@ -2210,70 +2742,74 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Rook on the foreclosure form is Corwin Rook, whose bond was promised, not two men',
-    play: () => from('ch3_collect', { flags: ['saw_corwin', 'promised_spare'] }, choose(0)),
+    play: () =>
+      from('ch3_collect', { flags: ['saw_corwin', 'promised_spare'] }, choose('Foreclose: call in every bond')),
     scene: 'ch3_foreclose',
     without: ["Corwin Rook's bond is one of the thousand"],
     with: ['One line of it is Rook, the young man', "You have made a promise about Corwin Rook's bond"],
   },
   {
     name: 'the rioters at the stairhead are talked down, not called by names the factor never learned',
-    play: () => from('ch3_foreclose', {}, choose(0)),
+    play: () => from('ch3_foreclose', {}, choose('Sign the foreclosure')),
     scene: 'ch3_riot',
     without: ['by name'],
     with: ['Talk them down'],
   },
   {
     name: 'the old men at the furnace are promised their shifts, not called by names the factor never learned',
-    play: () => from('ch3_burn', {}, choose(0)),
+    play: () => from('ch3_burn', {}, choose('Feed it to the furnace in front of the shift')),
     scene: 'ch3_burn_riot',
     without: ['by name'],
     with: ['Promise the old men their shifts will be counted'],
   },
   {
     name: 'Thane\'s note goes down to the ship on top of the case, where the morning finds it',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll),
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success')),
     scene: 'ch3_closing',
     without: ['fold the note into your case'],
     with: ['lay it on top of your case'],
   },
   {
     name: 'Wren\'s errand ends in the sump whether or not the factor went down with her',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured', 'wren_hidden'] }, roll),
+    play: () =>
+      from('ch3_restructure_check', { flags: ['krass_ally', 'restructured', 'wren_hidden'] }, roll('success')),
     scene: 'ch3_closing',
     without: [],
     with: ["tonight she is in the sump, at her sister's cot"],
   },
   {
     name: 'a key lifted at the governor\'s table may be lifted at any meal of the day, not only at supper',
-    play: () => from('ch3_study', { flags: ['met_governor'] }, choose(1)),
+    play: () => from('ch3_study', { flags: ['met_governor'] }, choose('Lift the key from his coat at his table')),
     scene: 'ch3_study_pocket',
     without: ['second supper', 'the fish', 'the cheese'],
     with: ['there will be no place at his table again and no second try'],
   },
   {
     name: 'the safe is worked while the clerk is away eating, whatever the hour',
-    play: () => from('ch3_study', { flags: ['met_governor'] }, choose(0)),
+    play: () => from('ch3_study', { flags: ['met_governor'] }, choose('Work the lock of the wall safe')),
     scene: 'ch3_study_safe',
     without: ['for his supper'],
     with: ['You wait until Pike goes down to eat'],
   },
   {
     name: 'the ledger table says settling the account is the last of the business on Skerrow',
-    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(8)),
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Open the ledger and settle the account')),
     scene: 'ch3_collect',
     without: [],
     with: ['your business on Skerrow ends there'],
   },
   {
     name: 'the struck charter was what Krass\'s men counted on, not a promise Krass made',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured', 'krass_warned_you'] }, roll),
+    play: () =>
+      from('ch3_restructure_check', { flags: ['krass_ally', 'restructured', 'krass_warned_you'] }, roll('success')),
     scene: 'ch3_closing',
     without: ['Krass promised'],
     with: ["looking for the struck charter Krass's men counted on"],
   },
   {
     name: 'the girl at the cot after a lost stowaway is named as the sick girl\'s sister',
-    play: () => from('ch3_sump', { flags: ['saw_sump', 'stowaway_lost'] }, choose(1)),
+    play: () =>
+      from('ch3_sump', { flags: ['saw_sump', 'stowaway_lost'] }, choose("Look in at Brother Aske's sick-room")),
     scene: 'ch3_sump_brother',
     without: [],
     with: ['"Her sister," Aske says. "She came home in a ship\'s hold, she tells me."'],
@@ -2287,14 +2823,14 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a rest after sleeping the clock round is a doze, not the ache going out of the shoulders',
-    play: () => from('ch4_eve', {}, choose(4)),
+    play: () => from('ch4_eve', {}, choose('Doze an hour in your bunk before the hearing')),
     scene: 'ch4_eve',
     without: ['Sleep a watch', 'the ache has gone out of your shoulders'],
     with: ['The hour you dozed in your bunk'],
   },
   {
     name: 'Tamsin on the lock stair has found her brother, whether or not the factor saw it',
-    play: () => from('ch4_eve', { party: ['tamsin_rook'] }, choose(0)),
+    play: () => from('ch4_eve', { party: ['tamsin_rook'] }, choose('Find Tamsin on the lock stair')),
     scene: 'ch4_tamsin',
     without: [],
     with: ['she has been down to Corwin since you last saw her'],
@@ -2305,7 +2841,7 @@ const cases: readonly ProseCase[] = [
       from(
         'ch4_eve',
         { flags: ['promised_spare', 'lied_to_tamsin', 'bonds_voided'], party: ['tamsin_rook'] },
-        choose(0),
+        choose('Find Tamsin on the lock stair'),
       ),
     scene: 'ch4_tamsin',
     without: ['She is waiting to see whether you have'],
@@ -2317,7 +2853,7 @@ const cases: readonly ProseCase[] = [
       from(
         'ch4_tamsin',
         { flags: ['tamsin_done', 'lied_to_tamsin', 'promised_spare', 'bonds_voided'], party: ['tamsin_rook'] },
-        choose(0),
+        choose('Tell her what you have done, all of it'),
       ),
     scene: 'ch4_tamsin_truth',
     without: ['the House never could free'],
@@ -2325,70 +2861,90 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Tamsin who stays for the hearing will be in the hall at the factor\'s side, not at the back',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done'], party: ['tamsin_rook'] },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+      ),
     scene: 'ch4_tamsin_stay',
     without: ['sit at the back of the hall', 'a seat at the back'],
     with: ['"I\'ll be in the hall," she calls.'],
   },
   {
     name: 'Tamsin, who thanked the factor for the telling, is not said to keep silent about it',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'], seed: 4 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done'], party: ['tamsin_rook'], seed: 4 },
+        choose('Tell her what you have done, all of it'),
+        roll('failure'),
+      ),
     scene: 'ch4_tamsin_leave',
     without: ['does not say what she thinks of it'],
     with: ['She has said all she means to say about it.'],
   },
   {
     name: 'a crew paid once hear their factor asked what a word weighs, not told wages are owed',
-    play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose(1)),
+    play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose('Go down to the crew in the mess')),
     scene: 'ch4_crew',
     without: ["You've promised us wages"],
     with: ["You've given us your word on pay before now"],
   },
   {
     name: 'the speech in the mess promises what holds even with the book in the furnace',
-    play: () => from('ch4_crew', { flags: ['crew_done', 'burnt_ledger'] }, choose(1)),
+    play: () =>
+      from('ch4_crew', { flags: ['crew_done', 'burnt_ledger'] }, choose('Stand on the bench and speak to them')),
     scene: 'ch4_crew_speech',
     without: ['with the book balanced'],
     with: ['if the charter stands'],
   },
   {
     name: 'the foreclosure in the book is the printed form, signed, not entered in the factor\'s hand',
-    play: () => from('ch4_eve', { flags: ['foreclosed'] }, choose(3)),
+    play: () => from('ch4_eve', { flags: ['foreclosed'] }, choose('Go over the books one last time')),
     scene: 'ch4_books',
     without: ['entered at the back in your own hand'],
     with: ['The foreclosure form is back in its binding'],
   },
   {
     name: 'the last three years are read in the clerk\'s hand, not the governor\'s',
-    play: () => from('ch4_books', { flags: ['books_done'] }, choose(0)),
+    play: () => from('ch4_books', { flags: ['books_done'] }, choose('Run the Skerrow columns once more')),
     scene: 'ch4_books_lore',
     without: ["Harrow's figures"],
     with: ["The governor's clerk crowds his small figures"],
   },
   {
     name: 'the totals that swim are the clerk\'s, not the governor\'s',
-    play: () => from('ch4_books', { background: 'deck_soldier', flags: ['books_done'], seed: 4 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_books',
+        { background: 'deck_soldier', flags: ['books_done'], seed: 4 },
+        choose('Run the Skerrow columns once more'),
+        roll('failure'),
+      ),
     scene: 'ch4_books_lore',
     without: ["Harrow's loops"],
     with: ["The clerk's cramped totals"],
   },
   {
     name: 'pages cut badly reach Thane through the purser, and he learns which are gone',
-    play: () => from('ch4_books', { flags: ['books_done'], seed: 4 }, choose(1), roll),
+    play: () =>
+      from('ch4_books', { flags: ['books_done'], seed: 4 }, choose('Pull the pages that hurt you'), roll('failure')),
     scene: 'ch4_books_hide',
     without: ['tells the steward', "auditor's clerk", 'which pages to ask for'],
     with: ['tells the purser', 'Thane will know which pages are gone'],
   },
   {
     name: 'the folios Thane caught are on a slip at his elbow in the hall',
-    play: () => from('ch4_eve', { flags: ['thane_caught_trim'] }, choose(5)),
+    play: () => from('ch4_eve', { flags: ['thane_caught_trim'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
     without: [],
     with: ['a slip of paper with folio numbers on it'],
   },
   {
     name: 'the crew in the hall have come to see the factor, not wages already paid',
-    play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose(5)),
+    play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
     without: ['what a promise of wages is worth'],
     with: ['arms folded, to see how their factor comes out of it'],
@@ -2442,21 +2998,36 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Tamsin names the sump sick-room and its brother before the gallery puts Corwin there',
-    play: () => from('ch3_foundry_corwin', { flags: ['met_corwin', 'saw_corwin'], party: ['tamsin_rook'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_foundry_corwin',
+        { flags: ['met_corwin', 'saw_corwin'], party: ['tamsin_rook'] },
+        choose('Bring Tamsin to him'),
+      ),
     scene: 'ch3_foundry_corwin_tamsin',
     without: [],
     with: ['a lay brother kept a sick-room down in the sump when I was a girl, Brother Aske'],
   },
   {
     name: 'the tonic left for Brae is seen at work in the sick-room doorway',
-    play: () => from('ch3_sump_brother', { flags: ['saw_sump', 'wren_hidden'], items: ['tonic_vial'] }, choose(2)),
+    play: () =>
+      from(
+        'ch3_sump_brother',
+        { flags: ['saw_sump', 'wren_hidden'], items: ['tonic_vial'] },
+        choose('Leave Brother Aske a tonic vial'),
+      ),
     scene: 'ch3_sump',
     without: ['From the doorway Aske lifts a hand'],
     with: ["on his stool by Brae's cot, sitting up with her", "Brae's hands lie quieter on the blanket now"],
   },
   {
     name: 'the tonic left for Brae is written in the journal',
-    play: () => from('ch3_sump_brother', { flags: ['saw_sump'], items: ['tonic_vial'] }, choose(2)),
+    play: () =>
+      from(
+        'ch3_sump_brother',
+        { flags: ['saw_sump'], items: ['tonic_vial'] },
+        choose('Leave Brother Aske a tonic vial'),
+      ),
     scene: 'ch3_sump_brother',
     without: [],
     with: ['I left Brother Aske the tonic vial I bought at Halver.'],
@@ -2464,21 +3035,26 @@ const cases: readonly ProseCase[] = [
   {
     name: 'the water Tamsin takes down to Corwin is the governor\'s, and the jug in the guest cell stays',
     play: () =>
-      from('ch3_truth', { flags: ['knows_sump_poisoned', 'corwin_saved'], party: ['tamsin_rook'] }, choose(1)),
+      from(
+        'ch3_truth',
+        { flags: ['knows_sump_poisoned', 'corwin_saved'], party: ['tamsin_rook'] },
+        choose('Keep it quiet until the audit is done'),
+      ),
     scene: 'ch3_truth_hide',
     without: ['takes the jug from your table'],
     with: ['takes a jug of his water off the sideboard'],
   },
   {
     name: 'the safe Harrow keeps a key for is picked at its keyhole, not dialled',
-    play: () => from('ch3_study', { flags: ['met_governor'] }, choose(0)),
+    play: () => from('ch3_study', { flags: ['met_governor'] }, choose('Work the lock of the wall safe')),
     scene: 'ch3_study_safe',
     without: ['turn the dial', 'by morning'],
     with: ['behind a keyhole as wide as your thumb'],
   },
   {
     name: 'the servant at the safe goes to the governor at once, as the gallery\'s watchers then show',
-    play: () => from('ch3_study_safe', { background: 'deck_soldier', flags: ['met_governor'], seed: 4 }, roll),
+    play: () =>
+      from('ch3_study_safe', { background: 'deck_soldier', flags: ['met_governor'], seed: 4 }, roll('failure')),
     scene: 'ch3_study_safe',
     without: ['by morning'],
     with: ["She goes straight along the gallery to the governor's door"],
@@ -2486,42 +3062,65 @@ const cases: readonly ProseCase[] = [
   {
     name: 'a supper after the supper room was threatened is a host\'s, whatever passed there',
     play: () =>
-      from('ch3_study', { flags: ['met_governor', 'used_leverage', 'governor_confessed', 'sump_decided'] }, choose(1)),
+      from(
+        'ch3_study',
+        { flags: ['met_governor', 'used_leverage', 'governor_confessed', 'sump_decided'] },
+        choose('Lift the key from his coat at his table'),
+      ),
     scene: 'ch3_study_pocket',
     without: ['You get yourself asked to supper again', 'since the first supper'],
     with: ['Whatever has passed between you since your first meal at his table, Harrow is a host'],
   },
   {
     name: 'Wren on the ship says how she goes down to the sump if the factor never does',
-    play: () => from('ch2_krass_arrives', { flags: ['wren_hidden', 'navigator_warned'] }, choose(1), finish),
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['wren_hidden', 'navigator_warned'] },
+        choose('Run the shoal passage Ilse marked'),
+        finish,
+      ),
     scene: 'ch3_start',
     without: [],
     with: ['as soon as the quay is quiet'],
   },
   {
     name: 'Tamsin sent kindly to her brother goes without a sneer',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(2)),
+    play: () =>
+      from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose('Tell her to go to Corwin')),
     scene: 'ch4_tamsin_leave',
     without: ['Your sort always does', 'without looking back'],
     with: ['She goes down a step at a time'],
   },
   {
     name: 'Tamsin, who has said all she means to say, says nothing after it',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'], seed: 4 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done'], party: ['tamsin_rook'], seed: 4 },
+        choose('Tell her what you have done, all of it'),
+        roll('failure'),
+      ),
     scene: 'ch4_tamsin_leave',
     without: ['Your sort always does'],
     with: ['she says. She has said all she means to say about it. She goes down'],
   },
   {
     name: 'Tamsin on the lock stair finds her brother nursed for a chest, not dressed for a wound',
-    play: () => from('ch4_eve', { flags: ['corwin_saved'], party: ['tamsin_rook'] }, choose(0)),
+    play: () =>
+      from('ch4_eve', { flags: ['corwin_saved'], party: ['tamsin_rook'] }, choose('Find Tamsin on the lock stair')),
     scene: 'ch4_tamsin',
     without: ['clean dressing'],
     with: ['a hot poultice on his chest'],
   },
   {
     name: 'the flawed forged folio cannot be cut with the pages that hurt',
-    play: () => from('ch4_books', { flags: ['books_done', 'books_forged', 'forgery_flawed'] }, choose(1)),
+    play: () =>
+      from(
+        'ch4_books',
+        { flags: ['books_done', 'books_forged', 'forgery_flawed'] },
+        choose('Pull the pages that hurt you'),
+      ),
     scene: 'ch4_books_hide',
     without: [],
     with: ['One page you cannot take', 'It will have to stay'],
@@ -2532,8 +3131,8 @@ const cases: readonly ProseCase[] = [
       from(
         'ch4_books',
         { background: 'envoy', flags: ['books_done', 'books_forged', 'forgery_flawed'] },
-        choose(1),
-        roll,
+        choose('Pull the pages that hurt you'),
+        roll('success'),
       ),
     scene: 'ch4_books_hide',
     without: ['Nobody will know unless somebody tells them'],
@@ -2541,21 +3140,21 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the marshals who stand by a caught forger are sent for, not standing idle through a fight at the door',
-    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose(1)),
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose('Let the auditor rule')),
     scene: 'ch4_forgery_caught',
     without: ['who have stood by the wall all evening'],
     with: ['sends a station boy down the stair with it'],
   },
   {
     name: 'a caught forger is held by the works police on the rock, not by marshals who never came aboard',
-    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose(1)),
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose('Let the auditor rule')),
     scene: 'ch4_forgery_caught',
     without: ['Exchequer marshals'],
     with: ["two of the governor's works police come up it"],
   },
   {
     name: "the House's answer to a burnt book comes by packet, the only way word leaves Skerrow",
-    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose('Go in and take your seat at the table')),
     scene: 'ending_burnt_book',
     without: ['signal chain', 'two days later'],
     with: ['comes back from Halver by the packet after next'],
@@ -2563,28 +3162,33 @@ const cases: readonly ProseCase[] = [
   {
     name: 'an auditor runs his thumb down the folios of any book out of his sight, trimmed at sea or cut ashore',
     play: () =>
-      from('ch4_krass_move', { flags: ['books_forged', 'thane_trimmed', 'thane_caught_trim'] }, choose(1)),
+      from(
+        'ch4_krass_move',
+        { flags: ['books_forged', 'thane_trimmed', 'thane_caught_trim'] },
+        choose('Let the auditor rule'),
+      ),
     scene: 'ch4_forgery_check',
     without: ['as if he expected one to be missing'],
     with: ['He runs his thumb down the folio numbers first, as an auditor does with a book'],
   },
   {
     name: 'the figures walked through hold no water-plant money the factor never found',
-    play: () => from('ch4_audit_doubts', {}, choose(0)),
+    play: () => from('ch4_audit_doubts', {}, choose('Walk him through every figure')),
     scene: 'ch4_audit_doubts_check',
     without: ['the water-plant money'],
     with: ['not the Krass advances, not the columns'],
   },
   {
     name: 'the steward told Thane of the taps the factor kept from the shift',
-    play: () => from('ch4_eve', { flags: ['heard_steward_warning', 'hid_sump'] }, choose(5)),
+    play: () =>
+      from('ch4_eve', { flags: ['heard_steward_warning', 'hid_sump'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
     without: [],
     with: ['as you said she should, which is more than you have told the shift'],
   },
   {
     name: 'the governor is promised praise only if the books allow it',
-    play: () => from('ch3_governor', {}, choose(1)),
+    play: () => from('ch3_governor', {}, choose('Ask him what he needs')),
     scene: 'ch3_governor_want',
     without: ['I will carry you through it'],
     with: ['If the books let me speak well of you at the hearing'],
@@ -2592,7 +3196,11 @@ const cases: readonly ProseCase[] = [
   {
     name: 'going back about the water is said aloud, and not at a supper he stopped asking the factor to',
     play: () =>
-      from('ch3_hub', { flags: ['met_governor', 'knows_sump_poisoned', 'study_failed', 'study_noticed'] }, choose(1)),
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'knows_sump_poisoned', 'study_failed', 'study_noticed'] },
+        choose('Go back to the governor about the water'),
+      ),
     scene: 'ch3_governor_water',
     without: ['discuss at table'],
     with: ['he would rather not discuss.'],
@@ -2613,49 +3221,73 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'keeping the water quiet sounds like a bad book, whether or not the governor was ever called on',
-    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned'] }, choose(1)),
+    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned'] }, choose('Keep it quiet until the audit is done')),
     scene: 'ch3_truth_hide',
     without: ['the governor talking', 'a man defending'],
     with: ['more like a clerk defending a bad book'],
   },
   {
     name: 'holding the water over Harrow stakes the shift bell before the dice',
-    play: () => from('ch3_truth', { flags: ['met_governor', 'knows_sump_poisoned'] }, choose(2)),
+    play: () =>
+      from('ch3_truth', { flags: ['met_governor', 'knows_sump_poisoned'] }, choose('Hold it over the governor')),
     scene: 'ch3_truth_leverage',
     without: [],
     with: ['no shift bell on this rock will ring for it'],
   },
   {
     name: 'Corwin at the restructure table fits a shift hand and a man off the shift on a sick-room cot',
-    play: () => from('ch3_restructure', { flags: ['corwin_helped', 'corwin_saved'] }, choose(1)),
+    play: () =>
+      from(
+        'ch3_restructure',
+        { flags: ['corwin_helped', 'corwin_saved'] },
+        choose('Draft them with Corwin and the shift'),
+      ),
     scene: 'ch3_restructure_check',
     without: ['has come with the shift'],
     with: ['Corwin Rook sits among them'],
   },
   {
     name: 'a crew paid in coin is not said to be paid on the factor\'s word',
-    play: () => from('ch4_crew', { flags: ['crew_done', 'wages_paid', 'reserve_spent'] }, choose(1)),
+    play: () =>
+      from(
+        'ch4_crew',
+        { flags: ['crew_done', 'wages_paid', 'reserve_spent'] },
+        choose('Stand on the bench and speak to them'),
+      ),
     scene: 'ch4_crew_speech',
     without: ['once on your word'],
     with: ['once already, in coin and by your hand'],
   },
   {
     name: 'a botched folio gap is one no ink could close',
-    play: () => from('ch4_books', { flags: ['books_done'], seed: 4 }, choose(1), roll),
+    play: () =>
+      from('ch4_books', { flags: ['books_done'], seed: 4 }, choose('Pull the pages that hurt you'), roll('failure')),
     scene: 'ch4_books_hide',
     without: ['make that a seven', 'two hundred'],
     with: ['the folios jump from twenty-six to thirty-three', 'no ink will turn thirty-three into twenty-seven'],
   },
   {
     name: 'pages cut clean are renumbered to the back board, as the carried sums demand',
-    play: () => from('ch4_books', { background: 'envoy', flags: ['books_done'] }, choose(1), roll),
+    play: () =>
+      from(
+        'ch4_books',
+        { background: 'envoy', flags: ['books_done'] },
+        choose('Pull the pages that hurt you'),
+        roll('success'),
+      ),
     scene: 'ch4_books_hide',
     without: [],
     with: ['every folio after the cut needs a new number and every sum carried by folio a new reference'],
   },
   {
     name: 'the water-plant money goes on to Krass, whatever the forged column calls it',
-    play: () => from('ch4_books', { flags: ['books_done', 'books_forged'], seed: 2 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_books',
+        { flags: ['books_done', 'books_forged'], seed: 2 },
+        choose('Run the Skerrow columns once more'),
+        roll('success'),
+      ),
     scene: 'ch4_books_lore',
     without: ['into the Krass column'],
     with: ['Paid out, and on to Krass the following week'],
@@ -2669,7 +3301,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'waking after a night aboard, the factor is not told again where the ship is berthed',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll, finish),
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success'), finish),
     scene: 'ch4_start',
     without: ['berthed in the Skerrow lock'],
     with: ['You sleep the clock round in your own bunk and wake'],
@@ -2694,28 +3326,45 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the advocate at a burnt-book hearing is named as Krass\'s, with what his lien would have taken',
-    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose('Go in and take your seat at the table')),
     scene: 'ch4_burnt',
     without: ['where it has been all along'],
     with: ['who speaks for Ebbe Krass', 'had the charter been struck'],
   },
   {
     name: 'a water-plant sum already known is followed to where it went, not hunted for',
-    play: () => from('ch4_books', { flags: ['books_done', 'saw_second_discrepancy'] }, choose(0)),
+    play: () =>
+      from(
+        'ch4_books',
+        { flags: ['books_done', 'saw_second_discrepancy'] },
+        choose('Run the Skerrow columns once more'),
+      ),
     scene: 'ch4_books_lore',
     without: ['You know roughly where the rot is'],
     with: ['what you want now is where they went once they were paid out'],
   },
   {
     name: 'a water-plant sum already known is traced through the ledger, not found there',
-    play: () => from('ch4_books', { flags: ['books_done', 'saw_second_discrepancy'], seed: 2 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_books',
+        { flags: ['books_done', 'saw_second_discrepancy'], seed: 2 },
+        choose('Run the Skerrow columns once more'),
+        roll('success'),
+      ),
     scene: 'ch4_books_lore',
     without: ['Found the water-plant money'],
     with: ['Traced the water-plant money'],
   },
   {
     name: 'Tamsin says once that she stays, on the stair going back up',
-    play: () => from('ch4_tamsin', { background: 'envoy', party: ['tamsin_rook'], seed: 1 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { background: 'envoy', party: ['tamsin_rook'], seed: 1 },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+      ),
     scene: 'ch4_tamsin_truth',
     without: ['hear how it comes out'],
     with: ['the first whole account anyone has given me'],
@@ -2729,7 +3378,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'walking Thane through the book claims only the pages still in it',
-    play: () => from('ch4_audit_doubts', { flags: ['thane_trimmed'] }, choose(0)),
+    play: () => from('ch4_audit_doubts', { flags: ['thane_trimmed'] }, choose('Walk him through every figure')),
     scene: 'ch4_audit_doubts_check',
     without: ['you do not skip anything'],
     with: ['you skip nothing that is still between its boards'],
@@ -2870,14 +3519,19 @@ const cases: readonly ProseCase[] = [
   ending('ending_last_dividend', ['captain_confessed'], [], "Captain Brask's manifests go before the lane court"),
   {
     name: 'a governor who only gave way under leverage is not said to have told the factor about the cisterns',
-    play: () => from('ch4_eve', { flags: ['governor_confessed'] }, choose(5)),
+    play: () => from('ch4_eve', { flags: ['governor_confessed'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
     without: ['He has told you what he did to the cisterns'],
     with: ['He knows what you know about the cisterns.'],
   },
   {
     name: 'the confession at the hearing names the water plant stopped without claiming whose interest it paid',
-    play: () => from('ch4_audit_foreclose', { flags: ['foreclosed', 'governor_confessed'] }, choose(1)),
+    play: () =>
+      from(
+        'ch4_audit_foreclose',
+        { flags: ['foreclosed', 'governor_confessed'] },
+        choose('Tell him the foreclosure rests on a lie'),
+      ),
     scene: 'ch4_audit_confess',
     without: ["Krass's interest paid by stopping"],
     with: ['the water plant stopped to save what it cost'],
