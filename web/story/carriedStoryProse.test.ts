@@ -365,16 +365,19 @@ const stonewalledThenLent: readonly Step[] = [
   ...sailedOnPromises,
 ];
 
-/** A night at Brae's cot, with whatever the dice bring, then up to the governor's table to open the ledger. */
-const ledgerOpenedAfterBrae = (): Played =>
+/** The night spent at Brae's cot, the dice breaking her fever, then back up to the hub. */
+const nightAtBraesCot = (): Played =>
   from(
     'ch3_sump_brother',
     { flags: ['saw_sump', 'met_governor'] },
     choose('Sit up with her through what is left of the day'),
     roll('success'),
     choose('Leave the sump for good and climb back up'),
-    choose('Open the ledger and settle the account'),
   );
+
+/** A night at Brae's cot, then up to the governor's table to open the ledger. */
+const ledgerOpenedAfterBrae = (): Played =>
+  playOn(nightAtBraesCot(), [choose('Open the ledger and settle the account')]);
 
 interface ProseCase {
   readonly name: string;
@@ -631,14 +634,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a night at Brae\'s cot is the night\'s sleep',
-    play: () =>
-      from(
-        'ch3_sump_brother',
-        { flags: ['saw_sump', 'met_governor'] },
-        choose('Sit up with her through what is left of the day'),
-        roll('success'),
-        choose('Leave the sump for good and climb back up'),
-      ),
+    play: nightAtBraesCot,
     scene: 'ch3_hub',
     without: ['Sleep in the guest cell'],
     with: ['Open the ledger'],
