@@ -9,6 +9,8 @@ const moveLine = (move: Move): string => {
   switch (move.kind) {
     case 'options':
       return `>> ${move.path.map(({ number, label }) => `${number}. ${label}`).join(' > ')}`;
+    case 'back':
+      return '>> (goes back)';
     case 'typed':
       return `>> (types "${move.text}" and presses Enter)`;
     case 'continued':

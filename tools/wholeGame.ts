@@ -43,9 +43,13 @@ export interface ChosenOption {
   readonly label: string;
 }
 
-/** What the player did: options chosen down a menu and its sub-menus, a name typed, a key to go on, points spent. */
+/**
+ * What the player did: options chosen down a menu and its sub-menus, back out of sub-menus, a name typed, a key to
+ * go on, points spent.
+ */
 export type Move =
   | { readonly kind: 'options'; readonly path: readonly ChosenOption[] }
+  | { readonly kind: 'back' }
   | { readonly kind: 'typed'; readonly text: string }
   | { readonly kind: 'continued' }
   | { readonly kind: 'allocated'; readonly moved?: { readonly from: string; readonly to: string } };
@@ -179,8 +183,16 @@ const leavesOf = (menu: GameMenu, above: readonly ChosenOption[] = []): Leaf[] =
     return option.value.kind === 'action' ? [{ path, action: option.value.action }] : [];
   });
 
-/** The player's next move on the menu shown, as the walker decides it among the actions the menu offers. */
+/**
+ * The player's next move on the menu shown, as the walker decides it among the actions the menu offers. A refused
+ * action leaves its sub-menu shown, and the player goes back out of it first to decide afresh.
+ */
 const playMove = (page: Page, story: Story, game: GameState, player: Player): Page => {
+  const { menuStack } = page.app;
+  if (menuStack.length > 0) {
+    const backOut = step(page, story, { kind: 'back' }, menuStack.map(() => 'Escape'));
+    return playMove(backOut, story, game, player);
+  }
   const { input } = page.app;
   if (input.kind !== 'menu') throw new Error(`a menu was expected at ${game.sceneId}, not a ${input.kind} widget`);
   const leaves = leavesOf(input.menu);
