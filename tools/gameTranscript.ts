@@ -2,7 +2,7 @@
 // journal entries marked "[journal]", each move the player made after ">>" and each menu as a numbered list, its
 // closed options with the reason the menu gives.
 import type { MenuValue } from '../web/game/menuValue';
-import type { InputWidget, Menu } from '../web/terminal/widgets';
+import { type InputWidget, type Menu, pointsLeft } from '../web/terminal/widgets';
 import type { GameStep, Move, ReadLine, WholeGame } from './wholeGame';
 
 const moveLine = (move: Move): string => {
@@ -54,7 +54,7 @@ const widgetLines = (widget: InputWidget<MenuValue>): string[] => {
       return [`[${widget.label}: a field to type in]`];
     case 'allocation': {
       const rows = widget.rows.map(({ bonus, label, value }) => `${label} ${value}${bonus > 0 ? ` (+${bonus})` : ''}`);
-      return [`${widget.title}, ${widget.points} points to spend: ${rows.join(', ')}`];
+      return [`${widget.title}, ${pointsLeft(widget)} of ${widget.points} points left to spend: ${rows.join(', ')}`];
     }
     case 'continue':
     case 'none':
