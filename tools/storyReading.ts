@@ -7,7 +7,15 @@ import type { GameEvent } from '../web/rules/events';
 import type { Character, GameState } from '../web/rules/gameState';
 import { ownEntry } from '../web/rules/idMap';
 import { createRng } from '../web/rules/rng';
-import { accepted, type ActionPicker, type Pick, playRandomly, sceneOf, walker } from '../web/rules/randomPlay';
+import {
+  accepted,
+  type ActionPicker,
+  type Pick,
+  playRandomly,
+  sceneOf,
+  uniformly,
+  walker,
+} from '../web/rules/randomPlay';
 import { recommendedCharacter } from '../web/rules/recommendedCharacter';
 import { startGame } from '../web/rules/sceneEngine';
 import { flagsTestedIn, renderText } from '../web/rules/templating';
@@ -216,8 +224,6 @@ const characterFor = (story: Story, game: number): Character => {
     originId: origin.id,
   });
 };
-
-const uniformly: ActionPicker = (_state, actions, pick) => pick(actions);
 
 /** A new game of seed `game + 1`, played at random. */
 const readGame = (reader: Reader, game: number): void => {

@@ -47,9 +47,11 @@ export const gameOf = (state: AppState): GameState => {
 
 export const texts = (lines: readonly TerminalLine[]): string[] => lines.map((line) => line.text);
 
-/** The lines printed since the state before. */
-export const printedSince = (before: AppState, after: AppState): readonly TerminalLine[] =>
-  after.terminal.lines.slice(before.terminal.lines.length);
+/** The lines printed since the state before, counted past the log's cap on the lines it keeps. */
+export const printedSince = (before: AppState, after: AppState): readonly TerminalLine[] => {
+  const printedBefore = before.terminal.dropped + before.terminal.lines.length;
+  return after.terminal.lines.slice(Math.max(0, printedBefore - after.terminal.dropped));
+};
 
 export const menuTitle = (state: AppState): string | undefined =>
   state.input.kind === 'menu' ? state.input.menu.title : undefined;

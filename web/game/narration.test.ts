@@ -93,7 +93,11 @@ const rows: { readonly [K in GameEventType]: readonly [Row<K>, ...Row<K>[]] } = 
     ],
   ],
   'loyalty-changed': [
-    [events.loyaltyChangedEvent(-5, 'tamsin_rook', 10), line('bad', '- Tamsin Rook of the Quay: loyalty -5 (now 10)')],
+    [
+      events.loyaltyChangedEvent(-5, 'tamsin_rook', true, 10),
+      line('bad', '- Tamsin Rook of the Quay: loyalty -5 (now 10)'),
+    ],
+    [events.loyaltyChangedEvent(-10, 'tamsin_rook', false, -10), undefined],
   ],
   'reputation-changed': [
     [

@@ -148,7 +148,7 @@ export const walker = (seed: number): Pick => {
 /** How the walker picks its next accepted action; uniform among them unless a test steers it. */
 export type ActionPicker = (state: GameState, actions: readonly GameAction[], pick: Pick) => GameAction;
 
-const uniformly: ActionPicker = (_state, actions, pick) => pick(actions);
+export const uniformly: ActionPicker = (_state, actions, pick) => pick(actions);
 
 export interface RandomPlayOptions {
   readonly actionLimit?: number;
