@@ -461,8 +461,8 @@ const cases: readonly ProseCase[] = [
     name: 'a question the navigator would not answer costs a share of the collection',
     play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked('failure')),
     scene: 'ch2_navigator_price',
-    without: [],
-    with: ['You have my share of the collection to pay already. The shoals are another chart.'],
+    without: ['The shoals are another chart.'],
+    with: ["I have your word on the collection already, and I'll not take more words for the shoals."],
   },
   {
     name: 'Thane remembers a compliment paid at Halver when he asks for the books',
@@ -699,8 +699,8 @@ const cases: readonly ProseCase[] = [
     name: 'the navigator who promised a share at Halver and told her news for nothing is not said to have sold it',
     play: () => from('ch2_navigator_price', { flags: ['navigator_promised'] }),
     scene: 'ch2_navigator_price',
-    without: ["buys what I've told you"],
-    with: ['You have my share of the collection to pay already.'],
+    without: ["buys what I've told you", 'You have my share of the collection to pay already.'],
+    with: ['I have your word on the collection already'],
   },
   {
     name: 'the cutter she told of at Halver is not sold to the factor again as news',
@@ -713,8 +713,10 @@ const cases: readonly ProseCase[] = [
     name: 'the strikers are not told the purse alone once stretched to what Brask paid with her float',
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...strikeHeard),
     scene: 'ch2_strike_listen',
-    without: ['will not stretch to it now', "Brask's strongbox", 'float alone'],
-    with: ["The House's purse has been opened already this voyage; Brask will not put the ship's float behind it."],
+    without: ['will not stretch to it now', "Brask's strongbox", 'float alone', "float behind it."],
+    with: [
+      "The House's purse has been opened already this voyage; Brask will not put the ship's float behind it for the asking.",
+    ],
   },
   {
     name: 'the bosun who meets a factor robbed on the dock knows their wages were in the purse',
@@ -754,8 +756,8 @@ const cases: readonly ProseCase[] = [
         roll('success'),
       ),
     scene: 'ch2_navigator_price',
-    without: ["It doesn't buy my shoals"],
-    with: ['The shoals are another chart.', "Tell me it bought my shoals as well, and I'll hear you."],
+    without: ["It doesn't buy my shoals", 'The shoals are another chart.'],
+    with: ["I'll not take more words for the shoals.", "Tell me it bought my shoals as well, and I'll hear you."],
   },
   {
     name: 'a stowaway hidden in the cabin spends the locked day there too',
@@ -898,8 +900,8 @@ const cases: readonly ProseCase[] = [
     name: 'the captain who was below on the cargo deck comes up before she sits across the table',
     play: () => fromTheStart('envoy', 1, choose('Wait for the captain to come up')),
     scene: 'ch1_captain_hall',
-    without: ['Across the writ-room table the'],
-    with: ['Brask has come up from the cargo deck and taken the chair across the writ-room table'],
+    without: ['Across the writ-room table the', 'Brask has come up from the cargo deck'],
+    with: ['Captain Brask sits across the writ-room table from you'],
   },
   {
     name: "the creditors are read off the sealed writ's docket, not out of it, and not in the ledger's hand",
@@ -931,7 +933,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the knife bought for the voyage is about the factor on the dock, not on its way to the ship',
-    play: () => from('ch1_supplies', {}, choose('The long knife')),
+    play: () => from('ch1_supplies', {}, choose('The combat blade')),
     scene: 'ch1_anchorage',
     without: ['on its way to the ship'],
     with: ['What you bought from the chandler is tucked inside your coat.'],
@@ -1107,8 +1109,8 @@ const cases: readonly ProseCase[] = [
         roll('success'),
       ),
     scene: 'ch2_navigator_price',
-    without: ['This is what I paid for.'],
-    with: ['That bought you my Reach.', 'Call it paid for both.'],
+    without: ['This is what I paid for.', 'That bought you my Reach.'],
+    with: ['and that bought you my Reach.', 'Call it paid for both.'],
   },
   {
     name: 'the hold that weeps is named by its drums before anyone goes down to it',
@@ -1128,8 +1130,8 @@ const cases: readonly ProseCase[] = [
     name: 'a strike paid from an emptied purse is not paid from what the purse covers',
     play: () => from('ch2_strike_fight', { flags: ['strike_done', 'reserve_spent'] }, foughtTo('surrender')),
     scene: 'ch2_strike_pay',
-    without: ['What the reserve purse cannot cover', 'what the purse could not'],
-    with: ['the ship\'s trading float makes up the rest'],
+    without: ['What the reserve purse cannot cover', 'what the purse could not', 'makes up the rest'],
+    with: ["the ship's trading float makes up whatever the House's purse cannot"],
   },
   {
     name: 'a crew promised its wages and paid them at sea is not waiting on the collection for them',
@@ -1312,8 +1314,16 @@ const cases: readonly ProseCase[] = [
     name: 'a strike paid on surrender with the purse spent is paid from the float, not the purse',
     play: () => from('ch2_strike_fight', { flags: ['strike_done', 'reserve_spent'] }, foughtTo('surrender')),
     scene: 'ch2_strike_pay',
-    without: ['whatever the reserve purse still holds', 'out of the purse and the ship'],
-    with: ["whatever is left in the House's purse goes on the cover first", "out of whatever the purse had left and Brask's float"],
+    without: [
+      'whatever the reserve purse still holds',
+      'out of the purse and the ship',
+      "whatever is left in the House's purse goes on the cover first",
+      'whatever the purse had left',
+    ],
+    with: [
+      "Brask would not put the ship's float behind it for the asking",
+      "with Brask's float making up what the House's purse could not",
+    ],
   },
   {
     name: 'the strikers speak of what the drums did to Dace, whether he lived or died',
@@ -1578,8 +1588,8 @@ const cases: readonly ProseCase[] = [
         roll('success'),
       ),
     scene: 'ch2_navigator_price',
-    without: ['Then she waits. "'],
-    with: ['The shoals are another chart." Then she waits.'],
+    without: ['Then she waits. "', 'The shoals are another chart."'],
+    with: ['for the shoals." Then she waits.'],
   },
   {
     name: 'the fair paper the factor promised witnessed is witnessed on a plain success too',
@@ -3577,6 +3587,218 @@ const cases: readonly ProseCase[] = [
     flags: ['governor_confessed'],
     relationships: { governor_harrow: 2 },
   }),
+  // Whole games read in one sitting: chapters 1 and 2
+  {
+    name: 'a strike paid on surrender with the purse spent says why Brask puts up her float after all',
+    play: () =>
+      from(
+        'ch2_strike_listen',
+        { flags: ['strike_done', 'reserve_spent'], seed: 4 },
+        choose('Tell them to work or be put off at Skerrow'),
+        roll('failure'),
+        { type: 'combat', action: { type: 'surrender' } },
+      ),
+    scene: 'ch2_strike_pay',
+    without: ["whatever is left in the House's purse"],
+    with: [
+      'will not cover them now',
+      "Brask would not put the ship's float behind it for the asking, but she will not lose a cargo to a strike either.",
+    ],
+  },
+  {
+    name: 'a strike paid out of a purse still whole is paid out of it first, and the float makes up the rest',
+    play: () =>
+      from('ch2_strike_listen', { flags: ['strike_done'] }, choose("Pay them out of the purse and the ship's float")),
+    scene: 'ch2_strike_pay',
+    without: ['will not cover them now', 'for the asking'],
+    with: ["the ship's trading float makes up whatever the House's purse cannot"],
+  },
+  {
+    name: 'Thane says the factor read Krass the advances by heart without calling the factor a man',
+    play: () =>
+      from('ch2_krass_hail', { flags: ['saw_krass_debt'] }, choose('Read him his own interest out of the ledger')),
+    scene: 'ch2_arrival',
+    without: ['like a man'],
+    with: ['"You read them to Krass as if you had them by heart."'],
+  },
+  {
+    name: 'the knife the chandler sells is the combat blade that arrives',
+    play: () => from('ch1_anchorage', {}, choose('Buy stores for the voyage')),
+    scene: 'ch1_supplies',
+    without: ['The long knife'],
+    with: ['COMBAT BLADE', 'The combat blade'],
+  },
+  {
+    name: 'the stealth check in the dark hold says what a padded coat costs it',
+    play: () =>
+      from('ch2_night_walk', { background: 'deck_soldier' }, choose('Follow the sound down into the hold, quietly')),
+    scene: 'ch2_night_stowaway',
+    without: [],
+    with: ['anything you wear that rustles, a quilted deck coat worst of all'],
+  },
+  {
+    name: 'the stowaway the watch was called to is told caught in the ship, not only in the journal',
+    play: () => from('ch2_night_walk', {}, choose('Call the watch')),
+    scene: 'ch2_ship',
+    without: ["outside the paint store every\n"],
+    with: ['The stowaway out of hold two, a Skerrow girl of twelve, is locked in the paint store until the ship docks'],
+  },
+  {
+    name: 'the stowaway the watch was called to on the last day is told caught when the cutter comes',
+    play: () => from('ch2_ship', {}, ...idleDays, choose('Spend the day walking the ship'), choose('Call the watch')),
+    scene: 'ch2_krass_arrives',
+    without: [],
+    with: ['the stowaway out of hold two hammers on the paint-store door'],
+  },
+  {
+    name: "the shoal passage run from Krass's cutter is told as the ship comes in",
+    play: () => from('ch2_krass_arrives', { flags: ['navigator_warned'] }, choose('Run the shoal passage Ilse marked')),
+    scene: 'ch2_arrival',
+    without: [],
+    with: ['Ilse takes the Quarter Day through the shoals of the Tolling Rocks on her pencil line'],
+  },
+  {
+    name: 'a bribed auditor reminded of his fee is seen to put his papers away',
+    play: () =>
+      from(
+        'ch2_ship',
+        { flags: ['thane_bribed'] },
+        choose('Spend the day over the books with the auditor'),
+        choose('Remind him of your arrangement'),
+      ),
+    scene: 'ch2_ship',
+    without: [],
+    with: ['Thane has put his papers away until Skerrow, and at meals he talks about the weather.'],
+  },
+  {
+    name: 'a bribed auditor reminded of his fee on the last day keeps his case shut when the cutter comes',
+    play: () =>
+      from(
+        'ch2_ship',
+        { flags: ['thane_bribed'] },
+        ...idleDays,
+        choose('Spend the day over the books with the auditor'),
+        choose('Remind him of your arrangement'),
+      ),
+    scene: 'ch2_krass_arrives',
+    without: [],
+    with: ['Thane follows you up from the wardroom with his case shut'],
+  },
+  {
+    name: 'the crew paid out of the purse at Halver are seen paid before the navigator speaks',
+    play: () => from('ch1_wages', {}, choose('Pay them from the reserve purse')),
+    scene: 'ch1_navigator',
+    without: ['She has not cast off either.'],
+    with: ['the hands go to their stations with the marks in their fists'],
+  },
+  {
+    name: 'the auditor offered the ledger for the night is seen to take it',
+    play: () =>
+      from(
+        'ch1_thane_first',
+        {},
+        choose('Tell him the House audits itself until Skerrow'),
+        roll('success'),
+        choose('Offer the auditor the ledger after supper'),
+      ),
+    scene: 'ch1_anchorage',
+    without: [],
+    with: ['Thane will have your ledger tonight, after supper; he took the offer with a small bow.'],
+  },
+  {
+    name: 'the navigator answers a factor who reminds her she is paid',
+    play: () =>
+      from(
+        'ch2_navigator_price',
+        { flags: ['navigator_done', 'navigator_paid'] },
+        choose('Remind her she is already paid'),
+      ),
+    scene: 'ch2_ship',
+    without: [],
+    with: ['her pencil line through the shoals of the Tolling Rocks is inked onto the bridge chart now'],
+  },
+  {
+    name: 'the navigator promised a share at Halver answers before the ship casts off',
+    play: () => from('ch1_navigator', {}, choose('Promise her a share of the collection'), finish),
+    scene: 'ch1_launch',
+    without: [],
+    with: ['Ilse goes up to the bridge with your word on a share of the collection'],
+  },
+  {
+    name: 'a day idle at the rail is answered by a line of what the factor does with it',
+    play: () => from('ch2_ship', {}, choose('Spend the day idle at the rail')),
+    scene: 'ch2_ship',
+    without: [],
+    with: ['"I\'ll be at the rail till the watch changes, Gil, if anyone wants the factor."'],
+  },
+  {
+    name: 'a day slept through at full health is answered by a line, not by nothing',
+    play: () => from('ch2_ship', {}),
+    scene: 'ch2_ship',
+    without: [],
+    with: ['"Wake me if the Reach wants a factor, Gil. Not before."'],
+  },
+  {
+    name: 'the captain come back to from her answers sits where she sat, and does not come up from the cargo deck again',
+    play: () =>
+      from(
+        'ch1_captain_hall',
+        {},
+        choose('Ask her about the commission'),
+        choose('Who is this auditor?'),
+        choose('That will do'),
+      ),
+    scene: 'ch1_captain_hall',
+    without: ['come up from the cargo deck', 'the square hand at the foot of its docket'],
+    with: ['Captain Brask sits across the writ-room table from you'],
+  },
+  {
+    name: 'the captain is seen starting up for the writ-room before the factor waits for her there',
+    play: () => fromTheStart('envoy', 1),
+    scene: 'ch1_start',
+    without: [],
+    with: ['tucks the manifest under her arm and makes for the companionway'],
+  },
+  {
+    name: 'the market is laid out once from the gangway, not again on every return to it',
+    play: () => from('ch1_anchorage', {}, choose('Buy stores for the voyage'), choose('Nothing yet')),
+    scene: 'ch1_anchorage',
+    without: ["Halver's market runs along the inner curve", 'ORSA DUNMERE'],
+    with: ["You are down in Halver's market"],
+  },
+  {
+    name: "the market and Orsa's awning are seen from the gangway before the factor goes down",
+    play: () =>
+      from(
+        'ch1_thane_first',
+        {},
+        choose('Open the ledger for him here, on deck'),
+        choose('Let him read the abstract quietly'),
+      ),
+    scene: 'ch1_leave_ship',
+    without: [],
+    with: ['From the head of the gangway you can see the whole of', 'ORSA DUNMERE, CHARTS AND INTRODUCTIONS'],
+  },
+  {
+    name: 'a navigator retained and promised a share after a failed question takes one position on the shoals',
+    play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked('failure')),
+    scene: 'ch2_navigator_price',
+    without: ['The shoals are another chart.'],
+    with: ["Coin, mind. I have your word on the collection already, and I'll not take more words for the shoals.", "Tell me it bought my shoals as well, and I'll hear you."],
+  },
+  {
+    name: 'a navigator promised a share at Halver is promised another for her news, not the same one again',
+    play: () =>
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done', 'navigator_promised'], seed: 4 },
+        choose('Ask her what the pencil line is for'),
+        roll('failure'),
+      ),
+    scene: 'ch2_navigator_ask',
+    without: [],
+    with: ['over and above the share you promised her at Halver'],
+  },
 ];
 
 describe('the carried story reads true to the state it is read in', () => {
