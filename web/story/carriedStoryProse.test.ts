@@ -1321,7 +1321,7 @@ const cases: readonly ProseCase[] = [
       'whatever the purse had left',
     ],
     with: [
-      "Brask would not put the ship's float behind it for the asking",
+      "the captain would not put the ship's float behind it for the asking",
       "with Brask's float making up what the House's purse could not",
     ],
   },
@@ -3602,7 +3602,7 @@ const cases: readonly ProseCase[] = [
     without: ["whatever is left in the House's purse"],
     with: [
       'will not cover them now',
-      "Brask would not put the ship's float behind it for the asking, but she will not lose a cargo to a strike either.",
+      "the captain would not put the ship's float behind it for the asking; but she will not lose a cargo to a strike either.",
     ],
   },
   {
