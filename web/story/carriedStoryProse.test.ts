@@ -3725,18 +3725,31 @@ const cases: readonly ProseCase[] = [
     with: ['Ilse goes up to the bridge with your word on a share of the collection'],
   },
   {
+    name: 'a quiet hour kept with Tamsin in silence is answered by a line back on deck',
+    play: () =>
+      from(
+        'ch2_ship',
+        { party: ['tamsin_rook'] },
+        choose('Spend the day in the infirmary with Tamsin'),
+        choose('Say nothing; keep her company'),
+      ),
+    scene: 'ch2_ship',
+    without: [],
+    with: ['Tamsin keeps the infirmary, and there is always a cup of tea on the spirit lamp for whoever sits with her.'],
+  },
+  {
     name: 'a day idle at the rail is answered by a line of what the factor does with it',
     play: () => from('ch2_ship', {}, choose('Spend the day idle at the rail')),
     scene: 'ch2_ship',
     without: [],
-    with: ['"I\'ll be at the rail till the watch changes, Gil, if anyone wants the factor."'],
+    with: ['"I\'ll be at the rail till the watch changes, Gil, if anyone wants me."'],
   },
   {
     name: 'a day slept through at full health is answered by a line, not by nothing',
     play: () => from('ch2_ship', {}),
     scene: 'ch2_ship',
     without: [],
-    with: ['"Wake me if the Reach wants a factor, Gil. Not before."'],
+    with: ['"I\'m turning in for the day, Gil. Wake me if the Reach wants a factor."'],
   },
   {
     name: 'the captain come back to from her answers sits where she sat, and does not come up from the cargo deck again',
