@@ -523,8 +523,8 @@ const cases: readonly ProseCase[] = [
     name: 'the mess after hold three keeps quiet about Dace, who may have died there',
     play: () => from('ch4_eve', { flags: ['cargo_done', 'cargo_lost'] }, choose('Go down to the crew in the mess')),
     scene: 'ch4_crew',
-    without: ['by the stove', 'not stopped shaking'],
-    with: ['about hold three'],
+    without: ['by the stove', 'not stopped shaking', 'says a word about hold three'],
+    with: ['Nobody at the table mentions hold three, or what went out of its lock.'],
   },
   {
     name: 'a purse opened for Orsa is not gone when the crew ask for wages',
@@ -1742,8 +1742,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_sump', { flags: ['saw_sump', 'wren_reported'] }, choose("Look in at Brother Aske's sick-room")),
     scene: 'ch3_sump_brother',
-    without: ['sits Wren'],
-    with: ['the girl from hold two', '"Wren. She went all the way to Halver'],
+    without: ['sits Wren', '"Wren. She went all the way to Halver'],
+    with: ['the girl from hold two', 'Aske calls her Wren'],
   },
   {
     name: 'the poisoned cisterns are not laid to a usurer the governor never confessed to',
@@ -1816,8 +1816,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose('Tell her to go to Corwin')),
     scene: 'ch4_tamsin_leave',
-    without: ['knows his chest'],
-    with: ['he needs a medic more than you do'],
+    without: ['knows his chest', 'he needs a medic more than you do'],
+    with: ["Corwin's the one who'll have to live in it"],
   },
   {
     name: 'Krass read his own rates is not Harrow made to sign, in the hall',
@@ -2376,11 +2376,12 @@ const cases: readonly ProseCase[] = [
     with: ["Tamsin's instruments back on their shelf"],
   },
   {
-    name: 'Tamsin on the lock stair has been down to the foundry, whoever took her',
-    play: () => from('ch4_eve', { party: ['tamsin_rook'] }, choose('Find Tamsin on the lock stair')),
+    name: 'Tamsin on the lock stair has been down to the lower rings, to the brother the factor brought her to',
+    play: () =>
+      from('ch4_eve', { flags: ['met_corwin'], party: ['tamsin_rook'] }, choose('Find Tamsin on the lock stair')),
     scene: 'ch4_tamsin',
-    without: [],
-    with: ['grey to the ankle with foundry sand'],
+    without: ['grey to the ankle with foundry sand'],
+    with: ['black to the ankle from the lower rings'],
   },
   {
     name: 'the lock stair account begins with the writ, whatever else there is to tell',
@@ -2517,7 +2518,7 @@ const cases: readonly ProseCase[] = [
       from(
         'ch4_hall',
         { flags: ['restructured'], party: ['tamsin_rook'] },
-        choose('Go in; Tamsin follows you up and stands at the back'),
+        choose('Go in; Tamsin comes up the stair behind you to hear the finding'),
         choose('Let the auditor rule'),
       ),
     scene: 'ending_honest_ledger',
@@ -2695,7 +2696,7 @@ const cases: readonly ProseCase[] = [
       ),
     scene: 'ch3_sump_brother',
     without: ['pushes past you', 'There is nothing you can do here', 'does not keep us in fever salts'],
-    with: ['Nothing brings it down for long', '"They\'ll help," Aske says. "Not by themselves.', 'Leave her to Aske'],
+    with: ['nothing brings it down for long', '"They\'ll help," Aske says. "Not by themselves.', 'Leave her to Aske'],
   },
   {
     name: 'the night at Brae\'s cot uses the salts Wren carried',
@@ -2817,8 +2818,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_sump', { flags: ['saw_sump', 'stowaway_lost'] }, choose("Look in at Brother Aske's sick-room")),
     scene: 'ch3_sump_brother',
-    without: [],
-    with: ['"Her sister," Aske says. "She came home in a ship\'s hold, she tells me."'],
+    without: ['"Her sister," Aske says. "She came home in a ship\'s hold, she tells me."'],
+    with: ["Brae's sister, Aske says, home by her own account in a ship's hold."],
   },
   {
     name: 'a factor who burnt the book wakes to a journal that does not answer for it twice',
@@ -2835,11 +2836,12 @@ const cases: readonly ProseCase[] = [
     with: ['The hour you dozed in your bunk'],
   },
   {
-    name: 'Tamsin on the lock stair has found her brother, whether or not the factor saw it',
-    play: () => from('ch4_eve', { party: ['tamsin_rook'] }, choose('Find Tamsin on the lock stair')),
+    name: 'Tamsin on the lock stair has been back to the brother she found, while the factor slept',
+    play: () =>
+      from('ch4_eve', { flags: ['met_corwin'], party: ['tamsin_rook'] }, choose('Find Tamsin on the lock stair')),
     scene: 'ch4_tamsin',
-    without: [],
-    with: ['she has been down to Corwin since you last saw her'],
+    without: ['since you last saw her'],
+    with: ['she has been down to Corwin while you slept'],
   },
   {
     name: 'the promise about Corwin\'s bond is not waited on once his bond is gone with the rest',
@@ -2959,8 +2961,8 @@ const cases: readonly ProseCase[] = [
     name: 'with Tamsin in the party she follows the factor into the hall, however the two of them stand',
     play: () => from('ch4_hall', { party: ['tamsin_rook'] }),
     scene: 'ch4_hall',
-    without: ['Go in and take your seat at the table', 'Tamsin at your side'],
-    with: ['Go in; Tamsin follows you up and stands at the back'],
+    without: ['Go in and take your seat at the table', 'Tamsin at your side', 'Tamsin follows you up and stands at the back'],
+    with: ['Go in; Tamsin comes up the stair behind you to hear the finding'],
   },
   {
     name: 'the original lien in the factor\'s case promises no reveal the lock then refuses',
@@ -2991,8 +2993,8 @@ const cases: readonly ProseCase[] = [
       name: `a factor who would ${result === 'flee' ? 'run from' : 'give up to'} Krass's armsmen is not beaten down`,
       play: () => from('ch3_agents_fight', { flags: ['krass_enemy'] }, foughtTo(result)),
       scene: 'ch3_agents_lose',
-      without: ['You lie on the cell floor', 'beat me'],
-      with: ['You sit with your back to the cell wall', 'took the ledger off me'],
+      without: ['You lie on the cell floor', 'beat me', 'You sit with your back to the cell wall', 'while I sat against the wall'],
+      with: ['nobody on the gallery comes to see what the light is', 'copied it page by page'],
     }),
   ),
   {
@@ -3811,6 +3813,245 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_navigator_ask',
     without: [],
     with: ['over and above the share you promised her at Halver'],
+  },
+  // Whole games read in one sitting: chapters 3 and 4
+  {
+    name: 'Tamsin, who stays after the account on the stair, comes up to the hall for the finding, not on the factor\'s account',
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { background: 'envoy', party: ['tamsin_rook'], seed: 1 },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+        choose('Walk up to the hearing hall'),
+      ),
+    scene: 'ch4_hall',
+    without: ['follows you up', 'stands at the back'],
+    with: ['Go in; Tamsin comes up the stair behind you to hear the finding'],
+  },
+  {
+    name: 'a factor who gets away from Krass\'s armsmen is not caught by the collar',
+    play: () => from('ch3_agents_fight', { flags: ['krass_enemy'] }, foughtTo('flee')),
+    scene: 'ch3_agents_fight',
+    without: ['a hand closes on your collar', 'walks you back'],
+    with: ['nobody comes after you: it is the ledger they came for'],
+  },
+  {
+    name: 'Tamsin on the lock stair has not been down to a brother she was never brought to',
+    play: () => from('ch4_eve', { party: ['tamsin_rook'] }, choose('Find Tamsin on the lock stair')),
+    scene: 'ch4_tamsin',
+    without: ['has been down to Corwin', 'foundry sand', 'lower rings'],
+    with: ['as if she might stand at a word. "There\'s a grain tender'],
+  },
+  {
+    name: 'Tamsin staying for the hearing does not speak of a brother she has been with',
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { background: 'envoy', party: ['tamsin_rook'], seed: 1 },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+      ),
+    scene: 'ch4_tamsin_stay',
+    without: ['Corwin can spare me one evening'],
+    with: ['Corwin has done without me for years. He can do without me one evening more.'],
+  },
+  {
+    name: 'the whole truth put to the doubting auditor owns the pages kept from him',
+    play: () => from('ch4_audit_doubts', { flags: ['thane_trimmed', 'captain_confessed'] }),
+    scene: 'ch4_audit_doubts',
+    without: [],
+    with: ['Take them from the people in this room', 'there are pages of that book I kept from you'],
+  },
+  {
+    name: 'the honest ledger does not send home a book that was cut as if it were whole',
+    play: () => from('ending_honest_ledger', { flags: ['thane_trimmed'] }),
+    scene: 'ending_honest_ledger',
+    without: ['the new terms in fresh ink at the back.'],
+    with: ['Whatever is missing from the book, the terms do not need it', 'and nobody at Halver counts its pages.'],
+  },
+  {
+    name: 'the House\'s standing instruction is news to the factor when Harrow produces it',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger'], reputation: { house_vantholt: -1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: ['in his inside pocket: a standing instruction'],
+    with: ['it is the first you have heard of it', 'sent out to him by an earlier packet'],
+  },
+  {
+    name: 'the mess keeps no silence about a hold three that went well',
+    play: () => from('ch4_eve', { flags: ['cargo_done', 'cargo_saved'] }, choose('Go down to the crew in the mess')),
+    scene: 'ch4_crew',
+    without: ['hold three'],
+    with: ['Every hand off watch is here'],
+  },
+  {
+    name: 'Tamsin sent down to her brother answers the factor instead of handing the line back',
+    play: () => from('ch4_tamsin', { party: ['tamsin_rook'] }, choose('Tell her to go to Corwin')),
+    scene: 'ch4_tamsin_leave',
+    without: ['he needs a medic more than you do'],
+    with: ["Whatever you say up there tonight, Factor, Corwin's the one who'll have to live in it"],
+  },
+  {
+    name: 'the steward sent off at the dock is seen not to argue',
+    play: () => from('ch3_dock', {}),
+    scene: 'ch3_dock',
+    without: [],
+    with: ['if you would rather find your own way to it she will not argue'],
+  },
+  {
+    name: 'the steward answers whatever the factor promises her on the stair',
+    play: () => from('ch3_steward_press', {}),
+    scene: 'ch3_steward_press',
+    without: [],
+    with: ['Whatever you answer her, she will take it with the same small nod'],
+  },
+  {
+    name: 'Harrow over the fish answers a House that will take it from the bonds',
+    play: () => from('ch3_governor_demand', {}),
+    scene: 'ch3_governor_demand',
+    without: [],
+    with: ['he will drink to anyone who makes them so'],
+  },
+  {
+    name: 'Harrow after the clause answers a warning or silence with the decanter',
+    play: () => from('ch3_governor_lien', {}),
+    scene: 'ch3_governor_lien',
+    without: [],
+    with: ['the decanter is all the answer you will get tonight'],
+  },
+  {
+    name: 'Harrow drinks to whatever the factor answers about his friends',
+    play: () => from('ch3_governor_want', {}),
+    scene: 'ch3_governor_want',
+    without: [],
+    with: ['ready to drink to your answer, whatever it is, and to remember it'],
+  },
+  {
+    name: 'the pour shift answers a coat from the gallery in silence',
+    play: () => from('ch3_foundry_workers', {}),
+    scene: 'ch3_foundry_workers',
+    without: [],
+    with: ['in silence, and then back to the moulds'],
+  },
+  {
+    name: 'Corwin takes whatever the House answers back down the line',
+    play: () => from('ch3_foundry_corwin', {}),
+    scene: 'ch3_foundry_corwin',
+    without: [],
+    with: ['ready to carry it back down the line to the shift, whatever it is'],
+  },
+  {
+    name: 'Tamsin told there is no time answers by not letting go of her brother',
+    play: () => from('ch3_foundry_corwin_tamsin', { party: ['tamsin_rook'] }),
+    scene: 'ch3_foundry_corwin_tamsin',
+    without: [],
+    with: ['she does not let go of his wrist'],
+  },
+  {
+    name: 'the drain Wren told of is there to be found from the rail',
+    play: () => from('ch3_sump_way', { flags: ['wren_hidden'] }),
+    scene: 'ch3_sump_way',
+    without: [],
+    with: ['you can see its grating, and nobody is watching it'],
+  },
+  {
+    name: 'Brae\'s fever broken by Tamsin is seen done, not only written in the journal',
+    play: () => from('ch3_sump_brother', { flags: ['saw_sump'], party: ['tamsin_rook'] }),
+    scene: 'ch3_sump_brother',
+    without: ['Ask Tamsin to see to her'],
+    with: ['Hold the lamp while Tamsin sees to her'],
+  },
+  {
+    name: 'the truth told in the mess is answered where the factor goes next',
+    play: () => from('ch4_crew', { flags: ['crew_done'] }, choose('Tell them the truth: the House may not pay')),
+    scene: 'ch4_eve',
+    without: [],
+    with: ['Gil thanked you for the truth, which was worse than shouting'],
+  },
+  {
+    name: 'the account table read again after a step back does not open the choice again',
+    play: () => from('ch3_collect', {}, choose('Restructure the arrears'), choose('Step back')),
+    scene: 'ch3_collect',
+    without: ['you have been putting off the choice', 'There are four ways'],
+    with: ['however you settle it, your business on Skerrow ends there'],
+  },
+  {
+    name: 'coming back from the cisterns, the sump\'s taps are a fact, not a moment watched again',
+    play: () =>
+      from(
+        'ch3_sump',
+        { flags: ['saw_sump', 'knows_sump_poisoned'] },
+        choose('Follow the pipes to the cisterns'),
+        choose('Go back'),
+      ),
+    scene: 'ch3_sump',
+    without: ['You watch a man fill a can at a tap'],
+    with: ['Every can filled at a tap down here is filled from those cisterns.'],
+  },
+  {
+    name: 'Aske does not introduce Brae again to a factor who comes back to the cot',
+    play: () =>
+      from(
+        'ch3_sump',
+        { flags: ['saw_sump'] },
+        choose("Look in at Brother Aske's sick-room"),
+        choose('Leave her to Aske'),
+        choose("Look in at Brother Aske's sick-room"),
+      ),
+    scene: 'ch3_sump_brother',
+    without: ['"Brae," he says'],
+    with: ['He is bathing Brae, a little girl'],
+  },
+  {
+    name: 'a hearing the whole colony came to is held in a hall, and fills what the stair will hold',
+    play: () => from('ch4_eve', { flags: ['told_colony'] }, choose('Walk up to the hearing hall')),
+    scene: 'ch4_hall',
+    without: ["governor's dining table", 'the whole rock has come to hear'],
+    with: ['the biggest room in his house', 'as much of the rock as can get up the stair has come to hear'],
+  },
+  {
+    name: 'the water plant\'s price is three weeks to start and a monthly cost to run, not a whole price',
+    play: () =>
+      from(
+        'ch3_sump_poison',
+        { flags: ['saw_sump', 'knows_sump_poisoned'] },
+        choose('Try to clear the filter beds'),
+        roll('success'),
+      ),
+    scene: 'ch3_sump_fix',
+    without: ['the whole price of it', 'work, six hundred marks a month.'],
+    with: ['six hundred marks a month to keep it running after', 'six hundred marks a month to keep it running.'],
+  },
+  {
+    name: 'the colony told how to mend the filter beds hears what it costs to keep them going',
+    play: () =>
+      from(
+        'ch3_truth',
+        { flags: ['knows_sump_poisoned', 'sump_fix_known'] },
+        choose('Tell the colony at the shift bell'),
+      ),
+    scene: 'ch3_truth_tell',
+    without: ["three weeks' work and six"],
+    with: ["three weeks' work to start them, and six hundred marks a month to keep them running"],
+  },
+  {
+    name: 'Corwin Rook is named in the prose of a burning before a standing line names him',
+    play: () => from('ch3_burn', {}, choose('Feed it to the furnace in front of the shift')),
+    scene: 'ch3_burn_do',
+    without: [],
+    with: ['somebody runs to tell Corwin Rook, who speaks for the pour shift'],
+  },
+  {
+    name: 'the governor is named at the dock before a standing line names him',
+    play: () => from('ch3_dock', {}),
+    scene: 'ch3_dock',
+    without: [],
+    with: ['steward to Governor Harrow'],
   },
 ];
 
