@@ -4047,6 +4047,14 @@ const cases: readonly ProseCase[] = [
     with: ['somebody runs to tell Corwin Rook, who speaks for the pour shift'],
   },
   {
+    name: 'a crew whose strike was broken by a speech is not said to carry the marks of it',
+    play: () =>
+      from('ch4_crew', { flags: ['crew_done', 'broke_strike'] }, choose('Stand on the bench and speak to them')),
+    scene: 'ch4_crew_speech',
+    without: ['marks of the winch deck'],
+    with: ['Some of them sat idle at the winches on the way out until you made them turn'],
+  },
+  {
     name: 'the governor is named at the dock before a standing line names him',
     play: () => from('ch3_dock', {}),
     scene: 'ch3_dock',
