@@ -2985,8 +2985,8 @@ const cases: readonly ProseCase[] = [
         flags: ['restructured', 'restructured_poorly', 'sold_secret', 'krass_has_copy', 'thane_saw_everything'],
       }),
     scene: 'ch4_audit_doubts',
-    without: ['I do not doubt the terms', 'reached Krass before they reached him', 'every figure again'],
-    with: ['"I have read the terms,"', 'sold to him by the factor who keeps it', 'And the smaller things'],
+    without: ['I do not doubt the terms', 'reached Krass before they reached him', 'every figure again', '"I have read the terms,"'],
+    with: ['It is not the terms he doubts but the book', 'sold to him by the factor who keeps it', 'And the smaller things'],
   },
   ...(['flee', 'surrender'] as const).map(
     (result): ProseCase => ({
@@ -4053,6 +4053,13 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_crew_speech',
     without: ['marks of the winch deck'],
     with: ['Some of them sat idle at the winches on the way out until you made them turn'],
+  },
+  {
+    name: 'the doubting auditor is not heard making his speech again after the figures are walked through',
+    play: () => from('ch4_audit_doubts', { seed: 4 }, choose('Walk him through every figure'), roll('failure')),
+    scene: 'ch4_audit_doubts',
+    without: ['"I have read the terms," he says', '"Persuade me, Factor'],
+    with: ['You have walked him through the figures once, and he is still not persuaded. He is waiting for you'],
   },
   {
     name: 'the governor is named at the dock before a standing line names him',
