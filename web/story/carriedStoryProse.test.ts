@@ -3861,7 +3861,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch4_audit_doubts', { flags: ['thane_trimmed', 'captain_confessed'] }),
     scene: 'ch4_audit_doubts',
     without: [],
-    with: ['Take them from the people in this room', 'there are pages of that book I kept from you'],
+    with: ['Put the whole truth in front of him, the pages you kept from him with it', 'Take them from the people in this room'],
   },
   {
     name: 'the honest ledger does not send home a book that was cut as if it were whole',
