@@ -3922,7 +3922,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_governor_lien', {}),
     scene: 'ch3_governor_lien',
     without: [],
-    with: ['the decanter is all the answer you will get tonight'],
+    with: ['the decanter is all the answer you will get.'],
   },
   {
     name: 'Harrow drinks to whatever the factor answers about his friends',
