@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/detached_process.h"
 #include "platform/file_descriptor.h"
@@ -32,53 +34,164 @@ TEST(IoErrorText, IsTheSystemDescriptionWithTheCode) {
   EXPECT_EQ(IoError::without_code("failed to write whole buffer", "write").text(), "failed to write whole buffer");
 }
 
-TEST(PosixFileSystem, TellsNotFoundFromOtherFailures) {
-  TempFolder folder;
-  PosixFileSystem files;
-  write_text(folder.path() / "file", "x");
+// The test's own folder, opened as the data folder is.
+Folder open_temp(PosixFileSystem& files, const TempFolder& temp) {
+  auto folder = files.open_base_folder(temp.path(), FileSystem::Missing::Fail);
+  EXPECT_TRUE(folder);
+  return std::move(folder).value();
+}
 
-  const auto missing_file = files.read_file(folder.path() / "missing");
-  const auto missing_folder = files.read_file(folder.path() / "no" / "such" / "file");
-  const auto a_folder = files.read_file(folder.path());
+TEST(PosixFileSystem, TellsNotFoundFromOtherFailures) {
+  TempFolder temp;
+  PosixFileSystem files;
+  write_text(temp.path() / "file", "x");
+  std::filesystem::create_directories(temp.path() / "folder");
+  const Folder folder = open_temp(files, temp);
+
+  const auto missing_file = files.read_file(folder, "missing");
+  const auto missing_folder = files.open_folder(folder, "missing");
+  const auto missing_base = files.open_base_folder(temp.path() / "no" / "such", FileSystem::Missing::Fail);
+  const auto a_folder = files.read_file(folder, "folder");
+  const auto a_file = files.open_folder(folder, "file");
   ASSERT_FALSE(missing_file);
   ASSERT_FALSE(missing_folder);
+  ASSERT_FALSE(missing_base);
   ASSERT_FALSE(a_folder);
+  ASSERT_FALSE(a_file);
   EXPECT_TRUE(missing_file.error().is_not_found());
   EXPECT_TRUE(missing_folder.error().is_not_found());
+  EXPECT_TRUE(missing_base.error().is_not_found());
   EXPECT_FALSE(a_folder.error().is_not_found());
   EXPECT_EQ(a_folder.error().text(), "Is a directory (os error 21)");
-  EXPECT_TRUE(files.list_directory(folder.path() / "missing").error().is_not_found());
-  EXPECT_FALSE(files.list_directory(folder.path() / "file").error().is_not_found());
+  EXPECT_EQ(a_file.error().text(), "Not a directory (os error 20)");
+}
+
+// Below the data folder a link is never a way through, whether it leads to
+// a folder or not.
+TEST(PosixFileSystem, OpensNoFolderThroughALink) {
+  TempFolder temp;
+  PosixFileSystem files;
+  std::filesystem::create_directories(temp.path() / "real");
+  std::filesystem::create_directory_symlink(temp.path() / "real", temp.path() / "link");
+  const Folder folder = open_temp(files, temp);
+
+  const auto linked = files.open_folder(folder, "link");
+
+  ASSERT_FALSE(linked);
+  EXPECT_EQ(linked.error().text(), "Too many levels of symbolic links (os error 40)");
+  EXPECT_TRUE(files.open_folder(folder, "real"));
+}
+
+// A folder opened stays the folder used when its name is taken by a link to
+// another one afterwards.
+TEST(PosixFileSystem, WritesIntoTheFolderOpenedWhateverTakesItsNameLater) {
+  TempFolder temp;
+  PosixFileSystem files;
+  std::filesystem::create_directories(temp.path() / "saves");
+  std::filesystem::create_directories(temp.path() / "elsewhere");
+  const Folder base = open_temp(files, temp);
+  auto saves = files.open_folder(base, "saves");
+  ASSERT_TRUE(saves);
+
+  std::filesystem::rename(temp.path() / "saves", temp.path() / "moved");
+  std::filesystem::create_directory_symlink(temp.path() / "elsewhere", temp.path() / "saves");
+  auto file = files.create_file(saves.value(), "slot-1.json");
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(files.write_all(file.value().descriptor, "text"));
+  ASSERT_TRUE(files.close(std::move(file).value().descriptor));
+
+  EXPECT_EQ(read_text(temp.path() / "moved" / "slot-1.json"), "text");
+  EXPECT_TRUE(std::filesystem::is_empty(temp.path() / "elsewhere"));
 }
 
 TEST(PosixFileSystem, CreateFileCutsAnExistingFile) {
-  TempFolder folder;
+  TempFolder temp;
   PosixFileSystem files;
-  const Path path = folder.path() / "file";
-  write_text(path, "a much longer old text");
+  const Folder folder = open_temp(files, temp);
+  write_text(temp.path() / "file", "a much longer old text");
 
-  auto file = files.create_file(path);
+  auto file = files.create_file(folder, "file");
   ASSERT_TRUE(file);
-  ASSERT_TRUE(files.write_all(file.value(), "new"));
-  ASSERT_TRUE(files.sync(file.value()));
-  ASSERT_TRUE(files.close(std::move(file).value()));
+  ASSERT_TRUE(files.write_all(file.value().descriptor, "new"));
+  ASSERT_TRUE(files.sync(file.value().descriptor));
+  ASSERT_TRUE(files.close(std::move(file).value().descriptor));
 
-  EXPECT_EQ(read_text(path), "new");
+  EXPECT_EQ(read_text(temp.path() / "file"), "new");
 }
 
 // Once the file is known to be regular, it is written as a file is: waiting
 // for the file system rather than stopping halfway with EAGAIN.
 TEST(PosixFileSystem, CreateFileGivesADescriptorThatWaits) {
-  TempFolder folder;
+  TempFolder temp;
   PosixFileSystem files;
+  const Folder folder = open_temp(files, temp);
 
-  auto file = files.create_file(folder.path() / "file");
+  auto file = files.create_file(folder, "file");
 
   ASSERT_TRUE(file);
-  const int flags = ::fcntl(file.value().get(), F_GETFL);
+  const int flags = ::fcntl(file.value().descriptor.get(), F_GETFL);
   ASSERT_GE(flags, 0);
   EXPECT_EQ(flags & O_NONBLOCK, 0);
   EXPECT_EQ(flags & O_ACCMODE, O_WRONLY);
+}
+
+// A written file takes the place of an existing target and of a missing one
+// alike, and leaves nothing under its own name.
+TEST(PosixFileSystem, RenameReplacesATargetOrTakesAFreePlace) {
+  TempFolder temp;
+  PosixFileSystem files;
+  const Folder folder = open_temp(files, temp);
+  write_text(temp.path() / "existing", "old");
+
+  for (const auto* target : {"existing", "missing"}) {
+    auto file = files.create_file(folder, "new.tmp");
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(files.write_all(file.value().descriptor, target));
+    const FileIdentity identity = file.value().identity;
+    ASSERT_TRUE(files.close(std::move(file).value().descriptor));
+
+    EXPECT_TRUE(files.rename(folder, "new.tmp", target, identity)) << target;
+    EXPECT_EQ(read_text(temp.path() / target), target);
+  }
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "new.tmp"));
+}
+
+// What took the written file's name after it was closed is neither put in the
+// target's place nor removed.
+TEST(PosixFileSystem, RenameRefusesAnEntryThatIsNotTheFileWritten) {
+  TempFolder temp;
+  PosixFileSystem files;
+  const Folder folder = open_temp(files, temp);
+  write_text(temp.path() / "target", "old");
+  auto file = files.create_file(folder, "new.tmp");
+  ASSERT_TRUE(file);
+  const FileIdentity identity = file.value().identity;
+  ASSERT_TRUE(files.close(std::move(file).value().descriptor));
+  std::filesystem::remove(temp.path() / "new.tmp");
+  ASSERT_EQ(::mkfifo((temp.path() / "new.tmp").c_str(), 0600), 0);
+
+  const auto renamed = files.rename(folder, "new.tmp", "target", identity);
+
+  ASSERT_FALSE(renamed);
+  EXPECT_EQ(renamed.error().text(), (temp.path() / "new.tmp").string() +
+                                        " was replaced by an entry the game did not write, so it was not put in place");
+  EXPECT_EQ(read_text(temp.path() / "target"), "old");
+  EXPECT_TRUE(std::filesystem::is_fifo(temp.path() / "new.tmp"));
+}
+
+TEST(PosixFileSystem, ListsAFolderAfreshEachTime) {
+  TempFolder temp;
+  PosixFileSystem files;
+  write_text(temp.path() / "a", "");
+  write_text(temp.path() / "b", "");
+  const Folder folder = open_temp(files, temp);
+
+  for (int round = 0; round < 2; ++round) {
+    auto names = files.list_folder(folder);
+    ASSERT_TRUE(names);
+    std::ranges::sort(names.value());
+    EXPECT_EQ(names.value(), (std::vector<std::string>{"a", "b"})) << round;
+  }
 }
 
 enum class TerminalRead { Refused, NoNewSession, NoTerminal, NotRefused, TookTheTerminal };
@@ -99,7 +212,13 @@ TerminalRead read_a_terminal_in_a_new_session() {
   if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0 || ::ptsname(terminal) == nullptr) {
     return TerminalRead::NoTerminal;
   }
-  const auto read = PosixFileSystem().read_file(::ptsname(terminal));
+  PosixFileSystem files;
+  const Path path = ::ptsname(terminal);
+  const auto folder = files.open_base_folder(path.parent_path(), FileSystem::Missing::Fail);
+  if (!folder) {
+    return TerminalRead::NoTerminal;
+  }
+  const auto read = files.read_file(folder.value(), path.filename().string());
   if (read || read.error().code() != EINVAL) {
     return TerminalRead::NotRefused;
   }
