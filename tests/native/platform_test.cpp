@@ -34,19 +34,37 @@ TEST(IoErrorText, IsTheSystemDescriptionWithTheCode) {
   EXPECT_EQ(IoError::without_code("failed to write whole buffer", "write").text(), "failed to write whole buffer");
 }
 
-// The test's own folder, opened as the data folder is.
-Folder open_temp(PosixFileSystem& files, const TempFolder& temp) {
-  auto folder = files.open_base_folder(temp.path(), FileSystem::Missing::Fail);
-  EXPECT_TRUE(folder);
-  return std::move(folder).value();
-}
+// A folder of the test's own, opened as the data folder is.
+class PosixFileSystemInAFolder : public ::testing::Test {
+ protected:
+  static Folder open(PosixFileSystem& files, const TempFolder& temp) {
+    auto folder = files.open_base_folder(temp.path(), FileSystem::Missing::Fail);
+    EXPECT_TRUE(folder);
+    return std::move(folder).value();
+  }
 
-TEST(PosixFileSystem, TellsNotFoundFromOtherFailures) {
   TempFolder temp;
   PosixFileSystem files;
+  Folder folder = open(files, temp);
+};
+
+// A new file of that name holding the text, closed; its identity.
+FileIdentity write_new_file(PosixFileSystem& files, const Folder& folder, std::string_view name,
+                            std::string_view text) {
+  auto file = files.create_file(folder, name);
+  if (!file) {
+    ADD_FAILURE() << file.error().text();
+    return {};
+  }
+  EXPECT_TRUE(files.write_all(file.value().descriptor, text));
+  const FileIdentity identity = file.value().identity;
+  EXPECT_TRUE(files.close(std::move(file).value().descriptor));
+  return identity;
+}
+
+TEST_F(PosixFileSystemInAFolder, TellsNotFoundFromOtherFailures) {
   write_text(temp.path() / "file", "x");
   std::filesystem::create_directories(temp.path() / "folder");
-  const Folder folder = open_temp(files, temp);
 
   const auto missing_file = files.read_file(folder, "missing");
   const auto missing_folder = files.open_folder(folder, "missing");
@@ -68,12 +86,9 @@ TEST(PosixFileSystem, TellsNotFoundFromOtherFailures) {
 
 // Below the data folder a link is never a way through, whether it leads to
 // a folder or not.
-TEST(PosixFileSystem, OpensNoFolderThroughALink) {
-  TempFolder temp;
-  PosixFileSystem files;
+TEST_F(PosixFileSystemInAFolder, OpensNoFolderThroughALink) {
   std::filesystem::create_directories(temp.path() / "real");
   std::filesystem::create_directory_symlink(temp.path() / "real", temp.path() / "link");
-  const Folder folder = open_temp(files, temp);
 
   const auto linked = files.open_folder(folder, "link");
 
@@ -84,30 +99,21 @@ TEST(PosixFileSystem, OpensNoFolderThroughALink) {
 
 // A folder opened stays the folder used when its name is taken by a link to
 // another one afterwards.
-TEST(PosixFileSystem, WritesIntoTheFolderOpenedWhateverTakesItsNameLater) {
-  TempFolder temp;
-  PosixFileSystem files;
+TEST_F(PosixFileSystemInAFolder, WritesIntoTheFolderOpenedWhateverTakesItsNameLater) {
   std::filesystem::create_directories(temp.path() / "saves");
   std::filesystem::create_directories(temp.path() / "elsewhere");
-  const Folder base = open_temp(files, temp);
-  auto saves = files.open_folder(base, "saves");
+  auto saves = files.open_folder(folder, "saves");
   ASSERT_TRUE(saves);
 
   std::filesystem::rename(temp.path() / "saves", temp.path() / "moved");
   std::filesystem::create_directory_symlink(temp.path() / "elsewhere", temp.path() / "saves");
-  auto file = files.create_file(saves.value(), "slot-1.json");
-  ASSERT_TRUE(file);
-  ASSERT_TRUE(files.write_all(file.value().descriptor, "text"));
-  ASSERT_TRUE(files.close(std::move(file).value().descriptor));
+  static_cast<void>(write_new_file(files, saves.value(), "slot-1.json", "text"));
 
   EXPECT_EQ(read_text(temp.path() / "moved" / "slot-1.json"), "text");
   EXPECT_TRUE(std::filesystem::is_empty(temp.path() / "elsewhere"));
 }
 
-TEST(PosixFileSystem, CreateFileCutsAnExistingFile) {
-  TempFolder temp;
-  PosixFileSystem files;
-  const Folder folder = open_temp(files, temp);
+TEST_F(PosixFileSystemInAFolder, CreateFileCutsAnExistingFile) {
   write_text(temp.path() / "file", "a much longer old text");
 
   auto file = files.create_file(folder, "file");
@@ -121,10 +127,7 @@ TEST(PosixFileSystem, CreateFileCutsAnExistingFile) {
 
 // Once the file is known to be regular, it is written as a file is: waiting
 // for the file system rather than stopping halfway with EAGAIN.
-TEST(PosixFileSystem, CreateFileGivesADescriptorThatWaits) {
-  TempFolder temp;
-  PosixFileSystem files;
-  const Folder folder = open_temp(files, temp);
+TEST_F(PosixFileSystemInAFolder, CreateFileGivesADescriptorThatWaits) {
 
   auto file = files.create_file(folder, "file");
 
@@ -137,18 +140,11 @@ TEST(PosixFileSystem, CreateFileGivesADescriptorThatWaits) {
 
 // A written file takes the place of an existing target and of a missing one
 // alike, and leaves nothing under its own name.
-TEST(PosixFileSystem, RenameReplacesATargetOrTakesAFreePlace) {
-  TempFolder temp;
-  PosixFileSystem files;
-  const Folder folder = open_temp(files, temp);
+TEST_F(PosixFileSystemInAFolder, RenameReplacesATargetOrTakesAFreePlace) {
   write_text(temp.path() / "existing", "old");
 
   for (const auto* target : {"existing", "missing"}) {
-    auto file = files.create_file(folder, "new.tmp");
-    ASSERT_TRUE(file);
-    ASSERT_TRUE(files.write_all(file.value().descriptor, target));
-    const FileIdentity identity = file.value().identity;
-    ASSERT_TRUE(files.close(std::move(file).value().descriptor));
+    const FileIdentity identity = write_new_file(files, folder, "new.tmp", target);
 
     EXPECT_TRUE(files.rename(folder, "new.tmp", target, identity)) << target;
     EXPECT_EQ(read_text(temp.path() / target), target);
@@ -158,15 +154,9 @@ TEST(PosixFileSystem, RenameReplacesATargetOrTakesAFreePlace) {
 
 // What took the written file's name after it was closed is neither put in the
 // target's place nor removed.
-TEST(PosixFileSystem, RenameRefusesAnEntryThatIsNotTheFileWritten) {
-  TempFolder temp;
-  PosixFileSystem files;
-  const Folder folder = open_temp(files, temp);
+TEST_F(PosixFileSystemInAFolder, RenameRefusesAnEntryThatIsNotTheFileWritten) {
   write_text(temp.path() / "target", "old");
-  auto file = files.create_file(folder, "new.tmp");
-  ASSERT_TRUE(file);
-  const FileIdentity identity = file.value().identity;
-  ASSERT_TRUE(files.close(std::move(file).value().descriptor));
+  const FileIdentity identity = write_new_file(files, folder, "new.tmp", "new");
   std::filesystem::remove(temp.path() / "new.tmp");
   ASSERT_EQ(::mkfifo((temp.path() / "new.tmp").c_str(), 0600), 0);
 
@@ -179,12 +169,9 @@ TEST(PosixFileSystem, RenameRefusesAnEntryThatIsNotTheFileWritten) {
   EXPECT_TRUE(std::filesystem::is_fifo(temp.path() / "new.tmp"));
 }
 
-TEST(PosixFileSystem, ListsAFolderAfreshEachTime) {
-  TempFolder temp;
-  PosixFileSystem files;
+TEST_F(PosixFileSystemInAFolder, ListsAFolderAfreshEachTime) {
   write_text(temp.path() / "a", "");
   write_text(temp.path() / "b", "");
-  const Folder folder = open_temp(files, temp);
 
   for (int round = 0; round < 2; ++round) {
     auto names = files.list_folder(folder);
