@@ -122,8 +122,9 @@ CommandAnswer open_saves_folder(const CommandContext& context, const Path& base)
       !created) {
     return failure(created.error().text());
   }
+  // The player can still open the folder by hand, once told where it is.
   if (auto shown = context.folder_viewer.show(folder); !shown) {
-    return failure(shown.error().text());
+    return failure(shown.error().text() + "; the folder is " + folder.string());
   }
   return Json(nullptr);
 }

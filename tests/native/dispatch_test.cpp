@@ -198,7 +198,8 @@ TEST_F(DispatchCommand, OpenSavesFolderCreatesTheFolderBeforeShowingItEachTime) 
 
 TEST_F(DispatchCommand, OpenSavesFolderAnswersInputOutputErrorTexts) {
   folder_viewer.fail_with(ENOENT);
-  EXPECT_EQ(call("open_saves_folder"), "error: No such file or directory (os error 2)");
+  EXPECT_EQ(call("open_saves_folder"),
+            "error: No such file or directory (os error 2); the folder is " + (base / "saves").string());
   files.fail(FileOperation::OpenBaseFolder);
   EXPECT_EQ(call("open_saves_folder"), "error: Input/output error (os error 5)");
 }

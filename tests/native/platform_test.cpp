@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/detached_process.h"
@@ -236,6 +240,11 @@ bool has_unreaped_child() {
   return ::waitpid(-1, nullptr, WNOHANG) != -1 || errno != ECHILD;
 }
 
+// Given no time to wait, start_detached does not wait for the program.
+constexpr std::chrono::milliseconds no_patience{0};
+// Given all the time there is, it answers as soon as the program has ended.
+constexpr std::chrono::milliseconds all_patience = std::chrono::hours(1);
+
 // The program is held at a pipe until the test opens the pipe's other end, so
 // start_detached can only return while the program runs: one that waited for
 // it would never return, and CTest's timeout would end the test.
@@ -244,8 +253,9 @@ TEST(DetachedProcess, ReturnsWhileTheProgramRunsAndLeavesNoChild) {
   const Path gate = folder.path() / "gate";
   ASSERT_EQ(::mkfifo(gate.c_str(), 0600), 0);
 
-  // The program lets go of the test's output, which the test runner waits on.
-  ASSERT_TRUE(start_detached("sh", {"-c", "exec cat \"$0\" </dev/null >/dev/null 2>&1", gate.string()}));
+  const auto started = start_detached("sh", {"-c", "exec cat \"$0\"", gate.string()}, no_patience);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(started.value(), std::nullopt);
   EXPECT_FALSE(has_unreaped_child());
 
   // Opening the gate waits for the program to open its end; closing it ends the program.
@@ -254,9 +264,19 @@ TEST(DetachedProcess, ReturnsWhileTheProgramRunsAndLeavesNoChild) {
 }
 
 TEST(DetachedProcess, ReportsAProgramThatCannotStart) {
-  const auto started = start_detached("talewright-no-such-program", {});
+  const auto started = start_detached("talewright-no-such-program", {}, all_patience);
   ASSERT_FALSE(started);
   EXPECT_EQ(started.error().text(), "No such file or directory (os error 2)");
+  EXPECT_FALSE(has_unreaped_child());
+}
+
+TEST(DetachedProcess, TellsHowAProgramThatEndedInTimeEnded) {
+  for (const auto& [script, status] : std::vector<std::pair<std::string, int>>{
+           {"exit 0", 0}, {"exit 3", 3}, {"kill -TERM $$", 128 + SIGTERM}}) {
+    const auto started = start_detached("sh", {"-c", script}, all_patience);
+    ASSERT_TRUE(started) << script;
+    EXPECT_EQ(started.value(), std::optional<int>(status)) << script;
+  }
   EXPECT_FALSE(has_unreaped_child());
 }
 
@@ -269,9 +289,63 @@ TEST(ProgramFolderViewer, StartsTheProgramWithTheFolderAsItsOnlyArgument) {
   ASSERT_EQ(::mkfifo(marker.c_str(), 0600), 0);
   const Path shown = folder.path() / "a folder" / "saves";
 
-  ASSERT_TRUE(ProgramFolderViewer(program.string()).show(shown));
+  // Held at the pipe, the program still runs when the viewer lets it go.
+  ASSERT_TRUE(ProgramFolderViewer(program.string(), no_patience).show(shown));
 
   EXPECT_EQ(read_pipe(marker), shown.string() + "|");
+}
+
+// While it lives, what this process writes to its standard streams goes to
+// a file instead.
+class CapturedOutput {
+ public:
+  explicit CapturedOutput(const Path& file)
+      : capture_(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)),
+        output_(::dup(STDOUT_FILENO)),
+        errors_(::dup(STDERR_FILENO)) {
+    ::fflush(nullptr);
+    ::dup2(capture_.get(), STDOUT_FILENO);
+    ::dup2(capture_.get(), STDERR_FILENO);
+  }
+  CapturedOutput(const CapturedOutput&) = delete;
+  CapturedOutput& operator=(const CapturedOutput&) = delete;
+  ~CapturedOutput() {
+    ::fflush(nullptr);
+    ::dup2(output_.get(), STDOUT_FILENO);
+    ::dup2(errors_.get(), STDERR_FILENO);
+  }
+
+ private:
+  FileDescriptor capture_;
+  FileDescriptor output_;
+  FileDescriptor errors_;
+};
+
+// An opener with nothing to hand the folder to complains on its streams and
+// fails: the game says so in its own words, and the complaint reaches no
+// terminal.
+TEST(ProgramFolderViewer, SaysThatAProgramThatFailedCouldNotShowTheFolderAndKeepsItsNoiseOut) {
+  TempFolder folder;
+  const Path program = folder.path() / "viewer";
+  write_text(program, "#!/bin/sh\necho 'viewer: no method available' >&2\necho 'viewer: giving up'\nexit 3\n");
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  const Path output = folder.path() / "output";
+
+  const auto shown = [&] {
+    const CapturedOutput capturing(output);
+    return ProgramFolderViewer(program.string(), all_patience).show(folder.path());
+  }();
+
+  ASSERT_FALSE(shown);
+  EXPECT_EQ(shown.error().text(), program.string() + " could not show it and ended with status 3");
+  EXPECT_EQ(read_text(output), "");
+}
+
+TEST(ProgramFolderViewer, SaysThatAProgramCouldNotBeStarted) {
+  const auto shown = ProgramFolderViewer("talewright-no-such-program", all_patience).show("/");
+  ASSERT_FALSE(shown);
+  EXPECT_EQ(shown.error().text(),
+            "talewright-no-such-program could not be started: No such file or directory (os error 2)");
 }
 
 }  // namespace
