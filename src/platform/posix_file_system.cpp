@@ -295,7 +295,10 @@ Result<void, IoError> PosixFileSystem::rename(const Folder& folder, std::string_
 }
 
 Result<void, IoError> PosixFileSystem::sync_folder(const Folder& folder) {
-  if (::fsync(folder.descriptor().get()) != 0) {
+  // Some file systems cannot flush a folder at all and say so with EINVAL;
+  // there is nothing more to put on disk, and failing every write there
+  // would make the game unable to save.
+  if (::fsync(folder.descriptor().get()) != 0 && errno != EINVAL) {
     return errno_failure("fsync");
   }
   return {};
