@@ -4090,7 +4090,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch2_ship', {}, choose('Sleep the day through')),
     scene: 'ch2_ship',
     without: [],
-    with: ['One of those days went to your bunk, and you are the better for it.'],
+    with: ['You have given one day to your bunk, and are the better for it.'],
   },
   {
     name: 'the ship, come back to, is a glance at what stands, not the rule of the days again at length',
@@ -4139,6 +4139,22 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_krass_arrives',
     without: [],
     with: ["We'll not outrun her boats in the open lane, Factor, if that's in your mind.", 'Crack on and refuse to stop'],
+  },
+  {
+    name: "the navigator paid on the last day is seen to have inked her line when the cutter comes",
+    play: () =>
+      from(
+        'ch2_ship',
+        { flags: ['navigator_paid'] },
+        ...idleDays,
+        choose("Spend the day in the navigator's cabin"),
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+        choose('Remind her she is already paid'),
+      ),
+    scene: 'ch2_krass_arrives',
+    without: ['with her pencil line.'],
+    with: ['Ilse is at your elbow, and her pencil line is inked on the bridge chart.'],
   },
   {
     name: 'the alarm at the Tolling Rocks says what is true of the crew, without a hedge over the cargo deck',
@@ -4205,7 +4221,7 @@ const cases: readonly ProseCase[] = [
     scene: 'ch1_tamsin_story',
     without: ['"The berth is yours. Get'],
     with: [
-      'whatever berth you give her she will take to Skerrow, and remember what it was',
+      'whatever berth you give her, she will take it to Skerrow and remember what it was',
       '"The berth is yours, at a medic\'s rate. Get your bag aboard."',
     ],
   },
