@@ -672,7 +672,7 @@ const cases: readonly ProseCase[] = [
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa),
     scene: 'ch1_departure',
     without: ['what it holds now', 'opened ashore'],
-    with: ["they've heard about the reserve purse, and that their wages were in it"],
+    with: ['word has gone round about the reserve purse, and that their wages were in it'],
   },
   {
     name: 'the wages are a figure the purse left after Orsa plainly cannot pay',
@@ -723,7 +723,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
     scene: 'ch1_departure',
     without: ['opened ashore'],
-    with: ["they've heard about the reserve purse, and that their wages were in it"],
+    with: ['word has gone round about the reserve purse, and that their wages were in it'],
   },
   {
     name: 'a medic signed on is not left out of the hands who help the robbed factor aboard',
