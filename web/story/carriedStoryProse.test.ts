@@ -3646,7 +3646,9 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch2_night_walk', {}, choose('Call the watch')),
     scene: 'ch2_ship',
     without: ["outside the paint store every\n", 'a Skerrow girl of twelve, is locked'],
-    with: ['Brask has the stowaway out of hold two, a Skerrow girl of twelve, locked in the paint store until the ship docks'],
+    with: [
+      'Brask has the stowaway out of hold two, a Skerrow girl of twelve, locked in the paint store until the ship docks',
+    ],
   },
   {
     name: 'the stowaway the watch was called to on the last day is told caught when the cutter comes',
@@ -3708,7 +3710,9 @@ const cases: readonly ProseCase[] = [
       ),
     scene: 'ch1_anchorage',
     without: ['with a small bow.'],
-    with: ['Thane will have your ledger tonight, after supper; he took the offer with a small bow before you came down'],
+    with: [
+      'Thane will have your ledger tonight, after supper; he took the offer with a small bow before you came down',
+    ],
   },
   {
     name: 'the navigator answers a factor who reminds her she is paid',
@@ -4107,7 +4111,7 @@ const cases: readonly ProseCase[] = [
     with: ['Offer the auditor the ledger after supper, then go down into the anchorage'],
   },
   {
-    name: 'Thane comes up to the bridge behind the factor, whatever the factor was doing, and not from a day he refused',
+    name: 'Thane comes up to the bridge behind the factor, whatever the factor was doing or he refused',
     play: () =>
       from(
         'ch2_ship',
@@ -4138,7 +4142,10 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch2_krass_arrives', {}),
     scene: 'ch2_krass_arrives',
     without: [],
-    with: ["We'll not outrun her boats in the open lane, Factor, if that's in your mind.", 'Crack on and refuse to stop'],
+    with: [
+      "We'll not outrun her boats in the open lane, Factor, if that's in your mind.",
+      'Crack on and refuse to stop',
+    ],
   },
   {
     name: "the navigator paid on the last day is seen to have inked her line when the cutter comes",
@@ -4226,7 +4233,7 @@ const cases: readonly ProseCase[] = [
     ],
   },
   {
-    name: 'the navigator asked outright tells what the line is for to a factor she warms to, and sells the passage still',
+    name: 'the navigator asked outright tells what the line is for if she warms, and sells the passage still',
     play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose('Ask her what the pencil line is for')),
     scene: 'ch2_navigator_ask',
     without: [],
@@ -4270,7 +4277,12 @@ const cases: readonly ProseCase[] = [
   {
     name: 'the hands a split seal sickened go aft with Dace, and are not left shaking in the hold',
     play: () =>
-      from('ch2_cargo', { background: 'envoy', flags: ['cargo_done'], seed: 7 }, choose('Patch the drum seals'), roll('failure')),
+      from(
+        'ch2_cargo',
+        { background: 'envoy', flags: ['cargo_done'], seed: 7 },
+        choose('Patch the drum seals'),
+        roll('failure'),
+      ),
     scene: 'ch2_cargo_fix',
     without: ['two more hands are shaking'],
     with: ['Gil sends all three of them aft to the infirmary'],
