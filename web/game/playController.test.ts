@@ -204,6 +204,17 @@ describe('fights', () => {
     expect(shown.indexOf('The thief is gone.')).toBeGreaterThan(combat);
   });
 
+  it('tells the health a lost fight leaves, after the fall and before the outcome', () => {
+    const harbour = atHarbour();
+    const spent = enterLoadedGame(harbour, { notes: [], seconds: 0, state: { ...gameOf(harbour), health: 0 }, story: playthroughStory });
+    const lost = choose(spent, deps, 'Chase the gull thief.');
+    const shown = texts(printedSince(spent, lost));
+    const fall = shown.indexOf('You fall. The fight is lost.');
+    // A quarter of the keeper's 31, rounded down, counted from the 0 the fight began with.
+    expect(shown.slice(fall, fall + 3)).toEqual(['You fall. The fight is lost.', '+ Health +7 (now 7)', 'The thief is gone.']);
+    expect(gameOf(lost).health).toBe(7);
+  });
+
   it("names a tactic's skill as the story names it, as the check lines do", () => {
     const lexicon = { ...playthroughStory.lexicon, skills: { deception: { name: 'Guile' } } };
     const guileDeps = testDeps([{ ...playthroughStory, lexicon }]);
