@@ -51,14 +51,16 @@ test-native:
 # is not needed at all.
 # Vite lets one build of the page run at a time and stops any other with a
 # trace, so a second `make run` started at once waits here for the first one's
-# build, and then finds the page built.
+# build, and then finds the page built. The server takes the place of the
+# recipe's shell, which would otherwise die of a Ctrl+C itself and have make
+# report the stop as a failure; the server ends well on it.
 run: setup
 	@flock node_modules/.page-build.lock $(MAKE) --no-print-directory --silent build-web
 	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
 		$(MAKE) --no-print-directory run-native; \
 	else \
 		echo "run: no display found; serving the page on 127.0.0.1 instead"; \
-		scripts/serve-page; \
+		exec scripts/serve-page; \
 	fi
 
 run-native: configure-native
