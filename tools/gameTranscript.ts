@@ -1,6 +1,6 @@
 // A whole game written out to be read as a story: the prose as it stands, the game's own lines marked "[game]",
-// journal entries marked "[journal]", each move the player made after ">>" and each menu as a numbered list, its
-// closed options with the reason the menu gives.
+// journal entries marked "[journal, J]" after all a move printed, as pressing J would show them there, each move the
+// player made after ">>" and each menu as a numbered list, its closed options with the reason the menu gives.
 import type { MenuValue } from '../web/game/menuValue';
 import { type InputWidget, type Menu, pointsLeft } from '../web/terminal/widgets';
 import type { GameStep, Move, ReadLine, WholeGame } from './wholeGame';
@@ -33,7 +33,7 @@ const lineText = (line: ReadLine): string | undefined => {
     case 'said':
       return line.text;
     case 'journal':
-      return `[journal] ${line.text}`;
+      return `[journal, J] ${line.text}`;
     default:
       return `[game] ${line.text}`;
   }

@@ -131,7 +131,8 @@ const headingOf = (story: Story, number: number, { seed, walker: walked, plan, g
   `# ${story.title}, game ${number}: ${game.ending?.title ?? 'no ending'}`,
   '',
   `Seed ${seed}, played by ${walkerText(walked)}, ${game.moves} moves. ${characterText(story, plan)}.`,
-  'Prose stands as it is; lines the game prints are marked [game], journal entries [journal], the player\'s moves >>.',
+  'Prose stands as it is; lines the game prints are marked [game], the player\'s moves >>, and the journal\'s new ' +
+    'entries [journal, J], after the scene, as pressing J would show them there.',
   '',
   '---',
 ];

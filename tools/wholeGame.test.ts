@@ -111,14 +111,15 @@ const firstOutOfOrder = (text: string, parts: readonly string[]): string | undef
 describe('a whole game as its player reads it', () => {
   const text = transcriptOf(3, hailing);
 
-  it('shows the screen, the move, its words, the entry as written, the check, the fight and the ending in order', () => {
+  it('shows the screen, the move, its words, the check, the entry as written after it, the fight and the ending in order', () => {
     const parts = [
       '>> (moves a point from',
       'The quay at dawn.',
       'What do you do?\n  1. Open the strongbox. [locked: You have no key.]\n  2. Hail the bailiff.\n  3. Walk away.',
       '>> 2. Hail the bailiff.\n"You there!"',
-      '[game] * Your journal has a new entry. Press J to read it.\n[journal] Hailed the bailiff.\n',
-      'The bailiff turns.',
+      '[game] * Your journal has a new entry. Press J to read it.\n\nThe bailiff turns.',
+      'Chance of success: ',
+      '[journal, J] Hailed the bailiff.\n\nThe roll\n  1. Roll the dice',
       '>> 1. Roll the dice\n[game] Persuasion check: d20 ',
       'scowls.',
       '[game] *** COMBAT: Bailiff ***',

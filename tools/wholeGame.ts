@@ -7,10 +7,7 @@ import { pronounLabels } from '../web/game/characterCreation';
 import { keyFor, press, printedSince, quietSettings, titleState } from '../web/game/flowFixtures';
 import { journalEntryText } from '../web/game/journal';
 import type { GameMenu, MenuValue } from '../web/game/menuValue';
-import { nameResolver } from '../web/game/nameResolver';
-import { narrateEvent } from '../web/game/narration';
 import { currentView } from '../web/game/viewModels';
-import { journalAddedEvent } from '../web/rules/events';
 import type { GameState } from '../web/rules/gameState';
 import type { ActionPicker, Pick } from '../web/rules/randomPlay';
 import type { GameAction } from '../web/rules/sceneEngine';
@@ -88,24 +85,16 @@ interface Page {
 const gameOf = (app: AppState): GameState | undefined => (app.mode.kind === 'playing' ? app.mode.state : undefined);
 
 /**
- * The lines printed between two states, each new journal entry after the notice that told of it, as the journal
- * shows it then; an entry no notice told of comes last.
+ * The lines printed between two states, then each journal entry written meanwhile as the journal shows it then: the
+ * notice of an entry comes before the scene it tells of, and the player who presses J reads it after that scene.
  */
 const linesBetween = (story: Story, before: AppState, after: AppState): ReadLine[] => {
-  const printed: ReadLine[] = [...printedSince(before, after)];
+  const printed = printedSince(before, after);
   const game = gameOf(after);
-  if (game === undefined) return printed;
+  if (game === undefined) return [...printed];
   const written = game.journal.slice(gameOf(before)?.journal.length ?? 0);
   const entries = written.map((entry): ReadLine => ({ kind: 'journal', text: journalEntryText(story, game, entry) }));
-  const notice = narrateEvent(nameResolver(story), journalAddedEvent(''))?.text;
-  let told = 0;
-  const lines = printed.flatMap((line) => {
-    const entry = line.text === notice ? entries[told] : undefined;
-    if (entry === undefined) return [line];
-    told += 1;
-    return [line, entry];
-  });
-  return [...lines, ...entries.slice(told)];
+  return [...printed, ...entries];
 };
 
 /** Sends the keys, the effects the page queues left aside as its container takes them out, and keeps the step. */

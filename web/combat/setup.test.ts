@@ -204,7 +204,10 @@ describe('startCombat', () => {
     const started = startCombat(story, gameWith(story, { health: 0 }), testScene({ enemies }));
     expect(started.result).toBe('lose');
     expect(started.state).toMatchObject({ combat: null, health: 5 });
-    expect(started.events.at(-1)).toEqual({ result: 'lose', type: 'combat-ended' });
+    expect(started.events.slice(-2)).toEqual([
+      { result: 'lose', type: 'combat-ended' },
+      { amount: 5, health: 5, type: 'health-changed' },
+    ]);
   });
 
   it('is won before the player acts when the companion beats the last enemy', () => {

@@ -101,7 +101,7 @@ describe('performCombatAction', () => {
   it.each([
     [4, 5],
     [1, 3],
-  ])('ends the fight at the blow that fells the player, who keeps a quarter: endurance %i, %i', (endurance, health) => {
+  ])('ends the fight at the blow that fells the player, who comes to with a quarter: endurance %i, %i', (endurance, health) => {
     const character = testCharacter({ attributes: testAttributes({ endurance }) });
     const game = rolling([[20, 19], [6, 6]], { character, health: 2 });
     const state = fightOf(game, {
@@ -109,7 +109,9 @@ describe('performCombatAction', () => {
     });
     const result = perform(state, { type: 'defend' });
     // Neither the countdown of the first thug's condition nor the second thug's turn comes.
-    expect(typesOf(result.events)).toEqual(['defended', 'attack-rolled', 'damage-dealt', 'combat-ended']);
+    expect(typesOf(result.events)).toEqual(['defended', 'attack-rolled', 'damage-dealt', 'combat-ended', 'health-changed']);
+    // The blow left 0, so all the health the player comes to with is restored.
+    expect(result.events.at(-1)).toEqual({ amount: health, health, type: 'health-changed' });
     expect(result).toMatchObject({ result: 'lose', state: { combat: null, health } });
     expect(drawsBetween(state, result.state)).toBe(2);
   });
@@ -260,7 +262,7 @@ describe('a whole fight', () => {
     [9, 'win', 41, 15, 51, '31c5c33749ef3da5'],
     [10, 'win', 32, 15, 55, '00c4416c14c9e350'],
     [11, 'win', 24, 8, 31, '7a9d9c0c00fc62ad'],
-    [12, 'lose', 38, 7, 52, 'aa0198be12297dd7'],
+    [12, 'lose', 38, 7, 53, '46b343bdf607bbbd'],
     [13, 'win', 49, 16, 57, 'a00d93e896605699'],
     [14, 'win', 26, 16, 49, '69396d726b507def'],
     [15, 'win', 30, 22, 46, '3b2c345c8a3c698e'],

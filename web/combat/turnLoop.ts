@@ -1,5 +1,5 @@
 import { characterMaxima } from '../rules/derivedStats';
-import type { GameEvent } from '../rules/events';
+import { type GameEvent, healthChangedEvent } from '../rules/events';
 import type { GameState } from '../rules/gameState';
 import { joinEvents, type RuleFailure } from '../rules/ruleResult';
 import { combatRules } from '../rules/rulesConstants';
@@ -40,14 +40,15 @@ export const combatResultOf = (state: FightState): CombatResult | null => {
 
 /**
  * Everything that lived only in the fight ends with it. A lost fight leaves the player a quarter of
- * their maximum health, never less than 1, and no event reports it.
+ * their maximum health, never less than 1, and tells the health restored, so that the next change
+ * of health the player reads counts on from it.
  */
 export const endCombat = (state: FightState, result: CombatResult, events: readonly GameEvent[]): CombatProgress => {
-  const health =
-    result === 'lose'
-      ? Math.max(1, Math.floor(characterMaxima(state.character).health / combatRules.defeatHealthDivisor))
-      : state.health;
-  return { events: [...events, combatEndedEvent(result)], result, state: { ...state, combat: null, health } };
+  const ended = [...events, combatEndedEvent(result)];
+  if (result !== 'lose') return { events: ended, result, state: { ...state, combat: null } };
+  const health = Math.max(1, Math.floor(characterMaxima(state.character).health / combatRules.defeatHealthDivisor));
+  const restored = healthChangedEvent(health - state.health, health);
+  return { events: [...ended, restored], result, state: { ...state, combat: null, health } };
 };
 
 /** Where a fight stands in its order: the round, and the index of the entry whose turn it is. */

@@ -281,7 +281,10 @@ describe('fights', () => {
 
   it('loses at once a fight entered with no health left, and leaves a quarter of the maximum', () => {
     const result = accepted(act(fights, deepFreeze(testState(fights, { health: 0 })), choose(0)));
-    expect(result.events.at(-1)).toEqual({ type: 'combat-ended', result: 'lose' });
+    expect(result.events.slice(-2)).toEqual([
+      { type: 'combat-ended', result: 'lose' },
+      { type: 'health-changed', amount: 5, health: 5 },
+    ]);
     expect(result.state).toMatchObject({ combat: null, health: 5, sceneId: 'camp' });
   });
 
