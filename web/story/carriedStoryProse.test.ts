@@ -3011,7 +3011,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch4_krass_move', { flags: ['got_lien'], items: ['krass_lien'] }),
     scene: 'ch4_krass_move',
     without: ['does not know that yet', 'too little of Krass', "you would need the original lien, Krass's own mark"],
-    with: ['by itself it proves only the debt', "you would need the governor's own copy of the lien"],
+    with: ['by itself it proves only the debt', 'you would need the original of the lien, something worse'],
   },
   {
     name: 'the Krass repayments are laid out from the lien, whatever the forged ledger now calls them',
@@ -4557,7 +4557,7 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_krass_move',
     without: ["Krass's toll receipt is among your papers", 'You know what his advances have cost the colony'],
     with: [
-      "enough to hear it all. The governor's copy is in your case. You know the water-plant money was never spent.",
+      'enough to hear it all. The original is in your case. You know the water-plant money was never spent.',
     ],
   },
 ];
