@@ -414,6 +414,24 @@ const ending = (scene: string, flags: readonly string[], without: readonly strin
   with: [instead],
 });
 
+/** The crew's line on the ledger table for what the crew had at Halver and on the Long Reach. */
+const crewAtTheLedger = (flags: readonly string[], without: readonly string[], instead: string): ProseCase => ({
+  name: `the ledger table tells the crew's account as it stands with ${flags.join(' and ')}`,
+  play: () => from('ch3_hub', { flags: ['met_governor', ...flags] }, choose('Open the ledger and settle the account')),
+  scene: 'ch3_collect',
+  without,
+  with: [instead],
+});
+
+/** What Gil says in the mess for what the crew had at Halver and on the Long Reach. */
+const gilInTheMess = (flags: readonly string[], without: readonly string[], instead: string): ProseCase => ({
+  name: `Gil in the mess speaks for the crew as it stands with ${flags.join(' and ')}`,
+  play: () => from('ch4_eve', { flags }, choose('Go down to the crew in the mess')),
+  scene: 'ch4_crew',
+  without,
+  with: [instead],
+});
+
 const cases: readonly ProseCase[] = [
   {
     name: 'the strikers speak of the drums as gone once they went out of the lock',
@@ -650,8 +668,8 @@ const cases: readonly ProseCase[] = [
         choose('Look for a way down to the sump'),
       ),
     scene: 'ch3_sump_way',
-    without: [],
-    with: ['have your description now'],
+    without: ['have your description now'],
+    with: ["The governor's people have given the gate guard your name"],
   },
   {
     name: 'the crew, who saw the purse come back slit and empty, are not told it came back lighter',
@@ -1145,15 +1163,21 @@ const cases: readonly ProseCase[] = [
         choose('Open the ledger and settle the account'),
       ),
     scene: 'ch3_collect',
-    without: ['watching what you do with the collection', 'already in their pockets', 'and coin as well', 'your word on their money'],
-    with: ['have had your word, and they will be counting what it was worth. The crew\'s back wages were counted out'],
+    without: [
+      'watching what you do with the collection',
+      'already in their pockets',
+      'and coin as well',
+      'your word on their money',
+      'have had your word, and they will be counting what it was worth. The crew\'s back wages were counted out',
+    ],
+    with: ['They have had their back wages, counted into their hands. They have had your word on their pay as well'],
   },
   {
     name: 'the way down Wren gave the factor is one she told of, not one the player never saw her draw',
     play: () => from('ch3_sump_way', { flags: ['wren_hidden'] }),
     scene: 'ch3_sump_way',
-    without: ['with her finger in the dust of your cabin'],
-    with: ['the way home Wren told you of as the quay came in sight'],
+    without: ['with her finger in the dust of your cabin', 'the way home Wren told you of as the quay came in sight'],
+    with: ['the way home Wren told you of, an old drain behind the slag heap'],
   },
   {
     name: 'the captain, come back to from a question, is not introduced again, nor the docket read out again',
@@ -1637,8 +1661,13 @@ const cases: readonly ProseCase[] = [
         choose('Open the ledger and settle the account'),
       ),
     scene: 'ch3_collect',
-    without: ['your word that Skerrow would pay them', 'at least'],
-    with: ['have had your word, and they will be counting what it was worth', 'counted out into their hands under your eye'],
+    without: [
+      'your word that Skerrow would pay them',
+      'at least',
+      'have had your word, and they will be counting what it was worth',
+      'counted out into their hands under your eye',
+    ],
+    with: ['They have had your word on their pay as well, and Gil has it by heart.'],
   },
   {
     name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
@@ -1664,8 +1693,8 @@ const cases: readonly ProseCase[] = [
     name: 'the ladles do not tip over a floor the shift bell stopped',
     play: () => from('ch3_hub', { flags: ['met_governor', 'told_colony', 'sump_decided'] }),
     scene: 'ch3_hub',
-    without: ['the ladles tip'],
-    with: ['The pour has stopped'],
+    without: ['the ladles tip', 'The pour has stopped'],
+    with: ['Below, the pour has stopped'],
   },
   {
     name: 'no ladle tips at the governor\'s window once the pour has stopped',
@@ -2074,9 +2103,9 @@ const cases: readonly ProseCase[] = [
     name: 'Brae has had the shakes since before Wren sailed, and the salts Wren carried are not spent before she comes',
     play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }, choose("Look in at Brother Aske's sick-room")),
     scene: 'ch3_sump_brother',
-    without: ['"Four days of fever.', 'nearly empty', 'I have nothing left'],
+    without: ['"Four days of fever.', 'nearly empty', 'I have nothing left', 'The shakes for months, and four days'],
     with: [
-      'The shakes for months, and four days of fever on top of them',
+      'the shakes for months, four days of fever on top of them',
       'the tin of salts she carried all the way from Halver stands open',
     ],
   },
@@ -2119,8 +2148,8 @@ const cases: readonly ProseCase[] = [
     name: 'once the water is decided, the governor is not asked about it as if it were news',
     play: () => from('ch3_hub', { flags: ['met_governor', 'knows_sump_poisoned', 'told_colony', 'sump_decided'] }),
     scene: 'ch3_hub',
-    without: ['Go back to the governor about the water'],
-    with: ['The pour has stopped'],
+    without: ['Go back to the governor about the water', 'The pour has stopped'],
+    with: ['Below, the pour has stopped'],
   },
   {
     name: 'the rest at Skerrow says what it takes',
@@ -2133,8 +2162,8 @@ const cases: readonly ProseCase[] = [
     name: 'waking in the guest cell, the factor finds the day gone',
     play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Sleep in the guest cell until the lamps are lit')),
     scene: 'ch3_hub',
-    without: ['Sleep in the guest cell'],
-    with: ['The gallery lamps are lit for the night shift'],
+    without: ['Sleep in the guest cell', 'The gallery lamps are lit for the night shift'],
+    with: ['The day is gone: the gallery lamps are lit for the night shift'],
   },
   {
     name: 'the colony is told what it would take to set the filter beds working, not to start an unnamed "it"',
@@ -2195,8 +2224,8 @@ const cases: readonly ProseCase[] = [
     name: 'the armsmen who lifted the mattress fight in the cell they stepped into',
     play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
     scene: 'ch3_agents_fight',
-    without: ['one at each end of the guest corridor'],
-    with: ['stand in your guest cell'],
+    without: ['one at each end of the guest corridor', 'stand in your guest cell'],
+    with: ['there are two Krass armsmen in your guest cell'],
   },
   {
     name: 'the hearing is summoned for the evening it is held in',
@@ -2280,8 +2309,8 @@ const cases: readonly ProseCase[] = [
     name: 'the governor at the restructure table is introduced to a factor who never called on him',
     play: () => from('ch3_restructure_check', {}),
     scene: 'ch3_restructure_check',
-    without: ['the lamps turned up: Harrow'],
-    with: ['the governor, Pell Harrow, at one end of the table'],
+    without: ['the lamps turned up: Harrow', 'the governor, Pell Harrow, at one end of the table'],
+    with: ['At one end sits Governor Pell Harrow himself, a big soft man in a good coat'],
   },
   {
     name: 'Harrow\'s confession leaves out the water-plant money the factor has seen in the book',
@@ -2525,8 +2554,8 @@ const cases: readonly ProseCase[] = [
         choose('Let the auditor rule'),
       ),
     scene: 'ending_honest_ledger',
-    without: [],
-    with: ["Tamsin signs on as ship's medic"],
+    without: ["Tamsin signs on as ship's medic"],
+    with: ["Tamsin stays on as the Quarter Day's medic"],
   },
   {
     name: 'a medic aboard since Halver looks for her brother from the rail, and the promise about his bond lands too',
@@ -2560,8 +2589,8 @@ const cases: readonly ProseCase[] = [
     name: 'after the day is slept away, the gallery does not call spent the hours it still offers',
     play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Sleep in the guest cell until the lamps are lit')),
     scene: 'ch3_hub',
-    without: ['whatever hours you had to spare today are spent'],
-    with: ['whatever is left to do at Skerrow, you will do by lamplight', 'Walk the foundry floor'],
+    without: ['whatever hours you had to spare today are spent', 'whatever is left to do at Skerrow, you will'],
+    with: ['whatever is left to do at Skerrow you will do by lamplight', 'Walk the foundry floor'],
   },
   {
     name: 'the stopped foundry is not a crowd frozen looking up at the door after the day is slept away',
@@ -2572,15 +2601,19 @@ const cases: readonly ProseCase[] = [
         choose('Sleep in the guest cell until the lamps are lit'),
       ),
     scene: 'ch3_hub',
-    without: ['every one of them is looking up'],
-    with: ['The pour has stopped, and it has not started again', 'whenever the governor\'s door opens'],
+    without: [
+      'every one of them is looking up',
+      'The pour has stopped, and it has not started again',
+      'whenever the governor\'s door opens',
+    ],
+    with: ['Below, the pour has stopped, and the floor is full of people who have not gone home'],
   },
   {
     name: 'Corwin taken off the shift lies in Aske\'s sick-room, not in the factor\'s cell',
     play: () => from('ch3_hub', { flags: ['met_governor', 'corwin_saved', 'corwin_helped'], party: ['tamsin_rook'] }),
     scene: 'ch3_hub',
-    without: ['spare bunk'],
-    with: ["Tamsin has Corwin on a cot in Brother Aske's sick-room down in the sump"],
+    without: ['spare bunk', "Tamsin has Corwin on a cot in Brother Aske's sick-room down in the sump"],
+    with: ['Tamsin is down in the sump with Corwin, and comes up between his doses'],
   },
   {
     name: 'Corwin is not in the guest cell while the factor keeps the water quiet',
@@ -2698,8 +2731,17 @@ const cases: readonly ProseCase[] = [
         choose("Look in at Brother Aske's sick-room"),
       ),
     scene: 'ch3_sump_brother',
-    without: ['pushes past you', 'There is nothing you can do here', 'does not keep us in fever salts'],
-    with: ['nothing brings it down for long', '"They\'ll help," Aske says. "Not by themselves.', 'Leave her to Aske'],
+    without: [
+      'pushes past you',
+      'There is nothing you can do here',
+      'does not keep us in fever salts',
+      'nothing brings it down for long',
+    ],
+    with: [
+      'nothing in a room the Tally keeps this poor to bring it down for long',
+      '"They\'ll help," Aske says. "Not by themselves.',
+      'Leave her to Aske',
+    ],
   },
   {
     name: 'the night at Brae\'s cot uses the salts Wren carried',
@@ -2747,7 +2789,7 @@ const cases: readonly ProseCase[] = [
     with: [
       'Thane holds your note of hand for two hundred marks',
       'Ilse Morrow has your word on a share of the collection',
-      'The crew of the Quarter Day have had your word, and they will be counting what it was worth',
+      'The crew of the Quarter Day are in the sum too. They have had your word on their pay',
     ],
   },
   {
@@ -2835,8 +2877,8 @@ const cases: readonly ProseCase[] = [
     name: 'a rest after sleeping the clock round is a doze, not the ache going out of the shoulders',
     play: () => from('ch4_eve', {}, choose('Doze an hour in your bunk before the hearing')),
     scene: 'ch4_eve',
-    without: ['Sleep a watch', 'the ache has gone out of your shoulders'],
-    with: ['The hour you dozed in your bunk'],
+    without: ['Sleep a watch', 'the ache has gone out of your shoulders', 'The hour you dozed in your bunk'],
+    with: ['You have had your hour in the bunk with your boots on'],
   },
   {
     name: 'Tamsin on the lock stair has been back to the brother she found, while the factor slept',
@@ -2900,8 +2942,8 @@ const cases: readonly ProseCase[] = [
     name: 'a crew paid once hear their factor asked what a word weighs, not told wages are owed',
     play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose('Go down to the crew in the mess')),
     scene: 'ch4_crew',
-    without: ["You've promised us wages"],
-    with: ["You've given us your word on pay before now"],
+    without: ["You've promised us wages", "You've given us your word on pay before now"],
+    with: ["You've paid us once this voyage, every name on the list", "You've given us your word on pay as well"],
   },
   {
     name: 'the speech in the mess promises what holds even with the book in the furnace',
@@ -2957,8 +2999,8 @@ const cases: readonly ProseCase[] = [
     name: 'the crew in the hall have come to see the factor, not wages already paid',
     play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
-    without: ['what a promise of wages is worth'],
-    with: ['arms folded, to see how their factor comes out of it'],
+    without: ['what a promise of wages is worth', 'arms folded, to see how their factor comes out of it'],
+    with: ['what Thane finds tonight decides whether the House pays anybody'],
   },
   {
     name: 'with Tamsin in the party she follows the factor into the hall, however the two of them stand',
@@ -2971,8 +3013,8 @@ const cases: readonly ProseCase[] = [
     name: 'the original lien in the factor\'s case promises no reveal the lock then refuses',
     play: () => from('ch4_krass_move', { flags: ['got_lien'], items: ['krass_lien'] }),
     scene: 'ch4_krass_move',
-    without: ['does not know that yet', 'too little of Krass'],
-    with: ['by itself it proves only the debt', "you would need the original lien, Krass's own mark"],
+    without: ['does not know that yet', 'too little of Krass', "you would need the original lien, Krass's own mark"],
+    with: ['by itself it proves only the debt', 'you would need the original of the lien, something worse'],
   },
   {
     name: 'the Krass repayments are laid out from the lien, whatever the forged ledger now calls them',
@@ -3424,8 +3466,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     ['promised_wages', 'wages_paid'],
-    ['paid in full, late', 'worth the wait'],
-    'The crew have every mark of the pay you promised them, and Gil says your word held',
+    ['paid in full, late', 'worth the wait', 'Gil says your word held'],
+    'The crew have every mark of the pay you gave them your word on, and Gil counts it twice in front of you.',
   ),
   ending('ending_honest_ledger', ['navigator_promised'], [], 'Ilse Morrow draws her share of the collection'),
   ending(
@@ -3482,8 +3524,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     [],
-    ['They are waiting to see the water'],
-    "the colony's water plant, stopped to pay a creditor.",
+    ['They are waiting to see the water', "the colony's water plant, stopped to pay a creditor."],
+    "the colony's water plant, stopped a year ago to pay a creditor while the quench pits drained",
   ),
   ending('ending_honest_ledger', [], ['finds nothing to claim'], 'collects his interest and waits for a forfeit'),
   ending(
@@ -3496,8 +3538,13 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_fair_price',
     [],
-    ['The water plant is never rebuilt', 'stopped to pay the Krass interest', 'The water plant Harrow stopped'],
-    "Skerrow's water plant, which Harrow stopped to pay Krass's interest, is never started again, and whoever still drinks",
+    [
+      'The water plant is never rebuilt',
+      'stopped to pay the Krass interest',
+      'The water plant Harrow stopped',
+      "Skerrow's water plant, which Harrow stopped to pay Krass's interest",
+    ],
+    "The water plant that once cleaned the sump's cisterns was stopped to pay Krass's interest, and it is never started again",
   ),
   ending(
     'ending_fair_price',
@@ -3551,8 +3598,8 @@ const cases: readonly ProseCase[] = [
     name: 'the water-plant money laid before the auditor needs no pages that may have been burnt',
     play: () => from('ch4_dividend', { flags: ['saw_second_discrepancy', 'thane_trimmed'] }),
     scene: 'ch4_dividend',
-    without: ['drawn and never spent.'],
-    with: ['drawn and never spent: you say it, and Thane writes it down.'],
+    without: ['drawn and never spent.', 'you say it, and Thane writes it down'],
+    with: ['eight thousand marks drawn and never spent, named to the mark.'],
   },
   ending(
     'ending_fair_price',
@@ -3575,8 +3622,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_last_dividend',
     ['sump_fix_known'],
-    ['is rebuilt out of his money'],
-    'the water plant is set running again out of his money, to the plan',
+    ['is rebuilt out of his money', 'the water plant is set running again'],
+    "the water plant that should have been cleaning the sump's cisterns is set running again out of his money, to the plan",
   ),
   won('ch1_shakedown', [], 'The second man goes down', 'nobody in front of you but the crates'),
   won('ch2_strike_fight', [], 'The last of them sits down', 'nobody else on the cargo deck moves'),
@@ -3870,15 +3917,15 @@ const cases: readonly ProseCase[] = [
     name: 'the whole truth put to the doubting auditor owns the pages kept from him',
     play: () => from('ch4_audit_doubts', { flags: ['thane_trimmed', 'captain_confessed'] }),
     scene: 'ch4_audit_doubts',
-    without: [],
-    with: ['Put the whole truth in front of him, the pages you kept from him with it', 'Take them from the people in this room'],
+    without: ['the pages you kept from him with it'],
+    with: ['Put the whole truth in front of him, and own to the pages you cut', 'Take them from the people in this room'],
   },
   {
     name: 'the honest ledger does not send home a book that was cut as if it were whole',
     play: () => from('ending_honest_ledger', { flags: ['thane_trimmed'] }),
     scene: 'ending_honest_ledger',
-    without: ['the new terms in fresh ink at the back.'],
-    with: ['Whatever is missing from the book, the terms do not need it', 'and nobody at Halver counts its pages.'],
+    without: ['the new terms in fresh ink at the back.', 'Whatever is missing from the book'],
+    with: ['Whatever you kept out of his sight, the terms do not need it', 'and nobody at Halver counts its pages.'],
   },
   {
     name: 'the House\'s standing instruction is news to the factor when Harrow produces it',
@@ -3889,8 +3936,8 @@ const cases: readonly ProseCase[] = [
         choose('Go in and take your seat at the table'),
       ),
     scene: 'ch4_mutiny',
-    without: ['in his inside pocket: a standing instruction'],
-    with: ['it is the first you have heard of it', 'sent out to him by an earlier packet'],
+    without: ['in his inside pocket: a standing instruction', 'sent out to him by an earlier packet'],
+    with: ['it is the first you have heard of it', "lodged with the Exchequer's auditor"],
   },
   {
     name: 'the mess keeps no silence about a hold three that went well',
@@ -4053,8 +4100,8 @@ const cases: readonly ProseCase[] = [
     name: 'Corwin Rook is named in the prose of a burning before a standing line names him',
     play: () => from('ch3_burn', {}, choose('Feed it to the furnace in front of the shift')),
     scene: 'ch3_burn_do',
-    without: [],
-    with: ['somebody runs to tell Corwin Rook, who speaks for the pour shift'],
+    without: ['somebody runs to tell Corwin Rook, who speaks for the pour shift'],
+    with: ["the name you hear shouted loudest is Corwin Rook's: he speaks for the pour shift"],
   },
   {
     name: 'a crew whose strike was broken by a speech is not said to carry the marks of it',
@@ -4329,6 +4376,451 @@ const cases: readonly ProseCase[] = [
     scene: 'ch1_shakedown',
     without: ['They take their time about it.'],
     with: ['wait for them to come and take what they came for'],
+  },
+
+  // Whole games, round 1: chapters 3 and 4
+  {
+    name: 'the whole truth after pages cut on the eve owns the cut, not pages to lay before an auditor who read them',
+    play: () => from('ch4_audit_doubts', { flags: ['thane_trimmed', 'thane_saw_everything'] }),
+    scene: 'ch4_audit_doubts',
+    without: ['the pages you kept from him with it'],
+    with: [
+      'and own to the pages you cut',
+      'and from your own memory of every page. And know that pages were cut from what you were shown. I cut them',
+    ],
+  },
+  {
+    name: 'the question of who answers to the House is asked by the auditor, not by the governor in debt to Krass',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger'], reputation: { house_vantholt: 1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_burnt',
+    without: ['Then Harrow, for the House', 'Harrow asked on the House\'s behalf'],
+    with: ['Then Thane asks, for the record, the question the House will ask'],
+  },
+  {
+    name: 'the House\'s instruction is read by the auditor who holds it, to a factor who never met the governor',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger'], reputation: { house_vantholt: -1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: ['Harrow has the answer', 'from notes of his own'],
+    with: ['Thane answers it himself', 'reads out, from his own notes, the ways you have done so'],
+  },
+  {
+    name: 'a governor held to his silence does not speak at the hearing to read the House\'s instruction',
+    play: () =>
+      from(
+        'ch4_hall',
+        {
+          flags: ['burnt_ledger', 'met_governor', 'used_leverage', 'governor_confessed'],
+          reputation: { house_vantholt: -1 },
+        },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: ['Harrow has the answer in his inside pocket', 'He reads out, from notes of his own'],
+    with: ['Thane answers it himself'],
+  },
+  {
+    name: 'the governor is introduced at the hearing to a factor who never called on him',
+    play: () => from('ch4_eve', {}, choose('Walk up to the hearing hall')),
+    scene: 'ch4_hall',
+    without: ['Harrow sits at his left'],
+    with: ['At his left sits Governor Pell Harrow, big and soft in his best coat'],
+  },
+  {
+    name: 'the mess speech promises only what Gil says, not a crew in the hall',
+    play: () => from('ch4_crew', {}, choose('Stand on the bench and speak to them')),
+    scene: 'ch4_crew_speech',
+    without: ['they will stand at the back of the hall'],
+    with: ['If they believe you, Gil will say so'],
+  },
+  {
+    name: 'a crew already promised their pay come to the hall after a speech they did not believe, and say so',
+    play: () =>
+      from(
+        'ch4_crew',
+        { flags: ['promised_wages'], seed: 4 },
+        choose('Stand on the bench and speak to them'),
+        roll('failure'),
+      ),
+    scene: 'ch4_crew_speech',
+    without: [],
+    with: ['"We\'ll be in the hall all the same. We\'ve a stake in it."'],
+  },
+  crewAtTheLedger(
+    ['wages_paid'],
+    ['your word', 'promised them nothing'],
+    'The crew of the Quarter Day are in the sum too. They have had their back wages, counted into their hands.',
+  ),
+  crewAtTheLedger(
+    ['promised_wages'],
+    ['back wages', 'as well', ' since'],
+    'They have had your word on their pay, and Gil has it by heart.',
+  ),
+  crewAtTheLedger(
+    ['promised_nothing'],
+    ['back wages', 'your word on their pay'],
+    'The crew of the Quarter Day are in the sum too. At Halver you promised them nothing.',
+  ),
+  crewAtTheLedger(
+    ['wages_paid', 'promised_wages'],
+    ['they will be counting what it was worth'],
+    'They have had their back wages, counted into their hands. They have had your word on their pay as well, and',
+  ),
+  crewAtTheLedger(
+    ['promised_nothing', 'promised_wages'],
+    ['back wages'],
+    'At Halver you promised them nothing. They have had your word on their pay since, and Gil has it by heart.',
+  ),
+  crewAtTheLedger(
+    ['promised_nothing', 'wages_paid'],
+    ['your word on their pay'],
+    'At Halver you promised them nothing. They have had their back wages all the same, counted into their hands.',
+  ),
+  crewAtTheLedger(
+    ['promised_wages', 'broke_strike'],
+    [],
+    'Gil has it by heart. On the Long Reach you broke their strike, and nobody aboard has forgotten it.',
+  ),
+  gilInTheMess(
+    ['wages_paid', 'strike_done'],
+    ['fair and by name'],
+    'He allows you one thing, because it is true: "You\'ve paid us once this voyage, every name on the list.',
+  ),
+  gilInTheMess(
+    ['promised_nothing', 'promised_wages'],
+    ['before now'],
+    'Some of us believed you." He taps the table. "You\'ve given us your word on pay since.',
+  ),
+  gilInTheMess(
+    ['promised_nothing', 'wages_paid'],
+    ['fair and by name'],
+    '"You\'ve paid us once this voyage all the same, every name on the list.',
+  ),
+  {
+    name: 'the crew that was paid once sets the bag down for it without calling the pay fair',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger', 'wages_paid'], reputation: { house_vantholt: -1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: ['You paid us fair once'],
+    with: ['"You paid us once, every name on the list. That\'s why I carried it'],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['promised_wages', 'broke_strike'],
+    ['Gil says your word held'],
+    'nobody who was made to turn the winches on the Long Reach thanks you for it.',
+  ),
+  {
+    name: 'the sleep that lets the day go is told first when the gallery is seen again',
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Sleep in the guest cell until the lamps are lit')),
+    scene: 'ch3_hub',
+    without: [],
+    with: [
+      'you will do by lamplight. The governor\'s gallery runs the length',
+    ],
+  },
+  {
+    name: 'a day sat away at Brae\'s cot is gone when the factor climbs back to the gallery',
+    play: () =>
+      from(
+        'ch3_sump_brother',
+        { flags: ['met_governor', 'saw_sump'], seed: 7 },
+        choose('Sit up with her through what is left of the day'),
+        roll('failure'),
+        choose('Leave the sump for good and climb back up'),
+      ),
+    scene: 'ch3_hub',
+    without: [],
+    with: ['The day is gone: the gallery lamps are lit for the night shift'],
+  },
+  {
+    name: 'the foundry floor walked after the day is gone is the night shift\'s',
+    play: () => from('ch3_hub', { flags: ['met_governor', 'rested_here'] }, choose('Walk the foundry floor')),
+    scene: 'ch3_foundry',
+    without: [],
+    with: ["It is the night shift's floor now, lit red from the furnace mouths."],
+  },
+  {
+    name: 'Tamsin seeing to Brae is a choice that says what it does and a word to her',
+    play: () => from('ch3_sump_brother', { flags: ['saw_sump'], party: ['tamsin_rook'] }),
+    scene: 'ch3_sump_brother',
+    without: [],
+    with: [
+      'Hold the lamp while Tamsin sees to her, until the fever breaks',
+      '"Tamsin. Show me where you want the light."',
+    ],
+  },
+  {
+    name: 'leaving the governor to his wine is said to him',
+    play: () => from('ch3_governor_plead', { flags: ['met_governor'] }),
+    scene: 'ch3_governor_plead',
+    without: [],
+    with: ['"Then I will leave you to your wine, Governor."'],
+  },
+  {
+    name: 'leaving Corwin to his shift is said to him',
+    play: () => from('ch3_foundry_corwin', {}),
+    scene: 'ch3_foundry_corwin',
+    without: [],
+    with: ['"Another time, Rook."'],
+  },
+  {
+    name: 'the steward sent off will tell the governor, which is why he thinks less of the factor',
+    play: () => from('ch3_dock', {}),
+    scene: 'ch3_dock',
+    without: [],
+    with: ['She will only tell the governor, as she tells him everything.'],
+  },
+  {
+    name: 'the sump-gangers met again after a flight are a sight told, not a speech made again',
+    play: () =>
+      from(
+        'ch3_sump_fight',
+        { flags: ['met_governor', 'sump_access'] },
+        foughtTo('flee'),
+        choose('Go down into the sump'),
+      ),
+    scene: 'ch3_sump_fight',
+    without: ['"Nobody from the gallery comes down here,"'],
+    with: ['down here a company coat means somebody is about to be taken'],
+  },
+  {
+    name: 'the ways down to the sump are seen again from the rail after a failed climb, not introduced again',
+    play: () =>
+      from(
+        'ch3_sump_way',
+        { flags: ['met_governor'], seed: 4 },
+        choose('Climb down the cooling stack'),
+        roll('failure'),
+        choose('Look for a way down to the sump'),
+      ),
+    scene: 'ch3_sump_way',
+    without: ['The gallery clerks will admit to one way down'],
+    with: ['From the rail you can see the ways down to the sump ring.'],
+  },
+  {
+    name: 'the study seen again does not introduce its clerk again',
+    play: () =>
+      from(
+        'ch3_study',
+        { flags: ['met_governor'] },
+        choose('Leave it'),
+        choose("Find a way into the governor's study"),
+      ),
+    scene: 'ch3_study',
+    without: ['a thin young man named Amsel Pike'],
+    with: ['In the outer office his clerk, Amsel Pike, ink to the knuckles'],
+  },
+  {
+    name: 'the gallery seen on every return is a short standing state, not the day\'s news again',
+    play: () =>
+      from('ch3_hub', {
+        flags: ['met_governor', 'got_lien', 'heard_sump_rumour', 'told_colony', 'sump_decided', 'corwin_saved'],
+      }),
+    scene: 'ch3_hub',
+    without: [
+      "Krass's lien is folded in your inside pocket",
+      'every face turns up to it',
+      'comes up to you between his doses',
+    ],
+    with: ['You have not touched the jug. Below, the pour has stopped'],
+  },
+  {
+    name: 'the cisterns seen again after the filter beds are a glance, not the first sight again',
+    play: () =>
+      from(
+        'ch3_sump_poison',
+        { background: 'deck_soldier', flags: ['saw_sump', 'knows_sump_poisoned'], seed: 4 },
+        choose('Try to clear the filter beds'),
+        roll('failure'),
+      ),
+    scene: 'ch3_sump_poison',
+    without: ['lit by one lamp on a chain. The water is still'],
+    with: ['that closes again behind every bucket'],
+  },
+  {
+    name: 'the armsmen after a restructure come to the guest cell late that night, with the factor in it',
+    play: () => from('ch3_restructure_check', { flags: ['krass_enemy'], seed: 1 }, roll('success')),
+    scene: 'ch3_agents_fight',
+    without: ['Two Krass armsmen in grey canvas and breastplates stand in your guest cell'],
+    with: [
+      'Late that night there are two Krass armsmen in your guest cell',
+      'and you and the ledger are in it with them',
+    ],
+  },
+  {
+    name: 'Tamsin, who fights at the factor\'s side in the guest cell, is placed there',
+    play: () => from('ch3_agents_fight', { flags: ['quiet_done'], party: ['tamsin_rook'] }),
+    scene: 'ch3_agents_fight',
+    without: [],
+    with: ['So is Tamsin, who was sitting up with you over the book'],
+  },
+  {
+    name: 'Tamsin at the factor\'s shoulder when the foreclosure is read is still there when the stair fills',
+    play: () =>
+      from('ch3_foreclose', { flags: ['quiet_done'], party: ['tamsin_rook'] }, choose('Sign the foreclosure')),
+    scene: 'ch3_riot',
+    without: ['Short out the shock-baton'],
+    with: ['Tamsin is still at your shoulder', 'Slam the gallery shutter on one of them'],
+  },
+  {
+    name: 'Tamsin is at the factor\'s side at the furnace, and the fight\'s tactic fits a man with a pour-hook',
+    play: () =>
+      from(
+        'ch3_burn',
+        { flags: ['quiet_done'], party: ['tamsin_rook'] },
+        choose('Feed it to the furnace in front of the shift'),
+      ),
+    scene: 'ch3_burn_riot',
+    without: ['Jam the shock-baton'],
+    with: [
+      'Tamsin, who came down the stair with you, puts herself at your',
+      'Swing a hanging ladle chain into one of them',
+    ],
+  },
+  {
+    name: 'the fall at the hall door is told as the walk to the chair, not as a seam of its endings',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('surrender')),
+    scene: 'ch4_hall_lose',
+    without: ['However it ended at the door'],
+    with: ['You come to the chair at the green table in the end'],
+  },
+  ending(
+    'ending_honest_ledger',
+    [],
+    ["who had the shakes from its water"],
+    "by midsummer the sump's children, a year on the quench pits' runoff, have stopped shaking",
+  ),
+  ending(
+    'ending_fair_price',
+    ['books_forged', 'governor_denied'],
+    ['which Harrow stopped to pay'],
+    "was stopped to pay Krass's interest, which is why Harrow's certificate was a year out of date",
+  ),
+  ending(
+    'ending_fair_price',
+    ['books_forged', 'told_colony'],
+    [],
+    'though it will not save him: the whole rock heard you at the shift bell',
+  ),
+  ending(
+    'ending_fair_price',
+    ['foreclosed', 'told_colony'],
+    [],
+    'The strike at Skerrow lasts a month, until the works police and the hungry end it between them.',
+  ),
+  {
+    name: 'Brask, who asked to be heard, is heard at the hearing before the auditor rules',
+    play: () => from('ch4_krass_move', { flags: ['captain_confessed'] }),
+    scene: 'ch4_krass_move',
+    without: [],
+    with: ['Then Captain Brask stands up by the window and asks to be heard, and Thane hears her out'],
+  },
+  {
+    name: 'Brask, heard before the lien is turned, is not heard again for the first time',
+    play: () => from('ch4_dividend', { flags: ['captain_confessed', 'saw_krass_debt'] }),
+    scene: 'ch4_dividend',
+    without: ['Captain Brask stands, unasked'],
+    with: ["Captain Brask's manifests, already in evidence"],
+  },
+  {
+    name: 'Brask is heard at a hearing with no book to hear her against',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger', 'captain_confessed'], reputation: { house_vantholt: 1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_burnt',
+    without: [],
+    with: ['Captain Brask asks to be heard all the same'],
+  },
+  {
+    name: 'Krass\'s copy of the figures is put to the hearing, so the auditor hears who has them',
+    play: () => from('ch4_krass_move', { flags: ['krass_has_copy'] }),
+    scene: 'ch4_krass_move',
+    without: [],
+    with: ['he has its Skerrow figures already, in camera-slate prints', "how Krass came to have the House's figures"],
+  },
+  {
+    name: 'Tamsin, who came up the stair behind the factor, is in the hall to be seen',
+    play: () =>
+      from(
+        'ch4_hall',
+        { party: ['tamsin_rook'] },
+        choose('Go in; Tamsin comes up the stair behind you to hear the finding'),
+      ),
+    scene: 'ch4_krass_move',
+    without: [],
+    with: ['At the end of the front bench Tamsin sits with her bag between her boots'],
+  },
+  {
+    name: 'Tamsin, who came up the stair behind the factor, is at the door when the armsmen come off the wall',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['krass_enemy'], party: ['tamsin_rook'] },
+        choose('Go in; Tamsin comes up the stair behind you to hear the finding'),
+      ),
+    scene: 'ch4_hall_fight',
+    without: [],
+    with: ['Tamsin drops her bag and comes up the last step beside you'],
+  },
+  ending(
+    'ending_struck_from_the_roll',
+    ['tamsin_stays'],
+    ['does not say she told you so'],
+    'looks at your hands before she asks after anything else',
+  ),
+  ending(
+    'ending_struck_from_the_roll',
+    ['burnt_ledger'],
+    ['disowned them'],
+    'A factor whose House has disowned her is no factor',
+  ),
+  {
+    name: 'the governor\'s certificate at the hearing is the one from his supper room, brought down',
+    play: () => from('ch4_eve', { flags: ['governor_denied'] }, choose('Walk up to the hearing hall')),
+    scene: 'ch4_hall',
+    without: ["On the wall behind Thane hangs the governor's framed water certificate"],
+    with: ['has come down from its nail in his supper room and lies on the green cloth'],
+  },
+  {
+    name: 'a factor caught by the governor himself is known to him, not described to his police',
+    play: () => from('ch3_hub', { flags: ['met_governor', 'study_failed', 'study_noticed'] }),
+    scene: 'ch3_hub',
+    without: ['have your description now'],
+    with: ['The governor has heard what you were after'],
+  },
+  {
+    name: 'the key on the governor\'s fob was seen at the pouring every first supper has',
+    play: () => from('ch3_study', { flags: ['met_governor'] }),
+    scene: 'ch3_study',
+    without: ['when he reached for the decanter'],
+    with: ['you saw it swing when he leaned across his table to pour for you'],
+  },
+  {
+    name: 'the lock on turning Krass\'s paper tells what the factor holds toward it',
+    play: () =>
+      from('ch4_krass_move', { flags: ['got_lien', 'saw_second_discrepancy'], items: ['krass_lien'] }),
+    scene: 'ch4_krass_move',
+    without: ["Krass's toll receipt is among your papers", 'You know what his advances have cost the colony'],
+    with: [
+      'enough to hear it all. The original is in your case. You know the water-plant money was never spent.',
+    ],
   },
 ];
 
