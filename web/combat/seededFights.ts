@@ -2,7 +2,7 @@
 // benchmark and for the test that pins their results.
 import type { GameState } from '../rules/gameState';
 import { testCharacter } from '../rules/testFixtures';
-import type { Tactic } from '../story';
+import type { CombatScene, Story, Tactic } from '../story';
 import type { CombatAction } from './combatActions';
 import { liveAlly } from './combatState';
 import { fightStory, gameWith, suppressingFire, testScene } from './fightFixtures';
@@ -68,11 +68,14 @@ const chooseAction = (state: GameState, turn: number): CombatAction => {
   return { type: 'attack', target };
 };
 
-/** The fight of the seed, with every event of it: its scene picked by the seed, the companion along on odd seeds. */
-export const playSeededFight = (seed: number): CombatProgress => {
-  const story = seededFightStory;
-  const scene = scenes[seed % scenes.length] ?? testScene();
-  const game = gameWith(
+/** A fight played to its end, and the game as it stood before the fight began. */
+export interface SeededFight extends CombatProgress {
+  readonly start: GameState;
+}
+
+/** The deck-soldier fights the scene by the fixed plan from the seed, with every event of it; the companion along when asked. */
+export const playFight = (story: Story, scene: CombatScene, seed: number, withTamsin: boolean): SeededFight => {
+  const start = gameWith(
     story,
     {
       character: deckSoldier,
@@ -80,9 +83,9 @@ export const playSeededFight = (seed: number): CombatProgress => {
       inventory: [{ item: 'tonic_vial', quantity: 2 }],
       rng: { counter: 0, seed },
     },
-    seed % 2 === 1,
+    withTamsin,
   );
-  let progress = startCombat(story, game, scene);
+  let progress = startCombat(story, start, scene);
   const events = [...progress.events];
   for (let turn = 0; progress.result === null; turn += 1) {
     const result = performCombatAction(story, progress.state, chooseAction(progress.state, turn));
@@ -90,5 +93,9 @@ export const playSeededFight = (seed: number): CombatProgress => {
     events.push(...result.events);
     progress = result;
   }
-  return { ...progress, events };
+  return { ...progress, events, start };
 };
+
+/** The fight of the seed: its scene picked by the seed, the companion along on odd seeds. */
+export const playSeededFight = (seed: number): SeededFight =>
+  playFight(seededFightStory, scenes[seed % scenes.length] ?? testScene(), seed, seed % 2 === 1);
