@@ -1,5 +1,4 @@
 import { rollDie } from '../rules/randomDraws';
-import type { RngState } from '../rules/rng';
 import { combatRules } from '../rules/rulesConstants';
 import type { Ability, Story } from '../story';
 import { healingSteps } from './abilityEffects';
@@ -27,11 +26,12 @@ import {
   updated,
   withEnemy,
 } from './combatState';
+import { drawIn } from './dice';
 import { harmEnemy } from './harm';
 import { healEnemy } from './healing';
 import { isBelowPercent, isWounded, lowestShare } from './healthShare';
 import { aggressivePick, chosen, type ChosenIntent, type CombatIntent, defendIntent, scriptEntry } from './intents';
-import { enemyBlowDamage, enemyBlowRoll, enemyLanding, landingChange } from './strikes';
+import { enemyBlowDamage, enemyBlowRoll, enemyLanding } from './strikes';
 import { allyVictim, playerVictim, type Victim } from './victims';
 
 export interface EnemyAbilityUse {
@@ -39,18 +39,19 @@ export interface EnemyAbilityUse {
   readonly enemy: EnemyInstance;
 }
 
+/** The one an enemy aims at, and the fight after the die that chose it. */
 export interface ChosenVictim {
-  readonly rng: RngState;
+  readonly state: FightState;
   readonly victim: Victim;
 }
 
 /** With a live companion a d4 decides, weighted by the stance; without one the player is the victim. */
 export const chooseVictim = (state: FightState): ChosenVictim => {
   const ally = liveAlly(state);
-  if (ally === undefined) return { rng: state.rng, victim: playerVictim };
-  const die = rollDie(state.rng, combatRules.allyTargetDie);
+  if (ally === undefined) return { state, victim: playerVictim };
+  const die = drawIn(state, (rng) => rollDie(rng, combatRules.allyTargetDie));
   const aimsAtAlly = die.value <= combatRules.allyTargetChances[state.combat.stance];
-  return { rng: die.state, victim: aimsAtAlly ? allyVictim(ally) : playerVictim };
+  return { state: die.state, victim: aimsAtAlly ? allyVictim(ally) : playerVictim };
 };
 
 const attackIntent: CombatIntent = { kind: 'attack', target: null };
@@ -67,8 +68,8 @@ export const enemyIntent = (state: FightState, enemy: EnemyInstance): ChosenInte
       return chosen(state, abilityIntent(abilities.find((ability) => ability.id === entry)));
     }
     case 'aggressive': {
-      const pick = aggressivePick(state.rng, abilities);
-      return { intent: abilityIntent(pick.value), rng: pick.state };
+      const pick = drawIn(state, (rng) => aggressivePick(rng, abilities));
+      return { intent: abilityIntent(pick.value), state: pick.state };
     }
     case 'support': {
       const healing = abilities.find((ability) => ability.healing !== undefined);
@@ -81,14 +82,11 @@ export const enemyIntent = (state: FightState, enemy: EnemyInstance): ChosenInte
 };
 
 export const enemyAttack = (story: Story, state: FightState, enemy: EnemyInstance): FightChange => {
-  const { rng, victim } = chooseVictim(state);
-  const landing = enemyBlowRoll(story, state, enemy, victim, rng);
-  if (!landing.landed) return landingChange(state, landing);
-  // The damage is drawn straight after the roll, so both draws are stored with one copy of the game.
+  const { state: aimed, victim } = chooseVictim(state);
+  const landing = enemyBlowRoll(story, aimed, enemy, victim);
+  if (!landing.landed) return landing;
   const blow = { critical: landing.critical, dice: enemy.definition.damage, enemy, victim };
-  return thenFight(fightChange(state, landing.events), (current) =>
-    enemyBlowDamage(story, current, blow, landing.rng),
-  );
+  return thenFight(landing, (current) => enemyBlowDamage(story, current, blow));
 };
 
 const conditionOnVictim = (story: Story, state: FightState, victim: Victim, actor: string, condition: string) =>
@@ -107,8 +105,7 @@ const abilityOnVictim = (
   victim: Victim,
 ): FightChange => {
   const landing = enemyLanding(story, state, enemy, victim, ability.skill !== undefined);
-  const rolled = landingChange(state, landing);
-  if (!landing.landed) return rolled;
+  if (!landing.landed) return landing;
   const { critical } = landing;
   return [
     ...stepsFor(ability.damage, (dice) => (current) =>
@@ -117,16 +114,16 @@ const abilityOnVictim = (
     ...stepsFor(ability.appliesCondition, (condition) => (current) =>
       conditionOnVictim(story, current, victim, enemy.name, condition),
     ),
-  ].reduce(thenFight, rolled);
+  ].reduce<FightChange>(thenFight, landing);
 };
 
 /** The victim's die is drawn whenever there is a live companion, even when all of the side is struck. */
 const abilityAgainstPlayerSide = (story: Story, state: FightState, use: EnemyAbilityUse): FightChange => {
-  const { rng, victim } = chooseVictim(state);
+  const { state: aimed, victim } = chooseVictim(state);
   const ally = liveAlly(state);
   const everyone = [playerVictim, ...(ally === undefined ? [] : [allyVictim(ally)])];
   return fightSteps(
-    updated(state, { rng }),
+    aimed,
     (use.ability.target === 'enemy' ? [victim] : everyone).map(
       (struck) => (current: FightState) => abilityOnVictim(story, current, use, struck),
     ),
@@ -160,8 +157,8 @@ export const enemyAbility = (story: Story, state: FightState, use: EnemyAbilityU
 /** The guard of the enemy's last `defend` drops, then its conditions hurt it, which may fire phases. */
 const startEnemyTurn = (story: Story, state: FightState, enemy: EnemyInstance): FightChange => {
   const cleared = updated(enemy, { defending: false });
-  const damage = lingeringDamage(story, enemy.conditions, state.rng);
-  const rolled = withEnemy(updated(state, { rng: damage.state }), cleared);
+  const damage = drawIn(state, (rng) => lingeringDamage(story, enemy.conditions, rng));
+  const rolled = withEnemy(damage.state, cleared);
   return damage.value > 0
     ? harmEnemy(story, rolled, { actor: lingeringActor, amount: damage.value }, cleared)
     : fightChange(rolled);
@@ -177,9 +174,9 @@ const testMorale = (_story: Story, state: FightState, enemy: EnemyInstance): Fig
 /** A disabled enemy chooses nothing and draws nothing; a scripted one's script does not move on. */
 const enemyActs = (story: Story, state: FightState, enemy: EnemyInstance): FightChange => {
   if (enemy.disabledRounds > 0) return fightChange(state, [turnSkippedEvent(enemy.name)]);
-  const { intent, rng } = enemyIntent(state, enemy);
+  const { intent, state: decided } = enemyIntent(state, enemy);
   const stepped = enemy.definition.behaviour === 'scripted' ? { ...enemy, scriptIndex: enemy.scriptIndex + 1 } : enemy;
-  const ready = withEnemy(updated(state, { rng }), stepped);
+  const ready = withEnemy(decided, stepped);
   switch (intent.kind) {
     case 'defend':
       return fightChange(withEnemy(ready, updated(stepped, { defending: true })), [defendedEvent(enemy.name)]);

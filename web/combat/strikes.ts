@@ -1,19 +1,9 @@
-import type { GameEvent } from '../rules/events';
-import type { RngState } from '../rules/rng';
 import type { DiceNotation, Skill, Story } from '../story';
 import { type AttackRoll, attackRoll } from './attacks';
 import { attackRolledEvent } from './combatEvents';
 import { type Combatant, conditionPenalty, enemyDefence } from './combatants';
-import {
-  type EnemyInstance,
-  type FightChange,
-  fightChange,
-  type FightState,
-  thenFight,
-  updated,
-  withFight,
-} from './combatState';
-import { diceOf, type Drawn, rollDamage } from './dice';
+import { type EnemyInstance, type FightChange, type FightState, thenFight, withFight } from './combatState';
+import { diceOf, drawIn, type FightDraw, rollDamage } from './dice';
 import { harmEnemy } from './harm';
 import { harmVictim, type Victim, victimDamageReduction, victimDefence, victimName } from './victims';
 
@@ -24,35 +14,24 @@ export interface Strike {
   readonly skill: Skill | undefined;
 }
 
-/** The roll of a blow: whether it landed and how hard, its event, and the generator after it, not yet stored. */
-export interface Landing {
+/** A blow's roll: its event and the fight after the draw, and whether the blow landed and how hard. */
+export interface Landing extends FightChange {
   readonly critical: boolean;
-  readonly events: readonly GameEvent[];
   readonly landed: boolean;
-  readonly rng: RngState;
 }
 
-const unrolled = (state: FightState): Landing => ({ critical: false, events: [], landed: true, rng: state.rng });
+const unrolled = (state: FightState): Landing => ({ critical: false, events: [], landed: true, state });
 
 /** A rolled blow is critical exactly when its tier is `critSuccess`. */
-const rolledLanding = (roll: Drawn<AttackRoll>, actor: string, target: string): Landing => ({
-  critical: roll.value.tier === 'critSuccess',
-  events: [attackRolledEvent(actor, roll.value, target)],
-  landed: roll.value.hit,
-  rng: roll.state,
+const rolledLanding = ({ state, value: roll }: FightDraw<AttackRoll>, actor: string, target: string): Landing => ({
+  critical: roll.tier === 'critSuccess',
+  events: [attackRolledEvent(actor, roll, target)],
+  landed: roll.hit,
+  state,
 });
-
-/** The roll stored and reported, as a blow that missed leaves the fight. */
-export const landingChange = (state: FightState, landing: Landing): FightChange =>
-  fightChange(updated(state, { rng: landing.rng }), landing.events);
 
 /** Blows never deal less than 1. */
 const blowDamage = (rolled: number, reduction: number): number => Math.max(1, rolled - reduction);
-
-interface PlayerSideRoll {
-  readonly landing: Landing;
-  readonly state: FightState;
-}
 
 /** The advantage is added to this roll and used up, hit or miss. */
 const playerSideRoll = (
@@ -60,10 +39,11 @@ const playerSideRoll = (
   attacker: Combatant,
   skill: Skill | undefined,
   target: EnemyInstance,
-): PlayerSideRoll => {
-  if (skill === undefined) return { landing: unrolled(state), state };
-  const roll = attackRoll(state.rng, attacker.skillBonus(skill) + state.combat.advantage, enemyDefence(target));
-  return { landing: rolledLanding(roll, attacker.name, target.name), state: withFight(state, { advantage: 0 }) };
+): Landing => {
+  if (skill === undefined) return unrolled(state);
+  const bonus = attacker.skillBonus(skill) + state.combat.advantage;
+  const roll = drawIn(withFight(state, { advantage: 0 }), (rng) => attackRoll(rng, bonus, enemyDefence(target)));
+  return rolledLanding(roll, attacker.name, target.name);
 };
 
 export interface StrikeAt {
@@ -72,15 +52,15 @@ export interface StrikeAt {
   readonly target: EnemyInstance;
 }
 
-/** The damage is drawn straight after the roll, so both draws are stored with one copy of the game. */
+/** A blow that misses leaves only its roll; one that lands draws its damage at once. */
 export const strike = (story: Story, state: FightState, { attacker, strike: blow, target }: StrikeAt): FightChange => {
-  const { landing, state: ready } = playerSideRoll(state, attacker, blow.skill, target);
-  if (!landing.landed) return landingChange(ready, landing);
-  const damage = rollDamage(landing.rng, diceOf(blow.dice), landing.critical);
-  const amount = blowDamage(damage.value + blow.bonusDamage, target.definition.armour);
-  return thenFight(fightChange({ ...ready, rng: damage.state }, landing.events), (current) =>
-    harmEnemy(story, current, { actor: attacker.name, amount }, target),
-  );
+  const landing = playerSideRoll(state, attacker, blow.skill, target);
+  if (!landing.landed) return landing;
+  return thenFight(landing, (current) => {
+    const damage = drawIn(current, (rng) => rollDamage(rng, diceOf(blow.dice), landing.critical));
+    const amount = blowDamage(damage.value + blow.bonusDamage, target.definition.armour);
+    return harmEnemy(story, damage.state, { actor: attacker.name, amount }, target);
+  });
 };
 
 export interface WeaponStrikeAt {
@@ -98,17 +78,11 @@ export const weaponStrike = (
 ): FightChange =>
   strike(story, state, { attacker, strike: { bonusDamage: attacker.damageBonus(skill), dice, skill }, target });
 
-/** Enemies neither add nor use the advantage; the roll is drawn from the generator given. */
-export const enemyBlowRoll = (
-  story: Story,
-  state: FightState,
-  enemy: EnemyInstance,
-  victim: Victim,
-  rng: RngState = state.rng,
-): Landing => {
+/** Enemies neither add nor use the advantage. */
+export const enemyBlowRoll = (story: Story, state: FightState, enemy: EnemyInstance, victim: Victim): Landing => {
   const bonus = enemy.definition.attackBonus - conditionPenalty(story, enemy.conditions);
-  const roll = attackRoll(rng, bonus, victimDefence(story, state, victim));
-  return rolledLanding(roll, enemy.name, victimName(state, victim));
+  const defence = victimDefence(story, state, victim);
+  return rolledLanding(drawIn(state, (rng) => attackRoll(rng, bonus, defence)), enemy.name, victimName(state, victim));
 };
 
 /** The enemy's roll, when its blow has a skill to roll with. */
@@ -127,14 +101,13 @@ export interface EnemyDamage {
   readonly victim: Victim;
 }
 
-/** Enemies add no damage bonus; the damage is drawn from the generator given. */
+/** Enemies add no damage bonus. */
 export const enemyBlowDamage = (
   story: Story,
   state: FightState,
   { critical, dice, enemy, victim }: EnemyDamage,
-  rng: RngState = state.rng,
 ): FightChange => {
-  const damage = rollDamage(rng, diceOf(dice), critical);
-  const amount = blowDamage(damage.value, victimDamageReduction(story, state, victim));
-  return harmVictim({ ...state, rng: damage.state }, victim, { actor: enemy.name, amount });
+  const damage = drawIn(state, (rng) => rollDamage(rng, diceOf(dice), critical));
+  const amount = blowDamage(damage.value, victimDamageReduction(story, damage.state, victim));
+  return harmVictim(damage.state, victim, { actor: enemy.name, amount });
 };

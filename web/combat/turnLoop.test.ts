@@ -219,14 +219,13 @@ describe('conditions over turns', () => {
 });
 
 describe('advanceTurn', () => {
-  it('starts a new round each time the order wraps', () => {
-    const { order } = fightOf(gameWith(story), { enemies: [thug()] }).combat;
-    const next = advanceTurn(order, { round: 1, turn: 0 });
-    expect(next).toEqual({ events: [], position: { round: 1, turn: 1 } });
-    expect(advanceTurn(order, next.position)).toEqual({
-      events: [{ round: 2, type: 'round-started' }],
-      position: { round: 2, turn: 0 },
-    });
+  it('stores the next entry in the fight and starts a new round each time the order wraps', () => {
+    const state = fightOf(gameWith(story), { enemies: [thug()] });
+    const next = advanceTurn(state);
+    expect(next).toEqual({ events: [], state: { ...state, combat: { ...state.combat, round: 1, turn: 1 } } });
+    const wrapped = advanceTurn(next.state);
+    expect(wrapped.events).toEqual([{ round: 2, type: 'round-started' }]);
+    expect(wrapped.state.combat).toMatchObject({ round: 2, turn: 0 });
   });
 });
 
