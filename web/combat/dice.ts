@@ -1,6 +1,6 @@
 import { rollDie } from '../rules/randomDraws';
 import type { RngState } from '../rules/rng';
-import { type FightState, updated } from './combatState';
+import { type FightState, withRng } from './combatState';
 
 export interface Dice {
   readonly count: number;
@@ -34,7 +34,7 @@ export interface FightDraw<T> {
  */
 export const drawIn = <T>(state: FightState, draw: (rng: RngState) => Drawn<T>): FightDraw<T> => {
   const drawn = draw(state.rng);
-  return { state: updated(state, { rng: drawn.state }), value: drawn.value };
+  return { state: withRng(state, drawn.state), value: drawn.value };
 };
 
 /** Count 1 to 99, sides 1 to 999, an optional signed modifier, and nothing else around them. */

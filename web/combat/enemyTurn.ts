@@ -1,4 +1,5 @@
 import { rollDie } from '../rules/randomDraws';
+import type { RngState } from '../rules/rng';
 import { combatRules } from '../rules/rulesConstants';
 import type { Ability, Story } from '../story';
 import { healingSteps } from './abilityEffects';
@@ -26,12 +27,12 @@ import {
   updated,
   withEnemy,
 } from './combatState';
-import { drawIn } from './dice';
+import { drawIn, type Drawn, type FightDraw } from './dice';
 import { harmEnemy } from './harm';
 import { healEnemy } from './healing';
 import { isBelowPercent, isWounded, lowestShare } from './healthShare';
 import { aggressivePick, chosen, type ChosenIntent, type CombatIntent, defendIntent, scriptEntry } from './intents';
-import { enemyBlowDamage, enemyBlowRoll, enemyLanding } from './strikes';
+import { drawBlow, enemyAim, enemyBlowChange } from './strikes';
 import { allyVictim, playerVictim, type Victim } from './victims';
 
 export interface EnemyAbilityUse {
@@ -39,20 +40,16 @@ export interface EnemyAbilityUse {
   readonly enemy: EnemyInstance;
 }
 
-/** The one an enemy aims at, and the fight after the die that chose it. */
-export interface ChosenVictim {
-  readonly state: FightState;
-  readonly victim: Victim;
-}
-
 /** With a live companion a d4 decides, weighted by the stance; without one the player is the victim. */
-export const chooseVictim = (state: FightState): ChosenVictim => {
+const drawVictim = (state: FightState, rng: RngState): Drawn<Victim> => {
   const ally = liveAlly(state);
-  if (ally === undefined) return { state, victim: playerVictim };
-  const die = drawIn(state, (rng) => rollDie(rng, combatRules.allyTargetDie));
+  if (ally === undefined) return { state: rng, value: playerVictim };
+  const die = rollDie(rng, combatRules.allyTargetDie);
   const aimsAtAlly = die.value <= combatRules.allyTargetChances[state.combat.stance];
-  return { state: die.state, victim: aimsAtAlly ? allyVictim(ally) : playerVictim };
+  return { state: die.state, value: aimsAtAlly ? allyVictim(ally) : playerVictim };
 };
+
+export const chooseVictim = (state: FightState): FightDraw<Victim> => drawIn(state, (rng) => drawVictim(state, rng));
 
 const attackIntent: CombatIntent = { kind: 'attack', target: null };
 
@@ -81,12 +78,15 @@ export const enemyIntent = (state: FightState, enemy: EnemyInstance): ChosenInte
   }
 };
 
+/** The victim's die and the blow at that victim are drawn together. */
 export const enemyAttack = (story: Story, state: FightState, enemy: EnemyInstance): FightChange => {
-  const { state: aimed, victim } = chooseVictim(state);
-  const landing = enemyBlowRoll(story, aimed, enemy, victim);
-  if (!landing.landed) return landing;
-  const blow = { critical: landing.critical, dice: enemy.definition.damage, enemy, victim };
-  return thenFight(landing, (current) => enemyBlowDamage(story, current, blow));
+  const drawn = drawIn(state, (rng) => {
+    const victim = drawVictim(state, rng);
+    const aim = enemyAim(story, state, enemy, victim.value);
+    const blow = drawBlow(victim.state, aim, enemy.definition.damage);
+    return { state: blow.state, value: { blow: blow.value, enemy, victim: victim.value } };
+  });
+  return enemyBlowChange(story, drawn.state, drawn.value);
 };
 
 const conditionOnVictim = (story: Story, state: FightState, victim: Victim, actor: string, condition: string) =>
@@ -104,22 +104,18 @@ const abilityOnVictim = (
   { ability, enemy }: EnemyAbilityUse,
   victim: Victim,
 ): FightChange => {
-  const landing = enemyLanding(story, state, enemy, victim, ability.skill !== undefined);
-  if (!landing.landed) return landing;
-  const { critical } = landing;
-  return [
-    ...stepsFor(ability.damage, (dice) => (current) =>
-      enemyBlowDamage(story, current, { critical, dice, enemy, victim }),
-    ),
-    ...stepsFor(ability.appliesCondition, (condition) => (current) =>
-      conditionOnVictim(story, current, victim, enemy.name, condition),
-    ),
-  ].reduce<FightChange>(thenFight, landing);
+  const aim = ability.skill === undefined ? undefined : enemyAim(story, state, enemy, victim);
+  const { state: drawn, value: blow } = drawIn(state, (rng) => drawBlow(rng, aim, ability.damage));
+  const struck = enemyBlowChange(story, drawn, { blow, enemy, victim });
+  if (!blow.landed) return struck;
+  return stepsFor(ability.appliesCondition, (condition) => (current: FightState) =>
+    conditionOnVictim(story, current, victim, enemy.name, condition),
+  ).reduce(thenFight, struck);
 };
 
 /** The victim's die is drawn whenever there is a live companion, even when all of the side is struck. */
 const abilityAgainstPlayerSide = (story: Story, state: FightState, use: EnemyAbilityUse): FightChange => {
-  const { state: aimed, victim } = chooseVictim(state);
+  const { state: aimed, value: victim } = chooseVictim(state);
   const ally = liveAlly(state);
   const everyone = [playerVictim, ...(ally === undefined ? [] : [allyVictim(ally)])];
   return fightSteps(

@@ -38,9 +38,18 @@ const played = ({ events, result, start, state }: SeededFight) => ({
 
 // Each fight's every event and all it changed in the game: a change to how fights are computed must
 // leave every one of them as it is, and the snapshot shows where one that does not goes astray.
+const seeds = Array.from({ length: 16 }, (_, seed) => seed);
+
 describe('the carried story\'s fights, played from a seed', () => {
-  it.each(Array.from({ length: 16 }, (_, seed) => seed))('seed %i', (seed) => {
+  it.each(seeds)('seed %i', (seed) => {
     expect(played(playSeededFight(seed))).toMatchSnapshot();
+  });
+
+  it('leave the game state\'s keys in the order a save is written in', () => {
+    const reordered = seeds.map(playSeededFight).filter(({ start, state }) => {
+      return Object.keys(state).join() !== Object.keys(start).join();
+    });
+    expect(reordered).toEqual([]);
   });
 });
 

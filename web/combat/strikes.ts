@@ -1,9 +1,18 @@
+import type { GameEvent } from '../rules/events';
+import type { RngState } from '../rules/rng';
 import type { DiceNotation, Skill, Story } from '../story';
 import { type AttackRoll, attackRoll } from './attacks';
 import { attackRolledEvent } from './combatEvents';
 import { type Combatant, conditionPenalty, enemyDefence } from './combatants';
-import { type EnemyInstance, type FightChange, type FightState, thenFight, withFight } from './combatState';
-import { diceOf, drawIn, type FightDraw, rollDamage } from './dice';
+import {
+  type EnemyInstance,
+  type FightChange,
+  fightChange,
+  type FightState,
+  thenFight,
+  withFight,
+} from './combatState';
+import { diceOf, drawIn, type Drawn, rollDamage } from './dice';
 import { harmEnemy } from './harm';
 import { harmVictim, type Victim, victimDamageReduction, victimDefence, victimName } from './victims';
 
@@ -14,37 +23,40 @@ export interface Strike {
   readonly skill: Skill | undefined;
 }
 
-/** A blow's roll: its event and the fight after the draw, and whether the blow landed and how hard. */
-export interface Landing extends FightChange {
-  readonly critical: boolean;
-  readonly landed: boolean;
+/** How a blow is aimed: the roll's bonus against the defence. */
+export interface Aim {
+  readonly bonus: number;
+  readonly defence: number;
 }
 
-const unrolled = (state: FightState): Landing => ({ critical: false, events: [], landed: true, state });
+/** A blow's dice: its attack roll when it was aimed, and its damage when it landed with dice to roll. */
+export interface Blow {
+  readonly damage: number | undefined;
+  readonly landed: boolean;
+  readonly roll: AttackRoll | undefined;
+}
 
-/** A rolled blow is critical exactly when its tier is `critSuccess`. */
-const rolledLanding = ({ state, value: roll }: FightDraw<AttackRoll>, actor: string, target: string): Landing => ({
-  critical: roll.tier === 'critSuccess',
-  events: [attackRolledEvent(actor, roll, target)],
-  landed: roll.hit,
-  state,
-});
+/**
+ * The dice of one blow in the order they fall: the attack roll, then, once it lands, the damage, doubled
+ * on a critical. A blow without an aim lands without a roll. A blow is critical exactly when its tier
+ * is `critSuccess`.
+ */
+export const drawBlow = (rng: RngState, aim: Aim | undefined, damage: DiceNotation | undefined): Drawn<Blow> => {
+  const rolled = aim === undefined ? undefined : attackRoll(rng, aim.bonus, aim.defence);
+  const roll = rolled?.value;
+  const critical = roll?.tier === 'critSuccess';
+  const landed = roll?.hit ?? true;
+  const afterRoll = rolled?.state ?? rng;
+  if (!landed || damage === undefined) return { state: afterRoll, value: { damage: undefined, landed, roll } };
+  const dealt = rollDamage(afterRoll, diceOf(damage), critical);
+  return { state: dealt.state, value: { damage: dealt.value, landed, roll } };
+};
+
+const rollEvents = (roll: AttackRoll | undefined, actor: string, target: string): readonly GameEvent[] =>
+  roll === undefined ? [] : [attackRolledEvent(actor, roll, target)];
 
 /** Blows never deal less than 1. */
 const blowDamage = (rolled: number, reduction: number): number => Math.max(1, rolled - reduction);
-
-/** The advantage is added to this roll and used up, hit or miss. */
-const playerSideRoll = (
-  state: FightState,
-  attacker: Combatant,
-  skill: Skill | undefined,
-  target: EnemyInstance,
-): Landing => {
-  if (skill === undefined) return unrolled(state);
-  const bonus = attacker.skillBonus(skill) + state.combat.advantage;
-  const roll = drawIn(withFight(state, { advantage: 0 }), (rng) => attackRoll(rng, bonus, enemyDefence(target)));
-  return rolledLanding(roll, attacker.name, target.name);
-};
 
 export interface StrikeAt {
   readonly attacker: Combatant;
@@ -52,15 +64,18 @@ export interface StrikeAt {
   readonly target: EnemyInstance;
 }
 
-/** A blow that misses leaves only its roll; one that lands draws its damage at once. */
+/** The advantage is added to the roll and used up, hit or miss; the roll and the damage are drawn together. */
 export const strike = (story: Story, state: FightState, { attacker, strike: blow, target }: StrikeAt): FightChange => {
-  const landing = playerSideRoll(state, attacker, blow.skill, target);
-  if (!landing.landed) return landing;
-  return thenFight(landing, (current) => {
-    const damage = drawIn(current, (rng) => rollDamage(rng, diceOf(blow.dice), landing.critical));
-    const amount = blowDamage(damage.value + blow.bonusDamage, target.definition.armour);
-    return harmEnemy(story, damage.state, { actor: attacker.name, amount }, target);
-  });
+  const aim =
+    blow.skill === undefined
+      ? undefined
+      : { bonus: attacker.skillBonus(blow.skill) + state.combat.advantage, defence: enemyDefence(target) };
+  const ready = aim === undefined ? state : withFight(state, { advantage: 0 });
+  const { state: drawn, value } = drawIn(ready, (rng) => drawBlow(rng, aim, blow.dice));
+  const rolled = fightChange(drawn, rollEvents(value.roll, attacker.name, target.name));
+  if (value.damage === undefined) return rolled;
+  const amount = blowDamage(value.damage + blow.bonusDamage, target.definition.armour);
+  return thenFight(rolled, (current) => harmEnemy(story, current, { actor: attacker.name, amount }, target));
 };
 
 export interface WeaponStrikeAt {
@@ -79,35 +94,21 @@ export const weaponStrike = (
   strike(story, state, { attacker, strike: { bonusDamage: attacker.damageBonus(skill), dice, skill }, target });
 
 /** Enemies neither add nor use the advantage. */
-export const enemyBlowRoll = (story: Story, state: FightState, enemy: EnemyInstance, victim: Victim): Landing => {
-  const bonus = enemy.definition.attackBonus - conditionPenalty(story, enemy.conditions);
-  const defence = victimDefence(story, state, victim);
-  return rolledLanding(drawIn(state, (rng) => attackRoll(rng, bonus, defence)), enemy.name, victimName(state, victim));
-};
+export const enemyAim = (story: Story, state: FightState, enemy: EnemyInstance, victim: Victim): Aim => ({
+  bonus: enemy.definition.attackBonus - conditionPenalty(story, enemy.conditions),
+  defence: victimDefence(story, state, victim),
+});
 
-/** The enemy's roll, when its blow has a skill to roll with. */
-export const enemyLanding = (
-  story: Story,
-  state: FightState,
-  enemy: EnemyInstance,
-  victim: Victim,
-  rolled: boolean,
-): Landing => (rolled ? enemyBlowRoll(story, state, enemy, victim) : unrolled(state));
-
-export interface EnemyDamage {
-  readonly critical: boolean;
-  readonly dice: DiceNotation;
+export interface EnemyBlow {
+  readonly blow: Blow;
   readonly enemy: EnemyInstance;
   readonly victim: Victim;
 }
 
-/** Enemies add no damage bonus. */
-export const enemyBlowDamage = (
-  story: Story,
-  state: FightState,
-  { critical, dice, enemy, victim }: EnemyDamage,
-): FightChange => {
-  const damage = drawIn(state, (rng) => rollDamage(rng, diceOf(dice), critical));
-  const amount = blowDamage(damage.value, victimDamageReduction(story, damage.state, victim));
-  return harmVictim(damage.state, victim, { actor: enemy.name, amount });
+/** The roll of an enemy's drawn blow reported, then its damage dealt; enemies add no damage bonus. */
+export const enemyBlowChange = (story: Story, state: FightState, { blow, enemy, victim }: EnemyBlow): FightChange => {
+  const rolled = fightChange(state, rollEvents(blow.roll, enemy.name, victimName(state, victim)));
+  if (blow.damage === undefined) return rolled;
+  const amount = blowDamage(blow.damage, victimDamageReduction(story, state, victim));
+  return thenFight(rolled, (current) => harmVictim(current, victim, { actor: enemy.name, amount }));
 };
