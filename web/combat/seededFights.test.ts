@@ -3,8 +3,8 @@ import type { GameEvent } from '../rules/events';
 import type { GameState } from '../rules/gameState';
 import { testCondition } from '../rules/testFixtures';
 import type { AttackRoll } from './attacks';
-import { fightStory, testAbility, testEnemy, testScene } from './fightFixtures';
-import { playFight, playSeededFight, type SeededFight } from './seededFights';
+import { testAbility, testEnemy, testScene } from './fightFixtures';
+import { deckSoldierGame, playFight, playSeededFight, type SeededFight, seededFightStory } from './seededFights';
 
 const isRoll = (value: unknown): value is AttackRoll =>
   typeof value === 'object' && value !== null && 'natural' in value && 'tier' in value;
@@ -92,10 +92,11 @@ const mender = testEnemy({
   id: 'mender',
   name: 'Mender',
 });
-const foundryStory = fightStory({
-  enemies: [foreman, mender],
-  statusConditions: [...fightStory().statusConditions, slag],
-});
+const foundryStory = {
+  ...seededFightStory,
+  enemies: [...seededFightStory.enemies, foreman, mender],
+  statusConditions: [...seededFightStory.statusConditions, slag],
+};
 const foundryFloor = testScene({
   enemies: [{ enemy: 'foreman' }, { enemy: 'mender' }],
   tactics: [
@@ -106,7 +107,7 @@ const foundryFloor = testScene({
 
 describe('a fight with abilities and phases, played from a seed', () => {
   it('seed 3, the companion along', () => {
-    const fight = playFight(foundryStory, foundryFloor, 3, true);
+    const fight = playFight(foundryStory, foundryFloor, deckSoldierGame(3, true));
     // The fight still shows what it is here for; a snapshot written again would not say it no longer does.
     const types = new Set<string>(fight.events.map(({ type }) => type));
     const wanted = ['ability-used', 'phase-triggered', 'healed', 'combatant-condition'];
