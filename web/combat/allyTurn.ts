@@ -3,7 +3,6 @@ import { combatRules } from '../rules/rulesConstants';
 import type { Ability, Story } from '../story';
 import { abilityOnAlly, abilityOnPlayer, abilityStrikes } from './abilityEffects';
 import { expiryEvents, lingeringDamage, tickConditions } from './combatConditions';
-import { drawIn } from './dice';
 import { abilityUsedEvent, defendedEvent, lingeringActor } from './combatEvents';
 import { allyCombatant, allyWeapon } from './combatants';
 import {
@@ -23,6 +22,7 @@ import {
   updated,
   withAlly,
 } from './combatState';
+import { drawIn } from './dice';
 import { harmAlly } from './harm';
 import { isWounded, lowestShare } from './healthShare';
 import {

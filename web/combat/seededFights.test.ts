@@ -25,10 +25,10 @@ const eventLine = ({ type, ...fields }: GameEvent): string =>
   [type, ...Object.entries(fields).map(([key, value]) => `${key} ${fieldText(value)}`)].join(' | ');
 
 /** The parts of the game the fight left different, as they stand after it. */
-const changed = (start: GameState, end: GameState): Partial<GameState> =>
-  Object.fromEntries(
-    Object.entries(end).filter(([key, value]) => JSON.stringify(value) !== JSON.stringify(start[key as keyof GameState])),
-  );
+const changed = (start: GameState, end: GameState): Partial<GameState> => {
+  const before = (key: string) => JSON.stringify(start[key as keyof GameState]);
+  return Object.fromEntries(Object.entries(end).filter(([key, value]) => JSON.stringify(value) !== before(key)));
+};
 
 const played = ({ events, result, start, state }: SeededFight) => ({
   result,
@@ -82,7 +82,11 @@ const foreman = testEnemy({
       text: 'The foreman throws off his coat.{{#if flag:foreman_roused}} He means it now.{{/if}}',
       whenHealthBelowPercent: 60,
     },
-    { effects: [{ modifyFocus: 2 }], text: 'The foreman staggers, and you see an opening.', whenHealthBelowPercent: 30 },
+    {
+      effects: [{ modifyFocus: 2 }],
+      text: 'The foreman staggers, and you see an opening.',
+      whenHealthBelowPercent: 30,
+    },
   ],
 });
 const mender = testEnemy({
@@ -109,9 +113,12 @@ describe('a fight with abilities and phases, played from a seed', () => {
   it('seed 3, the companion along', () => {
     const fight = playFight(foundryStory, foundryFloor, deckSoldierGame(3, true));
     // The fight still shows what it is here for; a snapshot written again would not say it no longer does.
-    const types = new Set<string>(fight.events.map(({ type }) => type));
-    const wanted = ['ability-used', 'phase-triggered', 'healed', 'combatant-condition'];
-    expect(wanted.filter((type) => !types.has(type))).toEqual([]);
+    const { events } = fight;
+    expect({
+      foremanAbility: events.some((event) => event.type === 'ability-used' && event.actor === 'Foreman'),
+      menderHealing: events.some((event) => event.type === 'healed' && event.actor === 'Mender'),
+      phase: events.some((event) => event.type === 'phase-triggered'),
+    }).toEqual({ foremanAbility: true, menderHealing: true, phase: true });
     expect(played(fight)).toMatchSnapshot();
   });
 });

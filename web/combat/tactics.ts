@@ -96,9 +96,7 @@ export const tacticAction = (
   const resolved = resolveTactic(state, tactic, target);
   if (!resolved.ok) return resolved;
   const roll = drawIn(state, (rng) => attackRoll(rng, skillBonus(story, state, tactic.skill), tactic.dc));
-  const rolled = fightChange(roll.state, [
-    tacticRolledEvent(state.character.name, tactic.label, roll.value),
-  ]);
+  const rolled = fightChange(roll.state, [tacticRolledEvent(state.character.name, tactic.label, roll.value)]);
   if (!roll.value.hit) return turnTaken(rolled);
   return turnTaken(thenFight(rolled, (current) => resolved.outcome(current, roll.value.tier === 'critSuccess')));
 };
