@@ -154,6 +154,31 @@ export const withFight = (state: FightState, fight: Partial<CombatState>): Fight
   return combat === state.combat ? state : fightStateWith(state, combat, state.rng);
 };
 
+/**
+ * The fight at a new place in its order, which it reaches at the end of every turn; the record is
+ * written out field by field for the same reason as the game state, in the order every fight keeps.
+ */
+export const withTurn = (state: FightState, round: number, turn: number): FightState => {
+  const { combat } = state;
+  const moved: CombatState = {
+    advantage: combat.advantage,
+    ally: combat.ally,
+    canFlee: combat.canFlee,
+    canSurrender: combat.canSurrender,
+    enemies: combat.enemies,
+    focusTarget: combat.focusTarget,
+    order: combat.order,
+    orderGiven: combat.orderGiven,
+    playerDefending: combat.playerDefending,
+    round,
+    sceneId: combat.sceneId,
+    stance: combat.stance,
+    tactics: combat.tactics,
+    turn,
+  };
+  return fightStateWith(state, moved, state.rng);
+};
+
 /** The generator at a new position; the same position keeps the state itself. */
 export const withRng = (state: FightState, rng: RngState): FightState =>
   rng === state.rng ? state : fightStateWith(state, state.combat, rng);

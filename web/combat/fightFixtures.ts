@@ -106,10 +106,13 @@ export const allyIn = (story: Story, state: GameState, fields: Partial<CombatAll
 };
 
 /**
- * A game in the middle of a fight, at the player's turn. Unless given, the order is the player,
- * then the companion when there is one, then the enemies.
+ * A game in the middle of a fight, at the player's turn, its keys in the order the rules build them.
+ * Unless given, the order is the player, then the companion when there is one, then the enemies.
  */
-export const fightOf = (state: GameState, fight: Partial<CombatState> & Pick<CombatState, 'enemies'>): FightState => {
+export const fightOf = (
+  state: GameState,
+  { enemies, ...fight }: Partial<CombatState> & Pick<CombatState, 'enemies'>,
+): FightState => {
   const ally = fight.ally ?? null;
   return {
     ...state,
@@ -118,11 +121,12 @@ export const fightOf = (state: GameState, fight: Partial<CombatState> & Pick<Com
       ally,
       canFlee: true,
       canSurrender: true,
+      enemies,
       focusTarget: null,
       order: [
         { kind: 'player' },
         ...(ally === null ? [] : [{ kind: 'ally' } as const]),
-        ...fight.enemies.map((enemy) => ({ kind: 'enemy', id: enemy.id }) as const),
+        ...enemies.map((enemy) => ({ kind: 'enemy', id: enemy.id }) as const),
       ],
       orderGiven: false,
       playerDefending: false,

@@ -226,6 +226,8 @@ describe('advanceTurn', () => {
     const wrapped = advanceTurn(next.state);
     expect(wrapped.events).toEqual([{ round: 2, type: 'round-started' }]);
     expect(wrapped.state.combat).toMatchObject({ round: 2, turn: 0 });
+    // A save is written in the order the fight's keys stand in.
+    expect(Object.keys(wrapped.state.combat)).toEqual(Object.keys(state.combat));
   });
 });
 

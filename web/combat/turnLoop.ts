@@ -18,6 +18,7 @@ import {
   thenFight,
   updated,
   withFight,
+  withTurn,
 } from './combatState';
 import { drawIn } from './dice';
 import { enemyTurn } from './enemyTurn';
@@ -54,8 +55,8 @@ export const endCombat = (state: FightState, result: CombatResult, events: reado
 /** The fight moves on to the next entry of its order; each wrap of the order starts a new round. */
 export const advanceTurn = (state: FightState): FightChange => {
   const { order, round, turn } = state.combat;
-  if (turn + 1 < order.length) return fightChange(withFight(state, { turn: turn + 1 }));
-  return fightChange(withFight(state, { round: round + 1, turn: 0 }), [roundStartedEvent(round + 1)]);
+  if (turn + 1 < order.length) return fightChange(withTurn(state, round, turn + 1));
+  return fightChange(withTurn(state, round + 1, 0), [roundStartedEvent(round + 1)]);
 };
 
 /** The player may order again, the guard of a `defend` drops, and the player's conditions hurt. */
