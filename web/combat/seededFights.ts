@@ -22,16 +22,13 @@ const fights = allScenes(seededFightStory).flatMap(({ scene }) => (scene.type ==
  * road. She comes to each fight worn, at 22 health and 10 focus, short of a new game's full measure, so
  * that the tonics and the odd lost fight come into the pinned results.
  */
-const deckSoldier: GameState = (() => {
-  const character = recommendedCharacter(seededFightStory, {
-    backgroundId: 'deck_soldier',
-    gender: 'female',
-    name: 'Mara',
-    originId: 'ship_born',
-  });
-  const game = createGameState(seededFightStory, character, 0);
+const wornDeckSoldier = (story: Story): GameState => {
+  const choices = { backgroundId: 'deck_soldier', gender: 'female', name: 'Mara', originId: 'ship_born' } as const;
+  const game = createGameState(story, recommendedCharacter(story, choices), 0);
   return { ...game, focus: 10, health: 22, inventory: [...game.inventory, { item: 'tonic_vial', quantity: 2 }] };
-})();
+};
+
+const deckSoldier = wornDeckSoldier(seededFightStory);
 
 /** The deck-soldier's new game from the seed, her companion along when asked. */
 export const deckSoldierGame = (seed: number, withTamsin: boolean): GameState => {
