@@ -11,11 +11,11 @@ import {
   playerDefence,
   unarmedWeapon,
 } from './combatants';
-import { allyIn, carriedItems, enemyIn, fightOf, fightStory, gameWith, shaken, tamsinRook } from './fightFixtures';
+import { allyIn, enemyIn, fightOf, fightStory, gameWith, shaken, tamsinRook } from './fightFixtures';
 
 const staff = testItem({ id: 'staff', kind: 'weapon', slot: 'mainHand', weapon: { damage: '1d4', skill: 'mysticism' } });
 const helm = testItem({ armour: { damageReduction: 2, defence: 2 }, id: 'helm', kind: 'armour', slot: 'head' });
-const story = fightStory({ items: [...carriedItems, staff, helm] });
+const story = fightStory({ items: [...fightStory().items, staff, helm] });
 
 describe('the player as a combatant', () => {
   it.each([

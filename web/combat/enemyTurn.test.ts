@@ -203,7 +203,7 @@ describe('chooseVictim', () => {
     ['protect', 4, 'player'],
   ] as const)('under %s a d4 of %i aims at the %s', (stance, face, kind) => {
     const state = fight([instance('dock_thug')], { combat: { stance }, dice: [[4, face]], withTamsin: true });
-    expect(chooseVictim(state)).toMatchObject({ rng: { counter: state.rng.counter + 1 }, victim: { kind } });
+    expect(chooseVictim(state)).toMatchObject({ state: { rng: { counter: state.rng.counter + 1 } }, value: { kind } });
   });
 });
 

@@ -1,53 +1,40 @@
-// The carried story's eight fights, each played to its end by one fixed plan from a seed, for the fight
+// The carried story's fights, each played to its end from a seed by one fixed plan, for the fight
 // benchmark and for the test that pins their results.
 import type { GameState } from '../rules/gameState';
-import { testCharacter } from '../rules/testFixtures';
-import type { Tactic } from '../story';
+import { createGameState } from '../rules/newGame';
+import { recommendedCharacter } from '../rules/recommendedCharacter';
+import { createRng } from '../rules/rng';
+import type { CombatScene, Story } from '../story';
+import { allScenes, carriedStory } from '../story/carriedStoryFixture';
 import type { CombatAction } from './combatActions';
 import { liveAlly } from './combatState';
-import { fightStory, gameWith, suppressingFire, testScene } from './fightFixtures';
+import { withCompanionInParty } from './fightFixtures';
 import { startCombat } from './setup';
 import { type CombatProgress, performCombatAction } from './turnLoop';
 
-export const seededFightStory = fightStory();
+export const seededFightStory = carriedStory();
 
-const tactic = (id: string, skill: Tactic['skill'], dc: number, effect: Tactic['effect']): Tactic => ({
-  dc,
-  effect,
-  id,
-  label: id,
-  skill,
-});
-const shout = (dc: number) => tactic('shout', 'intimidation', dc, 'lowerMorale');
-const call = (dc: number) => tactic('call', 'persuasion', dc, 'lowerMorale');
-const disable = (id: string) => tactic(id, 'tinkering', 12, 'disableEnemy');
-const aim = tactic('aim', 'marksmanship', 10, 'grantAdvantage');
-const dress = tactic('dress', 'medicine', 10, 'healAlly');
+/** The story's fights in the order it tells them. */
+const fights = allScenes(seededFightStory).flatMap(({ scene }) => (scene.type === 'combat' ? [scene] : []));
 
-const boarders = { enemies: [{ enemy: 'krass_armsman', count: 2 }], tactics: [shout(13), disable('seal'), aim, dress] };
-const riot = {
-  enemies: [{ enemy: 'foundry_enforcer' }, { enemy: 'foundry_rioter', count: 2 }],
-  tactics: [shout(13), call(13), disable('seal'), dress],
+/**
+ * A new game of a deck-soldier of the ship-born on the recommended build, with two tonics bought for the
+ * road. She comes to each fight worn, at 22 health and 10 focus, short of a new game's full measure, so
+ * that the tonics and the odd lost fight come into the pinned results.
+ */
+const wornDeckSoldier = (story: Story): GameState => {
+  const choices = { backgroundId: 'deck_soldier', gender: 'female', name: 'Mara', originId: 'ship_born' } as const;
+  const game = createGameState(story, recommendedCharacter(story, choices), 0);
+  return { ...game, focus: 10, health: 22, inventory: [...game.inventory, { item: 'tonic_vial', quantity: 2 }] };
 };
 
-/** The story's eight fights: their enemies, whether flight is allowed, and their tactics. */
-const scenes = [
-  testScene({ enemies: [{ enemy: 'dock_thug', count: 2 }], tactics: [shout(12), disable('jam'), aim] }),
-  testScene({ enemies: [{ enemy: 'deck_striker', count: 3 }], tactics: [shout(12), call(12), aim] }),
-  testScene(boarders),
-  testScene({ enemies: [{ enemy: 'sump_ganger', count: 2 }], tactics: [shout(12), disable('dark'), aim, dress] }),
-  testScene(riot),
-  testScene(riot),
-  testScene(boarders),
-  testScene({ ...boarders, canFlee: false, flee: undefined }),
-];
+const deckSoldier = wornDeckSoldier(seededFightStory);
 
-/** A deck-soldier of the ship-born with her starting kit and two tonics. */
-const deckSoldier = testCharacter({
-  abilities: [suppressingFire],
-  attributes: { agility: 6, endurance: 6, insight: 4, intellect: 4, might: 6, presence: 5 },
-  skills: { ...testCharacter().skills, athletics: 2, marksmanship: 4, melee: 4, piloting: 1, survival: 2 },
-});
+/** The deck-soldier's new game from the seed, her companion along when asked. */
+export const deckSoldierGame = (seed: number, withTamsin: boolean): GameState => {
+  const game = { ...deckSoldier, rng: createRng(seed) };
+  return withTamsin ? withCompanionInParty(game, 'tamsin_rook') : game;
+};
 
 /**
  * The companion told to focus its fire first; then tonics when badly hurt, suppressing fire while there
@@ -68,27 +55,27 @@ const chooseAction = (state: GameState, turn: number): CombatAction => {
   return { type: 'attack', target };
 };
 
-/** The fight of the seed, with every event of it: its scene picked by the seed, the companion along on odd seeds. */
-export const playSeededFight = (seed: number): CombatProgress => {
-  const story = seededFightStory;
-  const scene = scenes[seed % scenes.length] ?? testScene();
-  const game = gameWith(
-    story,
-    {
-      character: deckSoldier,
-      equipment: { body: 'padded_coat', mainHand: 'arc_pistol' },
-      inventory: [{ item: 'tonic_vial', quantity: 2 }],
-      rng: { counter: 0, seed },
-    },
-    seed % 2 === 1,
-  );
-  let progress = startCombat(story, game, scene);
+/** A fight played to its end, and the game as it stood before the fight began. */
+export interface SeededFight extends CombatProgress {
+  readonly start: GameState;
+}
+
+/** The scene fought from the game given by the fixed plan, with every event of it. */
+export const playFight = (story: Story, scene: CombatScene, start: GameState): SeededFight => {
+  let progress = startCombat(story, start, scene);
   const events = [...progress.events];
   for (let turn = 0; progress.result === null; turn += 1) {
     const result = performCombatAction(story, progress.state, chooseAction(progress.state, turn));
-    if (!result.ok) throw new Error(`seed ${seed}: ${result.message}`);
+    if (!result.ok) throw new Error(`seed ${start.rng.seed}: ${result.message}`);
     events.push(...result.events);
     progress = result;
   }
-  return { ...progress, events };
+  return { ...progress, events, start };
+};
+
+/** The fight of the seed: the story's fights taken in turn, the companion along on odd seeds. */
+export const playSeededFight = (seed: number): SeededFight => {
+  const scene = fights[seed % fights.length];
+  if (scene === undefined) throw new Error('the carried story has no fight');
+  return playFight(seededFightStory, scene, deckSoldierGame(seed, seed % 2 === 1));
 };

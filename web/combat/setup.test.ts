@@ -109,15 +109,14 @@ describe('rollInitiative', () => {
     const state = gameWith(story, {}, true);
     const enemies = createEnemyInstances(story, testScene());
     // Seed 0 rolls 12, 5, 3 and 6: player 20, companion 16, thugs 6 and 9.
-    expect(rollInitiative(state, { ally: allyIn(story, state), enemies })).toEqual({
-      order: [
-        { kind: 'player' },
-        { kind: 'ally' },
-        { kind: 'enemy', id: 'dock_thug_2' },
-        { kind: 'enemy', id: 'dock_thug_1' },
-      ],
-      rng: { counter: 4, seed: 0 },
-    });
+    const rolled = rollInitiative(state, { ally: allyIn(story, state), enemies });
+    expect(rolled.order).toEqual([
+      { kind: 'player' },
+      { kind: 'ally' },
+      { kind: 'enemy', id: 'dock_thug_2' },
+      { kind: 'enemy', id: 'dock_thug_1' },
+    ]);
+    expect(rolled.state).toEqual({ ...state, rng: { counter: 4, seed: 0 } });
   });
 
   it('keeps the player before the companion before the enemies on equal totals', () => {
@@ -134,8 +133,8 @@ describe('rollInitiative', () => {
 
   it('draws one die for the player and one per enemy when there is no companion', () => {
     const state = gameWith(story);
-    const { rng } = rollInitiative(state, { ally: null, enemies: createEnemyInstances(story, testScene()) });
-    expect(rng.counter - state.rng.counter).toBe(3);
+    const rolled = rollInitiative(state, { ally: null, enemies: createEnemyInstances(story, testScene()) });
+    expect(drawsBetween(state, rolled.state)).toBe(3);
   });
 });
 

@@ -15,10 +15,12 @@ import {
   type FightChange,
   fightChange,
   type FightState,
-  type TurnEntry,
+  thenFight,
   updated,
   withFight,
+  withTurn,
 } from './combatState';
+import { drawIn } from './dice';
 import { enemyTurn } from './enemyTurn';
 import { harmPlayer } from './harm';
 import { playerAction } from './playerActions';
@@ -51,38 +53,17 @@ export const endCombat = (state: FightState, result: CombatResult, events: reado
   return { events: [...ended, restored], result, state: { ...state, combat: null, health } };
 };
 
-/** Where a fight stands in its order: the round, and the index of the entry whose turn it is. */
-export interface TurnPosition {
-  readonly round: number;
-  readonly turn: number;
-}
+/** The fight moves on to the next entry of its order; each wrap of the order starts a new round. */
+export const advanceTurn = (state: FightState): FightChange => {
+  const { order, round, turn } = state.combat;
+  if (turn + 1 < order.length) return fightChange(withTurn(state, round, turn + 1));
+  return fightChange(withTurn(state, round + 1, 0), [roundStartedEvent(round + 1)]);
+};
 
-export interface NextTurn {
-  readonly events: readonly GameEvent[];
-  readonly position: TurnPosition;
-}
-
-/**
- * Each wrap of the order starts a new round. Only the turn loop reads the position, so it is carried
- * from turn to turn and stored in the fight once, when the player's turn begins.
- */
-export const advanceTurn = (order: readonly TurnEntry[], { round, turn }: TurnPosition): NextTurn =>
-  turn + 1 < order.length
-    ? { events: [], position: { round, turn: turn + 1 } }
-    : { events: [roundStartedEvent(round + 1)], position: { round: round + 1, turn: 0 } };
-
-/**
- * The player may order again, the guard of a `defend` drops, and the player's conditions hurt. The fight
- * comes to stand at the player's turn.
- */
-const beginPlayerTurn = (story: Story, state: FightState, { round, turn }: TurnPosition): FightChange => {
-  const damage = lingeringDamage(story, state.conditions, state.rng);
-  const ready = withFight(updated(state, { rng: damage.state }), {
-    orderGiven: false,
-    playerDefending: false,
-    round,
-    turn,
-  });
+/** The player may order again, the guard of a `defend` drops, and the player's conditions hurt. */
+const beginPlayerTurn = (story: Story, state: FightState): FightChange => {
+  const damage = drawIn(state, (rng) => lingeringDamage(story, state.conditions, rng));
+  const ready = withFight(damage.state, { orderGiven: false, playerDefending: false });
   return damage.value > 0 ? harmPlayer(ready, { actor: lingeringActor, amount: damage.value }) : fightChange(ready);
 };
 
@@ -94,26 +75,21 @@ export const tickPlayerConditions = (state: FightState): FightState =>
  * Everyone after the player acts in order until the player's turn comes round again or the fight is
  * decided. The order always holds the player's entry, so the loop ends within one pass of it.
  */
-export const runTurns = (
-  story: Story,
-  state: FightState,
-  events: readonly GameEvent[],
-  position: TurnPosition = state.combat,
-): CombatProgress => {
+export const runTurns = (story: Story, state: FightState, events: readonly GameEvent[]): CombatProgress => {
   const decided = combatResultOf(state);
   if (decided !== null) return endCombat(state, decided, events);
-  const entry = state.combat.order[position.turn];
+  const entry = state.combat.order[state.combat.turn];
   // Nothing past the end of the order is ever played: the fight waits for the player instead.
   if (entry === undefined || entry.kind === 'player') {
-    const begun = beginPlayerTurn(story, state, position);
+    const begun = beginPlayerTurn(story, state);
     const result = combatResultOf(begun.state);
     const soFar = joinEvents(events, begun.events);
     if (result !== null) return endCombat(begun.state, result, soFar);
     return { events: soFar, result: null, state: begun.state };
   }
   const turn = entry.kind === 'ally' ? allyTurn(story, state) : enemyTurn(story, state, entry.id);
-  const next = advanceTurn(state.combat.order, position);
-  return runTurns(story, turn.state, joinEvents(joinEvents(events, turn.events), next.events), next.position);
+  const next = thenFight(turn, advanceTurn);
+  return runTurns(story, next.state, joinEvents(events, next.events));
 };
 
 /**
@@ -134,7 +110,6 @@ export const performCombatAction = (story: Story, state: GameState, action: Comb
   if (!acted.ok) return acted;
   if (acted.result !== null) return { ok: true, ...endCombat(acted.state, acted.result, acted.events) };
   if (!acted.endsTurn) return { ok: true, events: acted.events, result: null, state: acted.state };
-  const next = advanceTurn(acted.state.combat.order, acted.state.combat);
-  const ticked = tickPlayerConditions(acted.state);
-  return { ok: true, ...runTurns(story, ticked, joinEvents(acted.events, next.events), next.position) };
+  const next = advanceTurn(tickPlayerConditions(acted.state));
+  return { ok: true, ...runTurns(story, next.state, joinEvents(acted.events, next.events)) };
 };
