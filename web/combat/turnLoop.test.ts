@@ -44,8 +44,8 @@ const perform = (state: GameState, action: CombatAction) => {
   return result;
 };
 
-const rolling = (dice: readonly WantedDie[], game: Partial<GameState> = {}) =>
-  gameWith(story, { rng: rngRolling(dice), ...game });
+const rolling = (dice: readonly WantedDie[], game: Partial<GameState> = {}, withTamsin = false) =>
+  gameWith(story, { rng: rngRolling(dice), ...game }, withTamsin);
 
 const secondThug = (fields = {}) => thug({ id: 'dock_thug_2', name: 'Dock thug 2', ...fields });
 
@@ -112,6 +112,20 @@ describe('performCombatAction', () => {
     expect(result.events.at(-1)).toEqual({ amount: health, health, type: 'health-changed' });
     expect(result).toMatchObject({ result: 'lose', state: { combat: null, health } });
     expect(drawsBetween(state, result.state)).toBe(2);
+  });
+
+  // Tamsin's maximum is 25, so she comes to with 6; standing, she is left as she was.
+  it.each([
+    ['who fell gets up hurt', 0, [{ amount: 6, companion: 'tamsin_rook', health: 6, type: 'companion-healed' }], 6],
+    ['still standing is left as she was', 9, [], 9],
+  ])('ends a fight won with the companion, who %s', (_, health, told, after) => {
+    const game = rolling([[20, 15], [3, 3]], {}, true);
+    const hurt = { ...game, companions: { tamsin_rook: { ...game.companions.tamsin_rook!, health } } };
+    const state = fightOf(hurt, { ally: allyIn(story, hurt), enemies: [thug({ health: 3 })] });
+    const result = perform(state, { type: 'attack', target: 'dock_thug_1' });
+    expect(result.result).toBe('win');
+    expect(result.events.slice(result.events.findIndex(({ type }) => type === 'combat-ended') + 1)).toEqual(told);
+    expect(result.state.companions.tamsin_rook?.health).toBe(after);
   });
 
   it('returns at once from an order: no countdown, no other turn, no die', () => {

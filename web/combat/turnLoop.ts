@@ -1,5 +1,6 @@
 import { characterMaxima } from '../rules/derivedStats';
-import { type GameEvent, healthChangedEvent } from '../rules/events';
+import { companionHealedEvent, type GameEvent, healthChangedEvent } from '../rules/events';
+import { ownEntry } from '../rules/idMap';
 import type { GameState } from '../rules/gameState';
 import { joinEvents, type RuleFailure } from '../rules/ruleResult';
 import { combatRules } from '../rules/rulesConstants';
@@ -11,6 +12,7 @@ import { combatEndedEvent, lingeringActor, roundStartedEvent } from './combatEve
 import { damagedFightRefusal, notInCombatRefusal } from './combatRefusals';
 import {
   activeEnemies,
+  type CombatAlly,
   type CombatResult,
   type FightChange,
   fightChange,
@@ -40,17 +42,42 @@ export const combatResultOf = (state: FightState): CombatResult | null => {
   return activeEnemies(state.combat).length === 0 ? 'win' : null;
 };
 
+/** A quarter of a maximum, never less than 1: what anyone who fell comes to with once a fight is over. */
+const comingTo = (maximum: number): number => Math.max(1, Math.floor(maximum / combatRules.defeatHealthDivisor));
+
+/** A lost fight leaves the player a quarter of their maximum health, told so that later changes count on. */
+const playerComesTo = (state: GameState, result: CombatResult): { state: GameState; events: GameEvent[] } => {
+  if (result !== 'lose') return { events: [], state };
+  const health = comingTo(characterMaxima(state.character).health);
+  return { events: [healthChangedEvent(health - state.health, health)], state: { ...state, health } };
+};
+
 /**
- * Everything that lived only in the fight ends with it. A lost fight leaves the player a quarter of
- * their maximum health, never less than 1, and tells the health restored, so that the next change
- * of health the player reads counts on from it.
+ * A companion who fell gets up hurt once the fight is over, as the player does after a lost fight: a
+ * story that never heals her would otherwise have her walk through its scenes and lie down in every
+ * later fight.
  */
+const companionComesTo = (state: GameState, ally: CombatAlly | null): { state: GameState; events: GameEvent[] } => {
+  const companion = ally === null ? undefined : ownEntry(state.companions, ally.id);
+  if (ally === null || companion === undefined || companion.status === 'dead' || companion.health > 0) {
+    return { events: [], state };
+  }
+  const health = comingTo(companion.maxHealth);
+  return {
+    events: [companionHealedEvent(health, ally.id, health)],
+    state: { ...state, companions: { ...state.companions, [ally.id]: { ...companion, health } } },
+  };
+};
+
+/** Everything that lived only in the fight ends with it; whoever fell comes to, and the game says so. */
 export const endCombat = (state: FightState, result: CombatResult, events: readonly GameEvent[]): CombatProgress => {
-  const ended = [...events, combatEndedEvent(result)];
-  if (result !== 'lose') return { events: ended, result, state: { ...state, combat: null } };
-  const health = Math.max(1, Math.floor(characterMaxima(state.character).health / combatRules.defeatHealthDivisor));
-  const restored = healthChangedEvent(health - state.health, health);
-  return { events: [...ended, restored], result, state: { ...state, combat: null, health } };
+  const player = playerComesTo({ ...state, combat: null }, result);
+  const companion = companionComesTo(player.state, state.combat.ally);
+  return {
+    events: [...events, combatEndedEvent(result), ...player.events, ...companion.events],
+    result,
+    state: companion.state,
+  };
 };
 
 /** The fight moves on to the next entry of its order; each wrap of the order starts a new round. */
