@@ -1840,8 +1840,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch4_audit_foreclose', { flags: ['foreclosed'] }, choose('Tell him the foreclosure rests on a lie')),
     scene: 'ch4_audit_confess',
-    without: ['water plant'],
-    with: ['borrowed from Krass against the charter; and the bonds'],
+    without: ['water plant', 'borrowed from Krass against the charter'],
+    with: ["pledged to Krass under the governor's hand; and the bonds of people who never signed it"],
   },
   {
     name: 'Tamsin going to a brother she has not found does not claim to know his chest',
@@ -2391,8 +2391,8 @@ const cases: readonly ProseCase[] = [
     name: 'the hands paid by name are not heard arguing about pay',
     play: () => from('ch4_crew', { flags: ['crew_done'] }, choose('Pay them from the reserve purse')),
     scene: 'ch4_eve',
-    without: ['argue about pay'],
-    with: ['The mess hatch is never quite quiet tonight'],
+    without: ['argue about pay', 'The mess hatch is never quite quiet tonight'],
+    with: ['The mess hatch has not been quiet all day'],
   },
   {
     name: 'Tamsin\'s instruments are not laid out twice in the order she always uses',
@@ -2554,8 +2554,8 @@ const cases: readonly ProseCase[] = [
         choose('Let the auditor rule'),
       ),
     scene: 'ending_honest_ledger',
-    without: ["Tamsin signs on as ship's medic"],
-    with: ["Tamsin stays on as the Quarter Day's medic"],
+    without: ["Tamsin signs on as ship's medic", "Tamsin stays on as the Quarter Day's medic"],
+    with: ["Tamsin sails back to Halver as the Quarter Day's medic"],
   },
   {
     name: 'a medic aboard since Halver looks for her brother from the rail, and the promise about his bond lands too',
@@ -2877,8 +2877,13 @@ const cases: readonly ProseCase[] = [
     name: 'a rest after sleeping the clock round is a doze, not the ache going out of the shoulders',
     play: () => from('ch4_eve', {}, choose('Doze an hour in your bunk before the hearing')),
     scene: 'ch4_eve',
-    without: ['Sleep a watch', 'the ache has gone out of your shoulders', 'The hour you dozed in your bunk'],
-    with: ['You have had your hour in the bunk with your boots on'],
+    without: [
+      'Sleep a watch',
+      'the ache has gone out of your shoulders',
+      'The hour you dozed in your bunk',
+      'You have had your hour in the bunk with your boots on',
+    ],
+    with: ['You are rested from your hour in the bunk.'],
   },
   {
     name: 'Tamsin on the lock stair has been back to the brother she found, while the factor slept',
@@ -2999,8 +3004,12 @@ const cases: readonly ProseCase[] = [
     name: 'the crew in the hall have come to see the factor, not wages already paid',
     play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
-    without: ['what a promise of wages is worth', 'arms folded, to see how their factor comes out of it'],
-    with: ['what Thane finds tonight decides whether the House pays anybody'],
+    without: [
+      'what a promise of wages is worth',
+      'arms folded, to see how their factor comes out of it',
+      'decides whether the House pays anybody',
+    ],
+    with: ['they have a stake in what Thane finds tonight, and have come to hear it'],
   },
   {
     name: 'with Tamsin in the party she follows the factor into the hall, however the two of them stand',
@@ -3013,8 +3022,13 @@ const cases: readonly ProseCase[] = [
     name: 'the original lien in the factor\'s case promises no reveal the lock then refuses',
     play: () => from('ch4_krass_move', { flags: ['got_lien'], items: ['krass_lien'] }),
     scene: 'ch4_krass_move',
-    without: ['does not know that yet', 'too little of Krass', "you would need the original lien, Krass's own mark"],
-    with: ['by itself it proves only the debt', 'you would need the original of the lien, something worse'],
+    without: [
+      'does not know that yet',
+      'too little of Krass',
+      "you would need the original lien, Krass's own mark",
+      'something worse',
+    ],
+    with: ['by itself it proves only the debt', 'you would need five things: the original of the lien'],
   },
   {
     name: 'the Krass repayments are laid out from the lien, whatever the forged ledger now calls them',
@@ -3374,8 +3388,14 @@ const cases: readonly ProseCase[] = [
         { flags: ['crew_done', 'captain_done', 'books_done', 'thane_trimmed', 'rested_eve', 'told_crew_truth'] },
       ),
     scene: 'ch4_eve',
-    without: ['the bell has not rung yet', 'you can hear the hands talking low', 'Before the second bell there is'],
-    with: ['has taken the edge off the day', 'The mess hatch is never quite quiet tonight'],
+    without: [
+      'the bell has not rung yet',
+      'you can hear the hands talking low',
+      'Before the second bell there is',
+      'has taken the edge off the day',
+      'quiet tonight',
+    ],
+    with: ['You are rested from your hour in the bunk.', 'The mess hatch has not been quiet all day'],
   },
   {
     name: 'the advocate at a burnt-book hearing is named as Krass\'s, with what his lien would have taken',
@@ -3466,8 +3486,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     ['promised_wages', 'wages_paid'],
-    ['paid in full, late', 'worth the wait', 'Gil says your word held'],
-    'The crew have every mark of the pay you gave them your word on, and Gil counts it twice in front of you.',
+    ['paid in full, late', 'worth the wait', 'Gil says your word held', 'Gil counts it twice'],
+    'Your word to the crew on their pay is kept to the last mark, and Gil makes sure every hand knows whose word',
   ),
   ending('ending_honest_ledger', ['navigator_promised'], [], 'Ilse Morrow draws her share of the collection'),
   ending(
@@ -3557,8 +3577,12 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_burnt_book',
     ['promised_wages', 'wages_paid'],
-    ['The crew are paid what you promised them', "comes out of the House's pocket in the end"],
-    "The crew's pay, which you gave them your word on, is charged to the House",
+    [
+      'The crew are paid what you promised them',
+      "comes out of the House's pocket in the end",
+      'is charged to the House',
+    ],
+    "The crew's pay, which you gave them your word on, is written into the Skerrow loss with the rest",
   ),
   ending('ending_burnt_book', ['captain_confessed'], [], "Captain Brask's manifests are filed"),
   ending('ending_struck_from_the_roll', ['captain_confessed'], [], 'Captain Brask, you hear, lost the Quarter Day'),
@@ -4817,10 +4841,239 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch4_krass_move', { flags: ['got_lien', 'saw_second_discrepancy'], items: ['krass_lien'] }),
     scene: 'ch4_krass_move',
-    without: ["Krass's toll receipt is among your papers", 'You know what his advances have cost the colony'],
-    with: [
-      'enough to hear it all. The original is in your case. You know the water-plant money was never spent.',
+    without: [
+      "Krass's toll receipt is among your papers",
+      'You know what his advances have cost the colony',
+      'enough to hear it all.',
     ],
+    with: [
+      'than a factor usually earns. The original is in your case. You know the water-plant money was never spent.',
+    ],
+  },
+  // Whole games, round 2: chapter 4
+  {
+    name: 'the confession at the hearing argues from the lien on the cloth, and from the advances only when known',
+    play: () =>
+      from(
+        'ch4_audit_foreclose',
+        { flags: ['foreclosed', 'saw_krass_debt'] },
+        choose('Tell him the foreclosure rests on a lie'),
+      ),
+    scene: 'ch4_audit_confess',
+    without: ['where the arrears really went'],
+    with: [
+      "You tell him what the advocate's paper on the cloth means",
+      "the governor's hand, and the foundry's running money borrowed from him against them, quarter by quarter;",
+    ],
+  },
+  {
+    name: 'the auditor refusing the confession holds the factor to the form, not to a governor never met',
+    play: () =>
+      from(
+        'ch4_audit_foreclose',
+        { flags: ['foreclosed'], seed: 4 },
+        choose('Tell him the foreclosure rests on a lie'),
+        roll('failure'),
+      ),
+    scene: 'ch4_audit_confess',
+    without: ['the governor at your elbow', 'With the ledger open'],
+    with: ['"On the House\'s own form, with the arrears in front of you.'],
+  },
+  {
+    name: 'a crew paid from the purse in the mess is not paid again in the honest ending',
+    play: () =>
+      from(
+        'ch4_crew',
+        { flags: ['promised_wages', 'restructured'] },
+        choose('Pay them from the reserve purse'),
+        choose('Walk up to the hearing hall'),
+        choose('Go in and take your seat at the table'),
+        choose('Let the auditor rule'),
+      ),
+    scene: 'ending_honest_ledger',
+    without: ['The crew have every mark', 'Gil counts it twice in front of you'],
+    with: ['Your word to the crew on their pay is kept to the last mark'],
+  },
+  ending(
+    'ending_fair_price',
+    ['wages_paid'],
+    ['are paid, with a bonus'],
+    'The crew of the Quarter Day have their bonus too, and drink your health at Halver',
+  ),
+  {
+    name: 'Tamsin, who walked into the hall after the foreclosure, does not forget it in the ending',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['foreclosed'], party: ['tamsin_rook'], seed: 1 },
+        choose('Go in; Tamsin comes up the stair behind you to hear the finding'),
+        choose('Let the auditor rule'),
+        choose('Tell him the foreclosure rests on a lie'),
+        roll('success'),
+      ),
+    scene: 'ending_honest_ledger',
+    without: ['tells you when you are wrong'],
+    with: [
+      "Tamsin sails back to Halver as the Quarter Day's medic. Half her pay goes down the Reach to Corwin",
+      'She does not forget whose name stood at the foot of the foreclosure, for all the green line through it.',
+    ],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['tamsin_stays', 'tamsin_done'],
+    [],
+    "Tamsin sails back to Halver as the Quarter Day's medic and stays on after, and tells you when you are wrong.",
+  ),
+  ending(
+    'ending_honest_ledger',
+    ['tamsin_stays', 'lied_to_tamsin', 'promised_spare'],
+    [],
+    'Corwin every quarter, and she never once asks what became of the writ that was to set him free.',
+  ),
+  ending(
+    'ending_honest_ledger',
+    ['tamsin_leaves', 'lied_to_tamsin', 'promised_spare', 'corwin_saved'],
+    [],
+    'writes monthly, mostly about supplies, and never about the writ that was to set Corwin free.',
+  ),
+  ending(
+    'ending_fair_price',
+    ['foreclosed', 'tamsin_stays', 'lied_to_tamsin', 'promised_spare'],
+    [],
+    'without collecting her pay, or asking what became of the writ that was to set Corwin free.',
+  ),
+  ending(
+    'ending_burnt_book',
+    ['burnt_ledger', 'got_lien'],
+    [],
+    "The original, from Harrow's study, goes into a drawer of your new desk, and nobody ever asks you for it.",
+  ),
+  {
+    name: 'the lock on turning Krass\'s paper names each thing it needs, so what is missing can be read off',
+    play: () => from('ch4_krass_move', { flags: ['krass_paid_passage'] }),
+    scene: 'ch4_krass_move',
+    without: ["something worse with Krass's mark on it", 'figures from the book to lay beside them'],
+    with: [
+      "the original of the lien, the copy Harrow kept; a receipt in Krass's own hand for a toll he took on a",
+      "good standing with the Exchequer; and more of Thane's trust than a factor usually earns. Krass's toll receipt",
+    ],
+  },
+  {
+    name: 'the people the factor names as witnesses speak to the figures before the honest finding',
+    play: () =>
+      from(
+        'ch4_audit_doubts',
+        { flags: ['restructured', 'told_colony'] },
+        choose('Put the whole truth in front of him'),
+      ),
+    scene: 'ending_honest_ledger',
+    without: [],
+    with: [
+      'Thane turns to the benches and asks whether anyone there will speak to the figures. People do',
+      'More than one of them says that you came to the shift bell and told them what was in their water.',
+    ],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['restructured', 'restructured_poorly'],
+    ['The terms are not pretty'],
+    'Nobody in the supper room believed these terms when they signed them, and Thane does not pretend to',
+  ),
+  {
+    name: 'Krass\'s prints from before the cut are quoted for what he is owed, not by folios that no longer match',
+    play: () => from('ch4_krass_move', { flags: ['krass_has_copy', 'thane_trimmed'] }),
+    scene: 'ch4_krass_move',
+    without: ['folio by folio'],
+    with: ['quotes from them what his principal is owed, quarter by quarter'],
+  },
+  {
+    name: 'Tamsin on the front bench after the door fight holds whether she fell in it or not',
+    play: () =>
+      from('ch4_hall_fight', { flags: ['krass_enemy', 'tamsin_stays'], party: ['tamsin_rook'] }, foughtTo('win')),
+    scene: 'ch4_krass_move',
+    without: [],
+    with: ['her bag between her boots, whatever the door cost her put away for later, watching Thane'],
+  },
+  {
+    name: 'Tamsin after a lost door fight is on her feet and sees to the factor before her bag',
+    play: () =>
+      from('ch4_hall_fight', { flags: ['krass_enemy', 'tamsin_stays'], party: ['tamsin_rook'] }, foughtTo('lose')),
+    scene: 'ch4_hall_lose',
+    without: [],
+    with: [
+      'Tamsin looks you over the way she looks over a deck hand after a fall, and only then goes to find her bag.',
+    ],
+  },
+  {
+    name: 'Tamsin on the lock stair after the furnace fight holds whether she fell on its floor or not',
+    play: () => from('ch4_tamsin', { flags: ['burnt_ledger'], party: ['tamsin_rook'] }),
+    scene: 'ch4_tamsin',
+    without: ['her eyes are red from it, or from something'],
+    with: ['she holds herself like someone who took her share of the knocks on its floor'],
+  },
+  {
+    name: 'the evening hub first met in the afternoon watch does not call it tonight',
+    play: () => from('ch4_eve', {}),
+    scene: 'ch4_eve',
+    without: ['tonight', 'burns late'],
+    with: ["The mess hatch has not been quiet all day, and a lamp burns under the captain's door."],
+  },
+  {
+    name: 'the doze read again on a later return to the evening hub is a standing state',
+    play: () =>
+      from(
+        'ch4_eve',
+        {},
+        choose('Doze an hour in your bunk before the hearing'),
+        choose("Knock at the captain's door"),
+        choose('Tell her to keep it to herself'),
+      ),
+    scene: 'ch4_eve',
+    without: ['You have had your hour in the bunk with your boots on'],
+    with: ['You are rested from your hour in the bunk. There is still time before the second bell'],
+  },
+  {
+    name: 'the journal of the truth told in the mess says only what was told there',
+    play: () => from('ch4_crew', {}, choose('Tell them the truth: the House may not pay')),
+    scene: 'ch4_crew',
+    without: ['by the second bell the auditor had heard it too'],
+    with: ['I told the crew the House might not pay them. Gil thanked me for it, which was worse than shouting.'],
+  },
+  {
+    name: 'the Quarter Day going out without the factor is seen in the prose the journal tells it from',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger'], reputation: { house_vantholt: -1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: [],
+    with: [
+      'It only feels like one, from the lock stair, watching the Quarter Day go out without you.',
+      'I watched the Quarter Day go out of the lock without me.',
+    ],
+  },
+  {
+    name: 'the door fight won holds whether the armsmen fell or ran',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('win')),
+    scene: 'ch4_hall_fight',
+    without: ['whatever is left of the two armsmen'],
+    with: ['the doorway is clear, and nobody in grey canvas stands between you and the table'],
+  },
+  {
+    name: 'the door fight lost holds whether an armsman fell or ran before the factor did',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('lose')),
+    scene: 'ch4_hall_lose',
+    without: ['The armsmen have gone back to the wall'],
+    with: ['Whoever of the armsmen is still on his feet has gone back to the wall as if a bell had rung.'],
+  },
+  {
+    name: 'the door fight given up holds when only one armsman is left to take the case',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('surrender')),
+    scene: 'ch4_hall_fight',
+    without: ['The nearer armsman takes your case'],
+    with: ['You open your hands. An armsman takes your case'],
   },
 ];
 
