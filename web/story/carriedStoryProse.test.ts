@@ -5030,7 +5030,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_sump_brother', { flags: ['saw_sump'], party: ['tamsin_rook'] }),
     scene: 'ch3_sump_brother',
     without: ['until the fever breaks'],
-    with: ['Call Tamsin to the cot, and hold the lamp', 'Tamsin. Look, her hands have stopped."'],
+    with: ['Call Tamsin to the cot, and hold the lamp', 'Tamsin, look at her hands. The fever is going."'],
   },
   {
     name: 'the sump after Brae\'s cot tells the fever broken in prose, not only in the journal',
