@@ -370,7 +370,7 @@ const nightAtBraesCot = (): Played =>
   from(
     'ch3_sump_brother',
     { flags: ['saw_sump', 'met_governor'] },
-    choose('Sit up with her through what is left of the day'),
+    choose('Sit up with her yourself, and give the day to it'),
     roll('success'),
     choose('Leave the sump for good and climb back up'),
   );
@@ -394,6 +394,20 @@ const won = (scene: string, flags: readonly string[], before: string, after: str
   scene,
   without: [before],
   with: [after],
+});
+
+/** How a fight ended, told so that it holds whoever on either side fled or fell on the way to the end. */
+const ended = (
+  scene: string,
+  result: CombatResult,
+  without: readonly string[],
+  instead: readonly string[],
+): ProseCase => ({
+  name: `the ${result} at ${scene} holds whoever fled or fell, and ends where the next scene begins`,
+  play: () => from(scene, {}, foughtTo(result)),
+  scene,
+  without,
+  with: instead,
 });
 
 /** The doubting auditor hears the whole truth once the standing gives the factor a witness he believes. */
@@ -2067,8 +2081,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose('Fill a vial from the cistern')),
     scene: 'ch3_sump_poison',
-    without: ['A woman fills two buckets and carries them away'],
-    with: ['Women come down with buckets'],
+    without: ['A woman fills two buckets and carries them away', 'Women come down with buckets'],
+    with: ['closes again behind every bucket'],
   },
   {
     name: 'the vial of cistern water is not promised to an auditor who never asks for it',
@@ -2119,7 +2133,7 @@ const cases: readonly ProseCase[] = [
   {
     name: 'Brae\'s cot takes the rest of the day, not the one night before the hearing',
     play: () =>
-      from('ch3_sump_brother', { flags: ['saw_sump'] }, choose('Sit up with her through what is left of the day')),
+      from('ch3_sump_brother', { flags: ['saw_sump'] }, choose('Sit up with her yourself, and give the day to it')),
     scene: 'ch3_sump_treat',
     without: ['the one night you have before the hearing'],
     with: ['the hours you might have slept'],
@@ -2130,7 +2144,7 @@ const cases: readonly ProseCase[] = [
       from(
         'ch3_sump_brother',
         { flags: ['saw_sump'] },
-        choose('Sit up with her through what is left of the day'),
+        choose('Sit up with her yourself, and give the day to it'),
         roll('success'),
       ),
     scene: 'ch3_sump_treat',
@@ -2224,8 +2238,12 @@ const cases: readonly ProseCase[] = [
     name: 'the armsmen who lifted the mattress fight in the cell they stepped into',
     play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
     scene: 'ch3_agents_fight',
-    without: ['one at each end of the guest corridor', 'stand in your guest cell'],
-    with: ['there are two Krass armsmen in your guest cell'],
+    without: [
+      'one at each end of the guest corridor',
+      'stand in your guest cell',
+      'there are two Krass armsmen in your guest cell',
+    ],
+    with: ['Your guest cell is a small room for a fight', 'one with his back to the door'],
   },
   {
     name: 'the hearing is summoned for the evening it is held in',
@@ -2295,8 +2313,8 @@ const cases: readonly ProseCase[] = [
     name: 'sitting up with Brae is offered as the rest of the day it takes',
     play: () => from('ch3_sump_brother', { flags: ['saw_sump'] }),
     scene: 'ch3_sump_brother',
-    without: ['Let me look at her'],
-    with: ['Sit up with her through what is left of the day'],
+    without: ['Let me look at her', 'Sit up with her through what is left of the day'],
+    with: ['Sit up with her yourself, and give the day to it'],
   },
   {
     name: 'Brother Aske is named at Brae\'s cot, with Wren beside it when she came home',
@@ -2309,8 +2327,12 @@ const cases: readonly ProseCase[] = [
     name: 'the governor at the restructure table is introduced to a factor who never called on him',
     play: () => from('ch3_restructure_check', {}),
     scene: 'ch3_restructure_check',
-    without: ['the lamps turned up: Harrow', 'the governor, Pell Harrow, at one end of the table'],
-    with: ['At one end sits Governor Pell Harrow himself, a big soft man in a good coat'],
+    without: [
+      'the lamps turned up: Harrow',
+      'the governor, Pell Harrow, at one end of the table',
+      'a big soft man in a good coat',
+    ],
+    with: ['At one end sits Governor Pell Harrow himself, with his glass'],
   },
   {
     name: 'Harrow\'s confession leaves out the water-plant money the factor has seen in the book',
@@ -2589,8 +2611,12 @@ const cases: readonly ProseCase[] = [
     name: 'after the day is slept away, the gallery does not call spent the hours it still offers',
     play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Sleep in the guest cell until the lamps are lit')),
     scene: 'ch3_hub',
-    without: ['whatever hours you had to spare today are spent', 'whatever is left to do at Skerrow, you will'],
-    with: ['whatever is left to do at Skerrow you will do by lamplight', 'Walk the foundry floor'],
+    without: [
+      'whatever hours you had to spare today are spent',
+      'whatever is left to do at Skerrow, you will',
+      'you will do by lamplight',
+    ],
+    with: ['The day is gone: the gallery lamps are lit for the night shift. The governor', 'Walk the foundry floor'],
   },
   {
     name: 'the stopped foundry is not a crowd frozen looking up at the door after the day is slept away',
@@ -2749,7 +2775,7 @@ const cases: readonly ProseCase[] = [
       from(
         'ch3_sump_brother',
         { flags: ['saw_sump', 'wren_hidden'] },
-        choose('Sit up with her through what is left of the day'),
+        choose('Sit up with her yourself, and give the day to it'),
       ),
     scene: 'ch3_sump_treat',
     without: [],
@@ -3283,8 +3309,8 @@ const cases: readonly ProseCase[] = [
     name: 'Wren is found in the sump, come down by her own drain as she said, whichever way the factor came',
     play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }),
     scene: 'ch3_sump',
-    without: ['Wren came down with you', 'who came down by her old drain'],
-    with: ['Wren is at home down here, known to every face'],
+    without: ['Wren came down with you', 'who came down by her old drain', 'Wren is at home down here'],
+    with: ['Wren met you at the foot of the way down, as she said she would. She is at home down here, known to every'],
   },
   {
     name: 'keeping the water quiet sounds like a bad book, whether or not the governor was ever called on',
@@ -3654,7 +3680,10 @@ const cases: readonly ProseCase[] = [
   won('ch2_boarders', ['krass_enemy'], 'The second armsman goes back', 'The cargo lock is yours again'),
   won('ch3_sump_fight', [], 'The second ganger goes down', 'the passage between the pipes is empty'),
   won('ch3_riot', [], 'The enforcer goes down the stair', 'the stairhead is clear'),
-  won('ch3_burn_riot', [], 'The enforcer goes down, and the two old men', 'the enforcer is nowhere to be seen'),
+  {
+    ...won('ch3_burn_riot', [], 'The enforcer goes down, and the two old men', 'the crush has closed over the'),
+    without: ['The enforcer goes down, and the two old men', 'the enforcer is nowhere to be seen'],
+  },
   won('ch3_agents_fight', [], 'The second armsman goes down', 'the corridor is yours'),
   won('ch4_hall_fight', ['krass_enemy'], 'The second armsman goes down', 'the doorway is clear'),
   witnessing('a colony that trusts the factor', { reputation: { skerrow_colonists: 5 } }),
@@ -3988,8 +4017,8 @@ const cases: readonly ProseCase[] = [
     name: 'the steward answers whatever the factor promises her on the stair',
     play: () => from('ch3_steward_press', {}),
     scene: 'ch3_steward_press',
-    without: [],
-    with: ['Whatever you answer her, she will take it with the same small nod'],
+    without: ['Whatever you answer her, she will take it with the same small nod'],
+    with: ['She waits for your answer with her thumb still on the ring.'],
   },
   {
     name: 'Harrow over the fish answers a House that will take it from the bonds',
@@ -4002,29 +4031,29 @@ const cases: readonly ProseCase[] = [
     name: 'Harrow after the clause answers a warning or silence with the decanter',
     play: () => from('ch3_governor_lien', {}),
     scene: 'ch3_governor_lien',
-    without: [],
-    with: ['the decanter is all the answer you will get.'],
+    without: ['the decanter is all the answer you will get.'],
+    with: ['he has said enough for one dinner, and he is done with you.'],
   },
   {
     name: 'Harrow drinks to whatever the factor answers about his friends',
     play: () => from('ch3_governor_want', {}),
     scene: 'ch3_governor_want',
-    without: [],
-    with: ['ready to drink to your answer, whatever it is, and to remember it'],
+    without: ['ready to drink to your answer, whatever it is, and to remember it'],
+    with: ['He lifts his glass an inch and waits for your answer with it there.'],
   },
   {
     name: 'the pour shift answers a coat from the gallery in silence',
     play: () => from('ch3_foundry_workers', {}),
     scene: 'ch3_foundry_workers',
-    without: [],
-    with: ['in silence, and then back to the moulds'],
+    without: ['in silence, and then back to the moulds'],
+    with: ['waiting to hear what it will cost them.'],
   },
   {
     name: 'Corwin takes whatever the House answers back down the line',
     play: () => from('ch3_foundry_corwin', {}),
     scene: 'ch3_foundry_corwin',
-    without: [],
-    with: ['ready to carry it back down the line to the shift, whatever it is'],
+    without: ['ready to carry it back down the line to the shift, whatever it is'],
+    with: ["He waits for the House's answer with his weight on the pour-hook."],
   },
   {
     name: 'Tamsin told there is no time answers by not letting go of her brother',
@@ -4044,8 +4073,8 @@ const cases: readonly ProseCase[] = [
     name: 'Brae\'s fever broken by Tamsin is seen done, not only written in the journal',
     play: () => from('ch3_sump_brother', { flags: ['saw_sump'], party: ['tamsin_rook'] }),
     scene: 'ch3_sump_brother',
-    without: ['Ask Tamsin to see to her'],
-    with: ['Hold the lamp while Tamsin sees to her'],
+    without: ['Ask Tamsin to see to her', 'Hold the lamp while Tamsin sees to her'],
+    with: ['Call Tamsin to the cot, and hold the lamp while she sees to Brae'],
   },
   {
     name: 'the truth told in the mess is answered where the factor goes next',
@@ -4124,8 +4153,11 @@ const cases: readonly ProseCase[] = [
     name: 'Corwin Rook is named in the prose of a burning before a standing line names him',
     play: () => from('ch3_burn', {}, choose('Feed it to the furnace in front of the shift')),
     scene: 'ch3_burn_do',
-    without: ['somebody runs to tell Corwin Rook, who speaks for the pour shift'],
-    with: ["the name you hear shouted loudest is Corwin Rook's: he speaks for the pour shift"],
+    without: [
+      'somebody runs to tell Corwin Rook, who speaks for the pour shift',
+      "the name you hear shouted loudest is Corwin Rook's: he speaks for the pour shift",
+    ],
+    with: ['the shift takes up a name that is not yours but one of their own, Corwin Rook'],
   },
   {
     name: 'a crew whose strike was broken by a speech is not said to carry the marks of it',
@@ -4552,9 +4584,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Sleep in the guest cell until the lamps are lit')),
     scene: 'ch3_hub',
     without: [],
-    with: [
-      'you will do by lamplight. The governor\'s gallery runs the length',
-    ],
+    with: ['The day is gone: the gallery lamps are lit for the night shift. The governor\'s gallery runs above'],
   },
   {
     name: 'a day sat away at Brae\'s cot is gone when the factor climbs back to the gallery',
@@ -4562,7 +4592,7 @@ const cases: readonly ProseCase[] = [
       from(
         'ch3_sump_brother',
         { flags: ['met_governor', 'saw_sump'], seed: 7 },
-        choose('Sit up with her through what is left of the day'),
+        choose('Sit up with her yourself, and give the day to it'),
         roll('failure'),
         choose('Leave the sump for good and climb back up'),
       ),
@@ -4581,10 +4611,10 @@ const cases: readonly ProseCase[] = [
     name: 'Tamsin seeing to Brae is a choice that says what it does and a word to her',
     play: () => from('ch3_sump_brother', { flags: ['saw_sump'], party: ['tamsin_rook'] }),
     scene: 'ch3_sump_brother',
-    without: [],
+    without: ['Hold the lamp while Tamsin sees to her, until the fever breaks'],
     with: [
-      'Hold the lamp while Tamsin sees to her, until the fever breaks',
-      '"Tamsin. Show me where you want the light."',
+      'Call Tamsin to the cot, and hold the lamp while she sees to Brae',
+      '"Tamsin. Show me where you want the light.',
     ],
   },
   {
@@ -4679,18 +4709,19 @@ const cases: readonly ProseCase[] = [
     name: 'the armsmen after a restructure come to the guest cell late that night, with the factor in it',
     play: () => from('ch3_restructure_check', { flags: ['krass_enemy'], seed: 1 }, roll('success')),
     scene: 'ch3_agents_fight',
-    without: ['Two Krass armsmen in grey canvas and breastplates stand in your guest cell'],
-    with: [
+    without: [
+      'Two Krass armsmen in grey canvas and breastplates stand in your guest cell',
       'Late that night there are two Krass armsmen in your guest cell',
       'and you and the ledger are in it with them',
     ],
+    with: ['Your guest cell is a small room for a fight, and this late at night'],
   },
   {
     name: 'Tamsin, who fights at the factor\'s side in the guest cell, is placed there',
     play: () => from('ch3_agents_fight', { flags: ['quiet_done'], party: ['tamsin_rook'] }),
     scene: 'ch3_agents_fight',
-    without: [],
-    with: ['So is Tamsin, who was sitting up with you over the book'],
+    without: ['So is Tamsin, who was sitting up with you over the book'],
+    with: ['Tamsin was sitting up with you over the book'],
   },
   {
     name: 'Tamsin at the factor\'s shoulder when the foreclosure is read is still there when the stair fills',
@@ -5074,6 +5105,315 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_hall_fight',
     without: ['The nearer armsman takes your case'],
     with: ['You open your hands. An armsman takes your case'],
+  },
+  // Whole games, round 2: chapter 3
+  {
+    name: 'the gallery met again is a glance, not its first description again',
+    play: () => from('ch3_governor_plead', { flags: ['met_governor'] }, choose('Leave him to his wine')),
+    scene: 'ch3_hub',
+    without: ['a brass rail over forty feet of hot air', 'Off it open his supper room'],
+    with: ["The governor's gallery runs above the foundry hall, a brass rail over the heat"],
+  },
+  {
+    name: 'the guest cell on the governor\'s gallery is named at the lock, where the porters take the case up to it',
+    play: () => from('ch3_dock', {}),
+    scene: 'ch3_dock',
+    without: [],
+    with: ["Porters are already lifting your case to carry it up to a guest cell on the governor's gallery."],
+  },
+  {
+    name: 'the sump met again from the cisterns is a glance, not its first description again',
+    play: () =>
+      from('ch3_sump', { flags: ['saw_sump'] }, choose('Follow the pipes to the cisterns'), choose('Go back')),
+    scene: 'ch3_sump',
+    without: ['where the pipes end: hammocks', 'Everything down here runs to the cisterns'],
+    with: ["The sump is Skerrow's lowest ring: hammocks slung three deep between the pipes"],
+  },
+  {
+    name: 'the cisterns met again after the vial are one sentence, not their first description again',
+    play: () =>
+      from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose('Fill a vial from the cistern')),
+    scene: 'ch3_sump_poison',
+    without: ['fine as the skin on cooling milk', 'their charcoal caked and cracked'],
+    with: ['The cisterns are three round tanks under one lamp on a chain'],
+  },
+  {
+    name: 'Aske\'s sick-room met again is short, not its first description again',
+    play: () =>
+      from(
+        'ch3_sump',
+        { flags: ['saw_sump'] },
+        choose("Look in at Brother Aske's sick-room"),
+        choose('Leave her to Aske'),
+        choose("Look in at Brother Aske's sick-room"),
+      ),
+    scene: 'ch3_sump_brother',
+    without: ['with the shelves taken out and cots put in', 'forearms as thin as a'],
+    with: ["Brother Aske's sick-room is a storeroom with cots where the shelves were"],
+  },
+  {
+    name: 'the foundry floor is not entered for the first time by a factor who spoke from its bond-board',
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'told_colony', 'sump_decided'] }, choose('Walk the foundry floor')),
+    scene: 'ch3_foundry',
+    without: ['The stair lets you out onto the foundry floor'],
+    with: ['Down on the floor the heat lies on your chest like a hand'],
+  },
+  {
+    name: 'the men who knocked and lifted the mattress are not met arriving in the cell a second time',
+    play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
+    scene: 'ch3_agents_fight',
+    without: ['Late that night there are two Krass armsmen in your guest cell'],
+    with: ['Two Krass armsmen in grey canvas and breastplates hold it now, one with his back to the door'],
+  },
+  {
+    name: 'the shift cheers a Corwin the factor has met without his being introduced again or sent for',
+    play: () =>
+      from('ch3_burn', { flags: ['met_corwin', 'saw_corwin'] }, choose('Feed it to the furnace in front of the shift')),
+    scene: 'ch3_burn_do',
+    without: ['he speaks for the pour shift', 'somebody runs to fetch him'],
+    with: ['one of their own, Corwin Rook, Corwin Rook, as if he had done it himself.'],
+  },
+  {
+    name: 'the name cheered at the burning reaches a Corwin on a cot in the sump, and his sister beside the factor',
+    play: () =>
+      from(
+        'ch3_burn',
+        { flags: ['met_corwin', 'corwin_saved', 'quiet_done'], party: ['tamsin_rook'] },
+        choose('Feed it to the furnace in front of the shift'),
+      ),
+    scene: 'ch3_burn_do',
+    without: [],
+    with: [
+      "He is on a cot in Brother Aske's sick-room tonight",
+      "Beside you Tamsin hears her brother's name go up with the sparks",
+    ],
+  },
+  {
+    name: 'the governor who dined the factor is not described again at the restructure table',
+    play: () => from('ch3_restructure_check', { flags: ['met_governor'] }),
+    scene: 'ch3_restructure_check',
+    without: ['gone shiny at the cuffs'],
+    with: ['At one end sits Governor Pell Harrow himself, with his glass; at the other'],
+  },
+  {
+    name: 'Tamsin\'s turning away is told with her brother\'s eyes, not dropped into his speech',
+    play: () => from('ch3_foundry_corwin', { flags: ['met_tamsin', 'tamsin_turned_away'] }),
+    scene: 'ch3_foundry_corwin',
+    without: ['At a berth board in Halver Tamsin asked you'],
+    with: [
+      'none of her patience. At Halver Tamsin asked you for a berth to Skerrow, to come to him, and she did not ' +
+        'sail with you. "House," he says',
+    ],
+  },
+  {
+    name: 'the auditor\'s nod at the lock is told once, to a factor of any calling',
+    play: () => from('ch3_dock', { flags: ['thane_flattered', 'thane_saw_everything'] }),
+    scene: 'ch3_dock',
+    without: ['you have no idea what else he has not forgotten', "one reader's to another"],
+    with: [
+      'He has not forgotten who read his appeals, and the nod is no deeper for it. Every page of the book under ' +
+        'your arm has been through his hands.',
+    ],
+  },
+  {
+    name: 'a deck-soldier asks the governor\'s clerk as someone who answers to a master, not as a clerk',
+    play: () =>
+      from(
+        'ch3_study',
+        { background: 'deck_soldier', flags: ['met_governor'] },
+        choose("Ask his clerk to fetch the governor's papers for the auditor"),
+      ),
+    scene: 'ch3_study_ask',
+    without: ['as one clerk to another'],
+    with: ['speak to him plainly, as one who also answers to a master'],
+  },
+  {
+    name: 'the steward\'s answer on the stair is heard in what the factor says back to her',
+    play: () => from('ch3_steward_press', {}),
+    scene: 'ch3_steward_press',
+    without: [],
+    with: ['Yes, Steward, I mean it. Lead on."', 'I know what it could cost you. He will still want to hear it."'],
+  },
+  {
+    name: 'Tamsin told there is no time answers, and is answered',
+    play: () => from('ch3_foundry_corwin_tamsin', { party: ['tamsin_rook'] }),
+    scene: 'ch3_foundry_corwin_tamsin',
+    without: [],
+    with: ['There is no time for this before the hearing. ... I know. Let go of him. After the hearing."'],
+  },
+  {
+    name: 'the drain Wren told of is found open from the gallery',
+    play: () =>
+      from('ch3_sump_way', { flags: ['met_governor', 'wren_hidden'] }, choose('Find the drain Wren told you about')),
+    scene: 'ch3_hub',
+    without: [],
+    with: ["Behind the slag heap the grating of Wren's drain stands open, the way she left it for you."],
+  },
+  {
+    name: 'the pour shift told the House will deal fairly answers with its silence, and the factor hears it',
+    play: () => from('ch3_foundry_workers', {}),
+    scene: 'ch3_foundry_workers',
+    without: [],
+    with: ['You have my word on it. ... Nobody? Then hold me to it."'],
+  },
+  {
+    name: 'Harrow, turned to his painting after the clause, is warned to his back',
+    play: () => from('ch3_governor_lien', { flags: ['met_governor'] }),
+    scene: 'ch3_governor_lien',
+    without: [],
+    with: ['"The auditor will find that clause, Governor, whether you look at me or not.'],
+  },
+  {
+    name: 'Harrow\'s glass, lifted for the factor\'s answer, is answered',
+    play: () => from('ch3_governor_want', { flags: ['met_governor'] }),
+    scene: 'ch3_governor_want',
+    without: [],
+    with: ['Governor, I will. ... To the books, then."', 'Drink if you like. It will not change the books."'],
+  },
+  {
+    name: 'Corwin answers the House\'s word, and is answered',
+    play: () => from('ch3_foundry_corwin', {}),
+    scene: 'ch3_foundry_corwin',
+    without: [],
+    with: ['Yes, in writing, if you want it."', 'I know you have heard that before. You have not heard it from me."'],
+  },
+  {
+    name: 'Tamsin is called to Brae\'s cot, and the fever is seen to break under the lamp',
+    play: () => from('ch3_sump_brother', { flags: ['saw_sump'], party: ['tamsin_rook'] }),
+    scene: 'ch3_sump_brother',
+    without: ['until the fever breaks'],
+    with: ['Call Tamsin to the cot, and hold the lamp', 'Tamsin, look at her hands. The fever is going."'],
+  },
+  {
+    name: 'the sump after Brae\'s cot tells the fever broken in prose, not only in the journal',
+    play: () =>
+      from(
+        'ch3_sump_brother',
+        { flags: ['saw_sump'], party: ['tamsin_rook'] },
+        choose('Call Tamsin to the cot, and hold the lamp'),
+      ),
+    scene: 'ch3_sump',
+    without: [],
+    with: ["The fever has let her go, and Brae's hands lie quieter on the blanket now."],
+  },
+  {
+    name: 'Tamsin goes down into the sump with the factor',
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'sump_access', 'quiet_done'], party: ['tamsin_rook'] },
+        choose('Go down into the sump'),
+      ),
+    scene: 'ch3_sump',
+    without: [],
+    with: ['Tamsin came down with you, and the sump remembers her from when she was a girl.'],
+  },
+  {
+    name: 'the day gone is the lock on sitting up with Brae, not Aske sitting up while Tamsin is offered',
+    play: () => from('ch3_sump_brother', { flags: ['saw_sump', 'rested_here'], party: ['tamsin_rook'] }),
+    scene: 'ch3_sump_brother',
+    without: ['Aske is sitting up with her himself tonight', 'through what is left of the day'],
+    with: [
+      'Sit up with her yourself, and give the day to it',
+      'The day is gone, and the hours you have left before morning belong to the book.',
+    ],
+  },
+  {
+    name: 'the lock on the water does not deny what a stowaway told the factor',
+    play: () => from('ch3_governor', { flags: ['wren_hidden'] }),
+    scene: 'ch3_governor',
+    without: ['You know too little about the water yet'],
+    with: [
+      'Nobody on Skerrow has told you anything about the water yet, and you have not seen its sick for yourself',
+      "A stowaway's word about her sister's shakes would not hold him.",
+    ],
+  },
+  {
+    name: 'Wren meets the factor in the sump, as she said she would',
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'sump_access', 'wren_hidden'] }, choose('Go down into the sump')),
+    scene: 'ch3_sump',
+    without: [],
+    with: ['Wren met you at the foot of the way down, as she said she would.'],
+  },
+  {
+    name: 'a factor who bought no knife digs out the lime with what the plant left',
+    play: () =>
+      from(
+        'ch3_sump_poison',
+        { background: 'envoy', flags: ['saw_sump', 'knows_sump_poisoned'] },
+        choose('Try to clear the filter beds'),
+      ),
+    scene: 'ch3_sump_fix',
+    without: ['You take out your knife'],
+    with: ["You take a rusted bar from the plant's own tool rack and start on the lime."],
+  },
+  {
+    name: 'the lime that beats the factor beats a factor with an iron bar, not a knife',
+    play: () =>
+      from(
+        'ch3_sump_poison',
+        { background: 'deck_soldier', flags: ['saw_sump', 'knows_sump_poisoned'], seed: 4 },
+        choose('Try to clear the filter beds'),
+        roll('failure'),
+      ),
+    scene: 'ch3_sump_fix',
+    without: ['with a knife'],
+    with: ['more than one factor with an iron bar can see in an hour'],
+  },
+  ended('ch3_riot', 'win', ['the enforcer gone back down the stair'], [
+    'on their feet or carried',
+    'You take the ledger back along the gallery to your guest cell.',
+  ]),
+  ended('ch3_riot', 'lose', ['A pour-hook takes your legs'], [
+    'A hook or a baton takes your legs',
+    'You carry it back to your guest cell.',
+  ]),
+  ended('ch3_riot', 'flee', [], ['You go along the gallery to your guest cell.']),
+  ended('ch3_riot', 'surrender', ['The hook-men stop'], [
+    'Whoever is still swinging at you stops',
+    'you go back along the gallery to your guest cell',
+  ]),
+  ended('ch3_sump_fight', 'surrender', ['They argue about it'], ['There is an argument about it']),
+  ended('ch3_agents_fight', 'flee', ['before either of them turns'], ['before anyone can stop you']),
+  ended('ch3_agents_fight', 'surrender', ['says the taller'], ['"Sensible," says the nearer armsman']),
+  ended('ch3_burn_riot', 'win', [], ['when the floor has emptied you climb the stair to your guest cell']),
+  ended('ch3_burn_riot', 'lose', [], ['two of the pour shift walk you up the stair to your guest cell']),
+  ended('ch3_burn_riot', 'flee', [], ['you climb the back stair to your guest cell']),
+  ended(
+    'ch3_burn_riot',
+    'surrender',
+    ['The enforcer has nothing to take you for'],
+    ['The crush carries off the old men and their hooks, standing or fallen', 'Later you climb the stair to your guest'],
+  ),
+  {
+    name: 'the armsmen left to copy the ledger are Krass\'s men, however many of them are standing',
+    play: () => from('ch3_agents_fight', {}, foughtTo('lose')),
+    scene: 'ch3_agents_lose',
+    without: ['They go about it like clerks'],
+    with: ["Krass's men go about it like clerks"],
+  },
+  {
+    name: 'the foreclosure is signed at the governor\'s table and heard from the gallery rail, pen in hand',
+    play: () => from('ch3_foreclose', {}, choose('Sign the foreclosure')),
+    scene: 'ch3_foreclose_do',
+    without: ['the one person in the hall holding a pen'],
+    with: ["You sign at the governor's table.", 'You hear it from the gallery rail with the pen still in your hand'],
+  },
+  {
+    name: 'the journal quotes Corwin on the post as he said it',
+    play: () => from('ch3_foundry_workers', {}, choose('Ask for Rook')),
+    scene: 'ch3_foundry_corwin',
+    without: ["the governor stopped the bonded's post"],
+    with: ['He says their post was stopped two months ago, when they started writing home about the sump water.'],
+  },
+  {
+    name: 'the fight in the guest cell does not leave out a companion at the factor\'s side',
+    play: () => from('ch3_agents_fight', { party: ['tamsin_rook'] }),
+    scene: 'ch3_agents_fight',
+    without: ['and you and the ledger are in it with them'],
+    with: ['Your guest cell is a small room for a fight'],
   },
 ];
 
