@@ -3715,7 +3715,9 @@ const cases: readonly ProseCase[] = [
       'hammers on the paint-store door',
       'the stowaway out of hold two, the Skerrow girl Brask has locked in the paint store',
     ],
-    with: ['the girl from hold two, whom Brask has locked in the paint store until the ship docks, hammers on its door'],
+    with: [
+      'the girl from hold two, whom Brask has locked in the paint store until the ship docks, hammers on its door',
+    ],
   },
   {
     name: "the shoal passage run from Krass's cutter is told as the ship comes in",
@@ -4240,7 +4242,10 @@ const cases: readonly ProseCase[] = [
         choose('Take her to the captain'),
       ),
     scene: 'ch2_ship',
-    without: ['a Skerrow girl of twelve, is locked', 'Brask has the stowaway out of hold two, a Skerrow girl of twelve'],
+    without: [
+      'a Skerrow girl of twelve, is locked',
+      'Brask has the stowaway out of hold two, a Skerrow girl of twelve',
+    ],
     with: ['Brask has the girl from hold two, a Skerrow child, locked in the paint store'],
   },
   {
@@ -5015,7 +5020,9 @@ const cases: readonly ProseCase[] = [
       from('ch2_ship', { flags: ['thane_bribed'] }, choose('Spend the day over the books with the auditor')),
     scene: 'ch2_thane',
     without: ['"I think we have an arrangement, Auditor."'],
-    with: ['Skerrow for the books, then, as you say, and today for the weather: I never knew the Reach had so much of it."'],
+    with: [
+      'Skerrow for the books, then, as you say, and today for the weather: I never knew the Reach had so much of it."',
+    ],
   },
   {
     name: 'a crew paid at Halver stops the winches over the quench-salt, and says so',
