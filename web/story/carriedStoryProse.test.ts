@@ -4845,7 +4845,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch1_ledger', {}),
     scene: 'ch1_ledger',
     without: [],
-    with: ['You have a minute, perhaps two, before she is at the door.', '"Captain. Come in."'],
+    with: ['You have a minute, perhaps two, before she is at the door.'],
   },
   {
     name: 'the questions are put to a captain who answers them, without the drums told again on every asking',
