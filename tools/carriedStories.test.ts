@@ -79,6 +79,13 @@ describe('carriedStories', () => {
     }
   });
 
+  it('reads only the files the format uses, so a note beside the story that does not parse is no fault', async () => {
+    const files = { 'chapter-1.yaml': JSON.stringify(chapter), 'notes.yaml': 'id: one\nid: two\n', 'story.yaml': headerText };
+    const expected = validateStory({ chapters: [{ data: chapter, file: 'chapter-1.yaml' }], story: header });
+
+    expect(expected.ok && [expected.story]).toStrictEqual(await exported(await buildStories('noted', files)));
+  });
+
   it("fails the build on a file that is not valid YAML, naming the file and the parser's message", async () => {
     const build = buildStories('unparsed', { 'chapter-1.yaml': 'id: one\nid: two\n', 'story.yaml': headerText });
     await expect(build).rejects.toThrow(`${folderPath('unparsed')}/chapter-1.yaml: Map keys must be unique`);

@@ -13,11 +13,20 @@ const resolvedModule = `\0${carriedStoriesModule}`;
 // The loader is the page's own TypeScript, so it is run through Vite rather than bundled into its configuration.
 const documentLoaderFile = fileURLToPath(new URL('../web/story/documentLoader.ts', import.meta.url));
 
-/** Every YAML file in the folder and the folders below it, keyed by its path from the working folder. */
+const loadDocumentLoader = async () =>
+  (await runnerImport<typeof DocumentLoader>(documentLoaderFile, { configFile: false })).module;
+
+/**
+ * The files the story format uses in the folder and the folders below it, each parsed and keyed by its path
+ * from the working folder; anything else in a story folder, such as a writer's notes, is never read.
+ */
 const readDocuments = async (folder: string): Promise<DocumentLoader.StoryDocuments> => {
+  const loader = await loadDocumentLoader();
   const names = (await readdir(folder, { recursive: true })).filter((name) => name.endsWith('.yaml'));
   const paths = names.map((name) => relative(process.cwd(), join(folder, name)));
-  return Object.fromEntries(await Promise.all(paths.map(async (path) => [path, await readDocument(path)])));
+  const folders = loader.groupStoryFiles(Object.fromEntries(paths.map((path) => [path, path])));
+  const used = folders.flatMap((files) => loader.usedStoryFiles(files).map(([path]) => path));
+  return Object.fromEntries(await Promise.all(used.map(async (path) => [path, await readDocument(path)])));
 };
 
 /**
@@ -25,7 +34,7 @@ const readDocuments = async (folder: string): Promise<DocumentLoader.StoryDocume
  * loader would leave a story out, this refuses them all with every diagnostic, each naming its folder.
  */
 export const validatedStories = async (documents: DocumentLoader.StoryDocuments): Promise<Story[]> => {
-  const { module: loader } = await runnerImport<typeof DocumentLoader>(documentLoaderFile, { configFile: false });
+  const loader = await loadDocumentLoader();
   const folders = loader.validateStoryDocuments(documents);
   const lines = folders.flatMap(({ folder, result }) =>
     result.ok ? [] : result.diagnostics.map(({ location, message }) => `${folder}: ${location}: ${message}`),
