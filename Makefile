@@ -9,7 +9,7 @@ PAGE := dist/index.html
 # Everything the page's build reads, tests aside; the folders too, so that a
 # file taken away also counts as a change.
 PAGE_INPUTS := $(shell find web stories ! -name '*.test.ts') \
-	tools/yamlDocuments.ts tools/carriedStories.ts vite.config.ts tsconfig.json package-lock.json
+	tools/carriedStories.ts vite.config.ts tsconfig.json package-lock.json
 
 setup:
 	@scripts/setup

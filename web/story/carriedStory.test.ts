@@ -1,3 +1,4 @@
+import carriedStories from 'virtual:carried-stories';
 import { describe, expect, it } from 'vitest';
 import { buildCharacter } from '../rules/characterBuilding';
 import type { GameState } from '../rules/gameState';
@@ -5,10 +6,9 @@ import { createGameState } from '../rules/newGame';
 import { recommendedCharacter } from '../rules/recommendedCharacter';
 import { renderText } from '../rules/templating';
 import type { Scene, SceneType } from './chapter';
-import { allScenes, carriedResult, carriedStory, reachableFrom } from './carriedStoryFixture';
+import { allScenes, carriedStory, reachableFrom } from './carriedStoryFixture';
 import { storyEffectKeys, type StoryEffect, type StoryEffectArguments, type StoryEffectKey } from './effects';
 import type { Enemy } from './enemy';
-import { loadStories } from './loader';
 import { requirementKeys, type Bounds, type Requirement } from './requirements';
 import { effectListsOf, outcomesOf, textsOf, withSchedules } from './sceneParts';
 import { findScene, type Story } from './story';
@@ -142,11 +142,9 @@ const sorted = (values: readonly string[]) => [...values].sort();
 const unique = (values: readonly string[]) => sorted([...new Set(values)]);
 
 describe('the carried story', () => {
-  it('loads as the only story, without a diagnostic', () => {
-    expect(carriedResult.ok ? [] : carriedResult.diagnostics).toEqual([]);
-    const stories = loadStories();
-    expect(stories.map(({ id }) => id)).toEqual(['charter-in-arrears']);
-    const [story] = stories;
+  it('is the only story the build step carries', () => {
+    expect(carriedStories.map(({ id }) => id)).toEqual(['charter-in-arrears']);
+    const [story] = carriedStories;
     expect({
       chapters: story?.chapters.map(({ number }) => number),
       companions: story?.companions.length,
