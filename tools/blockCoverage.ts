@@ -3,9 +3,10 @@
 // journal shows it, or a narrated passage.
 import type { GameState } from '../web/rules/gameState';
 import { ownEntry } from '../web/rules/idMap';
-import { type FlagBlock, flagBlocksIn, renderText } from '../web/rules/templating';
+import type { FlagBlock } from '../web/rules/flagBlocks';
+import { renderText } from '../web/rules/templating';
 import { type Scene, scenesOf, type Story } from '../web/story';
-import { journalEntriesOf, outcomesOf, textsOf } from '../web/story/sceneParts';
+import { flagBlocksIn, journalEntriesOf, outcomesOf, textsOf } from '../web/story/sceneParts';
 
 /** A flag block where it stands: the scene, the text's place in it, and its order among the text's blocks. */
 export interface PlacedBlock {

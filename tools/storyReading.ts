@@ -18,10 +18,10 @@ import {
 } from '../web/rules/randomPlay';
 import { recommendedCharacter } from '../web/rules/recommendedCharacter';
 import { startGame } from '../web/rules/sceneEngine';
-import { flagsTestedIn, renderText } from '../web/rules/templating';
+import { renderText } from '../web/rules/templating';
 import { genderIds } from '../web/rules/words';
 import { findScene, type Scene, scenesOf, type Story } from '../web/story';
-import { journalEntriesOf, textsOf } from '../web/story/sceneParts';
+import { flagBlocksIn, journalEntriesOf, textsOf } from '../web/story/sceneParts';
 import { type BlockCoverage, blockCoverageOf, markNarrated, markShown, unshownBlocks } from './blockCoverage';
 import {
   countTaken,
@@ -89,7 +89,9 @@ const readerOf = (story: Story): Reader => ({
   asked: new Map(
     scenesOf(story).map((scene) => [
       scene.id,
-      new Set([...textsOf(scene), ...journalEntriesOf(scene)].flatMap(([, text]) => flagsTestedIn(text))),
+      new Set(
+        [...textsOf(scene), ...journalEntriesOf(scene)].flatMap(([, text]) => flagBlocksIn(text).map(({ flag }) => flag)),
+      ),
     ]),
   ),
   journalPlaces: journalPlacesOf(story),

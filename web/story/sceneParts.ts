@@ -1,5 +1,6 @@
 // What a scene is made of, walked the same way by everything that reads a story whole rather than plays it: its
-// outcomes, its effect lists, its ways out.
+// outcomes, its effect lists, its ways out, its texts and their flag blocks.
+import { type FlagBlock, parseFlagBlocks } from '../rules/flagBlocks';
 import type { Outcome, Scene } from './chapter';
 import type { StoryEffect } from './effects';
 
@@ -93,3 +94,7 @@ export const journalEntriesOf = (scene: Scene): [string, string][] =>
       'addJournal' in effect ? [[`${place} journal`, effect.addJournal]] : [],
     ),
   );
+
+/** Every flag block of the text, in the order they open. */
+export const flagBlocksIn = (text: string): readonly FlagBlock[] =>
+  parseFlagBlocks(text).pieces.flatMap((piece) => (typeof piece === 'string' ? [] : [piece.block]));
