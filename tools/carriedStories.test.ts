@@ -2,9 +2,9 @@ import { mkdir, mkdtemp, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { chapterFixture, choiceSceneFixture, headerFixture, problemsOf } from '../web/story/storyFixtures';
 import type { Story } from '../web/story/story';
 import { validateStory } from '../web/story/validation';
+import { chapterFixture, choiceSceneFixture, headerFixture, problemsOf } from '../web/testing/storyFixtures';
 import { carriedStories, carriedStoriesModule, valueModule } from './carriedStories';
 import { buildEntry, exported } from './moduleBuild';
 

@@ -7,9 +7,9 @@
 import carriedStories from 'virtual:carried-stories';
 import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { summaryPronouns } from '../web/game/characterCreation';
-import { type ActionPicker, uniformly, walker } from '../web/rules/randomPlay';
 import { genderIds } from '../web/rules/words';
 import { type EndingScene, scenesOf, type Story } from '../web/story';
+import { type ActionPicker, uniformly, walker } from '../web/testing/randomPlay';
 import { courseTo, directedPicker, leastTakenPicker, type Taken } from './directedPlay';
 import { gameTranscript } from './gameTranscript';
 import { chartOf, type Chart } from './storyChart';

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import { flagBlocksIn } from '../story/sceneParts';
+import { deepFreeze } from '../testing/rulesFixtures';
+import { flagBlocksIn } from '../testing/sceneParts';
 import { applyFlagBlocks, parseFlagBlocks } from './flagBlocks';
 import type { GameState } from './gameState';
-import { deepFreeze } from './testFixtures';
 
 describe('applyFlagBlocks', () => {
   const nested = '{{#if flag:a}}A{{#if flag:b}}B{{/if}}C{{/if}}D';

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { deepFreeze, testCharacter, testState, testStory } from '../testing/rulesFixtures';
 import type { GameState } from './gameState';
 import {
   attributeLabel,
@@ -8,7 +9,6 @@ import {
   renderText,
   skillLabel,
 } from './templating';
-import { deepFreeze, testCharacter, testState, testStory } from './testFixtures';
 import type { Gender } from './words';
 
 const story = deepFreeze(

@@ -1,6 +1,6 @@
 import type { Attribute, Skill, Story } from '../story';
 import { applyFlagBlocks } from './flagBlocks';
-import type { GameState } from './gameState';
+import type { GameState, JournalEntry } from './gameState';
 import { type IdMap, ownEntry } from './idMap';
 import { findById } from './storyRecords';
 import { type Gender, humaniseId } from './words';
@@ -107,6 +107,10 @@ export const renderText = (story: Story, state: GameState, text: string): string
     return name === key ? value : capitalise(value);
   });
 };
+
+/** An entry as the journal shows it: stored as written, templated now, with the game as it stands. */
+export const journalEntryText = (story: Story, state: GameState, entry: JournalEntry): string =>
+  renderText(story, state, entry.text);
 
 export const skillLabel = (story: Story, skill: Skill): string =>
   ownEntry(story.lexicon.skills, skill)?.name ?? humaniseId(skill);

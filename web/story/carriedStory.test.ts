@@ -1,17 +1,17 @@
 import carriedStories from 'virtual:carried-stories';
 import { describe, expect, it } from 'vitest';
 import { buildCharacter } from '../rules/characterBuilding';
-import type { GameState } from '../rules/gameState';
 import { parseFlagBlocks } from '../rules/flagBlocks';
+import type { GameState } from '../rules/gameState';
 import { createGameState } from '../rules/newGame';
-import { recommendedCharacter } from '../rules/recommendedCharacter';
 import { renderText } from '../rules/templating';
+import { allScenes, carriedStory, reachableFrom } from '../testing/carriedStoryFixture';
+import { recommendedCharacter } from '../testing/recommendedCharacter';
+import { effectListsOf, flagBlocksIn, outcomesOf, textsOf, withSchedules } from '../testing/sceneParts';
 import type { Scene, SceneType } from './chapter';
-import { allScenes, carriedStory, reachableFrom } from './carriedStoryFixture';
 import { storyEffectKeys, type StoryEffect, type StoryEffectArguments, type StoryEffectKey } from './effects';
 import type { Enemy } from './enemy';
 import { requirementKeys, type Bounds, type Requirement } from './requirements';
-import { effectListsOf, flagBlocksIn, outcomesOf, textsOf, withSchedules } from './sceneParts';
 import { findScene, type Story } from './story';
 
 /** Something the story writes, with the chapter, scene and place it stands in. */

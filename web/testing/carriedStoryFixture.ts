@@ -1,8 +1,8 @@
 // The carried story as the page gets it from the build step, and the walks over its scene graph that its tests share.
 import carriedStories from 'virtual:carried-stories';
-import type { Scene } from './chapter';
+import type { Scene } from '../story/chapter';
+import { findScene, type Story } from '../story/story';
 import { type Link, linksOf } from './sceneParts';
-import { findScene, type Story } from './story';
 
 /** The story; a story file that does not parse or validate fails the import with every diagnostic instead. */
 export const carriedStory = (): Story => {

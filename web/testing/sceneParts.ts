@@ -1,8 +1,8 @@
 // What a scene is made of, walked the same way by everything that reads a story whole rather than plays it: its
 // outcomes, its effect lists, its ways out, its texts and their flag blocks.
 import { type FlagBlock, parseFlagBlocks } from '../rules/flagBlocks';
-import type { Outcome, Scene } from './chapter';
-import type { StoryEffect } from './effects';
+import type { Outcome, Scene } from '../story/chapter';
+import type { StoryEffect } from '../story/effects';
 
 const writtenOutcomes = (outcomes: Record<string, Outcome | undefined>): [string, Outcome][] =>
   Object.entries(outcomes).flatMap(([key, outcome]) => (outcome === undefined ? [] : [[key, outcome]]));
