@@ -6,10 +6,12 @@
 
 NATIVE_BUILD := build
 PAGE := dist/index.html
-# Everything the page's build reads, tests aside; the folders too, so that a
-# file taken away also counts as a change.
-PAGE_INPUTS := $(shell find web stories ! -name '*.test.ts') \
-	tools/yamlDocuments.ts tools/carriedStories.ts vite.config.ts tsconfig.json package-lock.json
+# Everything the page's build reads: the page's own files, without its tests,
+# their snapshots and the fixtures of web/testing, and the story files; the
+# folders too, so that a file taken away also counts as a change.
+PAGE_INPUTS := $(shell find web -path web/testing -prune -o -name __snapshots__ -prune -o ! -name '*.test.ts' -print) \
+	$(shell find stories -type d -o -name '*.yaml') \
+	tools/carriedStories.ts vite.config.ts tsconfig.json package-lock.json
 
 setup:
 	@scripts/setup

@@ -2,7 +2,7 @@
 // Run by hand from the project root; each iteration is one fight, so `hz` is fights per second:
 //   npx vitest bench --run bench/combat-fights.bench.ts
 import { bench, describe, expect } from 'vitest';
-import { playSeededFight } from '../web/combat/seededFights';
+import { playSeededFight } from '../web/testing/seededFights';
 
 const fightCount = 10_000;
 

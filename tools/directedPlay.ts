@@ -5,9 +5,9 @@
 import type { GameEvent } from '../web/rules/events';
 import type { GameState } from '../web/rules/gameState';
 import { ownEntry } from '../web/rules/idMap';
-import type { ActionPicker, Pick } from '../web/rules/randomPlay';
 import { act, type GameAction } from '../web/rules/sceneEngine';
 import { findScene, type Requirement, type Story } from '../web/story';
+import type { ActionPicker, Pick } from '../web/testing/randomPlay';
 import {
   type Chart,
   distanceBetween,

@@ -4,12 +4,12 @@
 // project root:
 //   npm run games [-- <games> [<story id>]]
 // It writes test-artifacts/games/<story id>/, a file a game and index.md, and replaces what was there.
+import carriedStories from 'virtual:carried-stories';
 import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { summaryPronouns } from '../web/game/characterCreation';
-import { type ActionPicker, uniformly, walker } from '../web/rules/randomPlay';
 import { genderIds } from '../web/rules/words';
 import { type EndingScene, scenesOf, type Story } from '../web/story';
-import { loadStories } from '../web/story/loader';
+import { type ActionPicker, uniformly, walker } from '../web/testing/randomPlay';
 import { courseTo, directedPicker, leastTakenPicker, type Taken } from './directedPlay';
 import { gameTranscript } from './gameTranscript';
 import { chartOf, type Chart } from './storyChart';
@@ -164,7 +164,7 @@ const indexOf = (story: Story, played: readonly Played[]): string => {
 
 const [gamesArgument = '24', storyId] = process.argv.slice(2);
 const games = Number.parseInt(gamesArgument, 10);
-const stories = loadStories().filter(({ id }) => storyId === undefined || id === storyId);
+const stories = carriedStories.filter(({ id }) => storyId === undefined || id === storyId);
 if (!(games > 0) || stories.length === 0) throw new Error('usage: npm run games -- [games] [story id]');
 for (const story of stories) {
   const folder = `${outputFolder}/${story.id}`;

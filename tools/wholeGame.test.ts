@@ -1,15 +1,15 @@
 import { describe, expect, it } from 'vitest';
-import { type ActionPicker, walker } from '../web/rules/randomPlay';
-import { deepFreeze } from '../web/rules/testFixtures';
 import type { Story } from '../web/story';
+import { validateStory } from '../web/story/validation';
+import { type ActionPicker, walker } from '../web/testing/randomPlay';
+import { deepFreeze } from '../web/testing/rulesFixtures';
 import {
   backgroundFixture,
   chapterFixture,
   enemyFixture,
   headerFixture,
   storyFilesFixture,
-} from '../web/story/storyFixtures';
-import { validateStory } from '../web/story/validation';
+} from '../web/testing/storyFixtures';
 import { leastTakenPicker, type Taken } from './directedPlay';
 import { gameTranscript } from './gameTranscript';
 import { type CharacterPlan, playWholeGame } from './wholeGame';

@@ -4,17 +4,17 @@
 // each move of play; this module only turns its choice into the keys that choose it on the menu shown.
 import type { AppState, Deps } from '../web/game/appState';
 import { pronounLabels } from '../web/game/characterCreation';
-import { keyFor, press, printedSince, quietSettings, titleState } from '../web/game/flowFixtures';
-import { journalEntryText } from '../web/game/journal';
 import type { GameMenu, MenuValue } from '../web/game/menuValue';
 import { currentView } from '../web/game/viewModels';
 import type { GameState } from '../web/rules/gameState';
-import type { ActionPicker, Pick } from '../web/rules/randomPlay';
 import type { GameAction } from '../web/rules/sceneEngine';
+import { journalEntryText } from '../web/rules/templating';
 import type { Gender } from '../web/rules/words';
 import type { Story } from '../web/story';
 import type { LineKind, TerminalLine } from '../web/terminal/buffer';
 import { type AllocationWidget, type InputWidget, menuKeyFor } from '../web/terminal/widgets';
+import { keyFor, press, printedSince, quietSettings, titleState } from '../web/testing/flowFixtures';
+import type { ActionPicker, Pick } from '../web/testing/randomPlay';
 import { countTaken, type Taken } from './directedPlay';
 
 /** Who the player makes on the creation screens, and whether they take the background's recommended build. */

@@ -1,8 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import type { GameState } from '../rules/gameState';
-import { testCondition } from '../rules/testFixtures';
-import type { CombatState, EnemyInstance, FightState } from './combatState';
-import { chooseVictim, enemyTurn } from './enemyTurn';
 import {
   allyIn,
   drawsBetween,
@@ -14,7 +11,10 @@ import {
   testAbility,
   testEnemy,
   type WantedDie,
-} from './fightFixtures';
+} from '../testing/fightFixtures';
+import { testCondition } from '../testing/rulesFixtures';
+import type { CombatState, EnemyInstance, FightState } from './combatState';
+import { chooseVictim, enemyTurn } from './enemyTurn';
 import { harmEnemy } from './harm';
 
 const mend = testAbility({ healing: '1d4', id: 'mend', name: 'Mend', target: 'ally' });

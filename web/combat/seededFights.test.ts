@@ -1,10 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import type { GameEvent } from '../rules/events';
 import type { GameState } from '../rules/gameState';
-import { testCondition } from '../rules/testFixtures';
+import { testAbility, testEnemy, testScene } from '../testing/fightFixtures';
+import { testCondition } from '../testing/rulesFixtures';
+import { deckSoldierGame, playFight, playSeededFight, type SeededFight, seededFightStory } from '../testing/seededFights';
 import type { AttackRoll } from './attacks';
-import { testAbility, testEnemy, testScene } from './fightFixtures';
-import { deckSoldierGame, playFight, playSeededFight, type SeededFight, seededFightStory } from './seededFights';
 
 const isRoll = (value: unknown): value is AttackRoll =>
   typeof value === 'object' && value !== null && 'natural' in value && 'tier' in value;

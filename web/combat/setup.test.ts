@@ -1,5 +1,4 @@
 import { describe, expect, it } from 'vitest';
-import { deepFreeze } from '../rules/testFixtures';
 import {
   allyIn,
   drawsBetween,
@@ -9,7 +8,8 @@ import {
   tamsinRook,
   testEnemy,
   testScene,
-} from './fightFixtures';
+} from '../testing/fightFixtures';
+import { deepFreeze } from '../testing/rulesFixtures';
 import {
   combatOutcome,
   combatOutcomeOrLoss,

@@ -1,8 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import type { GameState } from '../rules/gameState';
-import { deepFreeze, testAttributes, testCharacter, testCondition } from '../rules/testFixtures';
-import type { CombatAction } from './combatActions';
-import type { FightState } from './combatState';
 import {
   allyIn,
   drawsBetween,
@@ -15,7 +12,10 @@ import {
   testEnemy,
   testScene,
   type WantedDie,
-} from './fightFixtures';
+} from '../testing/fightFixtures';
+import { deepFreeze, testAttributes, testCharacter, testCondition } from '../testing/rulesFixtures';
+import type { CombatAction } from './combatActions';
+import type { FightState } from './combatState';
 import { startCombat } from './setup';
 import { advanceTurn, performCombatAction } from './turnLoop';
 

@@ -1,6 +1,4 @@
 import { describe, expect, it } from 'vitest';
-import { playthroughCharacter, playthroughStory } from '../rules/playthroughStory';
-import { sceneChapter } from '../rules/sceneFixtures';
 import type { Story } from '../story';
 import {
   choose,
@@ -14,7 +12,9 @@ import {
   testDeps,
   texts,
   titleState,
-} from './flowFixtures';
+} from '../testing/flowFixtures';
+import { playthroughCharacter, playthroughStory } from '../testing/playthroughStory';
+import { sceneChapter } from '../testing/sceneFixtures';
 import type { AppState } from './appState';
 import { beginPlay, enterLoadedGame, playAction } from './playController';
 

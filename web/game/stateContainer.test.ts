@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import { createMemoryStore, createServices, type Services } from '../persistence';
-import { resealedText } from '../persistence/saveFixtures';
-import { playthroughStory } from '../rules/playthroughStory';
+import { gameOf, menuTitle, playingState, testDeps, titleState } from '../testing/flowFixtures';
+import { playthroughStory } from '../testing/playthroughStory';
+import { resealedText } from '../testing/saveFixtures';
 import { runEffect } from './effectRunner';
-import { gameOf, menuTitle, playingState, testDeps, titleState } from './flowFixtures';
 import { queueEffect } from './printing';
 import { createStateContainer } from './stateContainer';
 

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
+import { editedText, minute, resealedText, savedState, savedText, snapshotAt } from '../testing/saveFixtures';
 import { compactJson } from './compactJson';
 import { openSave } from './openSave';
 import { saveText, sealSave } from './saveEnvelope';
-import { editedText, minute, resealedText, savedState, savedText, snapshotAt } from './saveFixtures';
 import { sha256Hex } from './sha256';
 
 type Json = Record<string, unknown>;

@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import type { Companion } from '../story';
+import { deepFreeze, testCompanion, testState, testStory } from '../testing/rulesFixtures';
+import { choiceScene, sceneChapter } from '../testing/sceneFixtures';
 import { advanceChapter } from './chapterAdvance';
 import * as events from './events';
-import { choiceScene, sceneChapter } from './sceneFixtures';
-import { deepFreeze, testCompanion, testState, testStory } from './testFixtures';
 
 describe('advanceChapter', () => {
   // Growth reads the companion record's behaviour a fixed number of times per step, so the reads

@@ -1,8 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import type { StoryEffect } from '../story';
-import { applyEffect, applyEffects, clamp, tickScheduledEffects } from './effects';
-import * as events from './events';
-import type { CompanionState, CompanionStatus, GameState } from './gameState';
 import {
   deepFreeze,
   testCompanion,
@@ -11,7 +8,10 @@ import {
   testItem,
   testState,
   testStory,
-} from './testFixtures';
+} from '../testing/rulesFixtures';
+import { applyEffect, applyEffects, clamp, tickScheduledEffects } from './effects';
+import * as events from './events';
+import type { CompanionState, CompanionStatus, GameState } from './gameState';
 
 const story = deepFreeze(
   testStory({

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
+import { deepFreeze, testAttributes, testCharacter, testState, testStory } from '../testing/rulesFixtures';
 import { characterMaxima } from './derivedStats';
 import { spendExperience, type Upgrade, upgradeOptions } from './experience';
 import type { Character, GameState } from './gameState';
-import { deepFreeze, testAttributes, testCharacter, testState, testStory } from './testFixtures';
 import { attributeIds, skillIds } from './words';
 
 const story = deepFreeze(testStory());

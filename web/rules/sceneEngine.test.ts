@@ -1,14 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import type { CombatAction } from '../combat/combatActions';
 import type { CombatResult } from '../combat/combatState';
-import { testEnemy } from '../combat/fightFixtures';
 import type { Story } from '../story';
+import { testEnemy } from '../testing/fightFixtures';
+import { deepFreeze, testCharacter, testCondition, testState, testStory } from '../testing/rulesFixtures';
+import { choiceScene, endingScene, sceneChapter } from '../testing/sceneFixtures';
 import * as events from './events';
 import type { GameState } from './gameState';
 import type { RuleResult } from './ruleResult';
 import { act, type GameAction, startGame } from './sceneEngine';
-import { choiceScene, endingScene, sceneChapter } from './sceneFixtures';
-import { deepFreeze, testCharacter, testCondition, testState, testStory } from './testFixtures';
 
 // Seeds whose first d20 is 20, 12, 2 and 1; the lore check below adds 3 to the die against DC 10.
 const naturalTwenty = 13;

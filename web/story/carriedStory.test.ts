@@ -1,16 +1,17 @@
+import carriedStories from 'virtual:carried-stories';
 import { describe, expect, it } from 'vitest';
 import { buildCharacter } from '../rules/characterBuilding';
+import { parseFlagBlocks } from '../rules/flagBlocks';
 import type { GameState } from '../rules/gameState';
 import { createGameState } from '../rules/newGame';
-import { recommendedCharacter } from '../rules/recommendedCharacter';
 import { renderText } from '../rules/templating';
+import { allScenes, carriedStory, reachableFrom } from '../testing/carriedStoryFixture';
+import { recommendedCharacter } from '../testing/recommendedCharacter';
+import { effectListsOf, flagBlocksIn, outcomesOf, textsOf, withSchedules } from '../testing/sceneParts';
 import type { Scene, SceneType } from './chapter';
-import { allScenes, carriedResult, carriedStory, reachableFrom } from './carriedStoryFixture';
 import { storyEffectKeys, type StoryEffect, type StoryEffectArguments, type StoryEffectKey } from './effects';
 import type { Enemy } from './enemy';
-import { loadStories } from './loader';
 import { requirementKeys, type Bounds, type Requirement } from './requirements';
-import { effectListsOf, outcomesOf, textsOf, withSchedules } from './sceneParts';
 import { findScene, type Story } from './story';
 
 /** Something the story writes, with the chapter, scene and place it stands in. */
@@ -142,11 +143,9 @@ const sorted = (values: readonly string[]) => [...values].sort();
 const unique = (values: readonly string[]) => sorted([...new Set(values)]);
 
 describe('the carried story', () => {
-  it('loads as the only story, without a diagnostic', () => {
-    expect(carriedResult.ok ? [] : carriedResult.diagnostics).toEqual([]);
-    const stories = loadStories();
-    expect(stories.map(({ id }) => id)).toEqual(['charter-in-arrears']);
-    const [story] = stories;
+  it('is the only story the build step carries', () => {
+    expect(carriedStories.map(({ id }) => id)).toEqual(['charter-in-arrears']);
+    const [story] = carriedStories;
     expect({
       chapters: story?.chapters.map(({ number }) => number),
       companions: story?.companions.length,
@@ -963,15 +962,10 @@ const placedTexts = (story: Story): Placed<string>[] => [
   ...effectsNamed(story, 'addJournal').map((journal) => ({ ...journal, place: `${journal.place} journal` })),
 ];
 
-const flagBlockMarker = /\{\{#if flag:([a-z][\d_a-z]*)\}\}|\{\{\/if\}\}/g;
-
 const blocksClose = (text: string) =>
-  [...text.matchAll(flagBlockMarker)].reduce(
-    (depth, marker) => (depth < 0 ? depth : depth + (marker[1] === undefined ? -1 : 1)),
-    0,
-  ) === 0;
+  parseFlagBlocks(text).strayClosers === 0 && flagBlocksIn(text).every(({ closed }) => closed);
 
-const blockFlags = (text: string) => [...text.matchAll(flagBlockMarker)].flatMap((marker) => marker[1] ?? []);
+const blockFlags = (text: string) => flagBlocksIn(text).map(({ flag }) => flag);
 
 /** A player of the story with every flag set, so that every flag block shows. */
 const stateWithEveryFlag = (story: Story): GameState => {

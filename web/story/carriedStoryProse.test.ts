@@ -1,18 +1,17 @@
 import { describe, expect, it } from 'vitest';
 import type { CombatResult } from '../combat';
-import { journalEntryText } from '../game/journal';
 import type { CheckTier, GameEvent } from '../rules/events';
 import type { Character, GameState } from '../rules/gameState';
 import { createGameState } from '../rules/newGame';
-import { accepted, finish } from '../rules/randomPlay';
-import { recommendedCharacter } from '../rules/recommendedCharacter';
 import { meetsRequirement } from '../rules/requirements';
 import { act, type GameAction, startGame } from '../rules/sceneEngine';
-import { renderText } from '../rules/templating';
-import { deepFreeze } from '../rules/testFixtures';
-import { carriedStory } from './carriedStoryFixture';
+import { journalEntryText, renderText } from '../rules/templating';
+import { carriedStory } from '../testing/carriedStoryFixture';
+import { accepted, finish } from '../testing/randomPlay';
+import { recommendedCharacter } from '../testing/recommendedCharacter';
+import { deepFreeze } from '../testing/rulesFixtures';
+import { journalEntriesOf } from '../testing/sceneParts';
 import type { CheckScene, Choice, ChoiceScene, Scene } from './chapter';
-import { journalEntriesOf } from './sceneParts';
 import { findScene } from './story';
 
 const story = deepFreeze(carriedStory());

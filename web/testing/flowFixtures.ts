@@ -1,15 +1,15 @@
 // States and messages for the game flow's tests: the real reducers driven through the lantern
 // keeper's story, with the typing speed off so every printed line shows at once.
+import type { AppMessage, AppState, Deps } from '../game/appState';
+import { initialState } from '../game/initialState';
+import { beginPlay } from '../game/playController';
+import { applyMessage } from '../game/topReducer';
 import type { GameState } from '../rules/gameState';
-import { playthroughCharacter, playthroughStory } from '../rules/playthroughStory';
 import type { Story } from '../story';
 import type { TerminalLine } from '../terminal/buffer';
 import { defaultSettings, type Settings } from '../terminal/settings';
 import { menuKeyFor } from '../terminal/widgets';
-import type { AppMessage, AppState, Deps } from './appState';
-import { initialState } from './initialState';
-import { beginPlay } from './playController';
-import { applyMessage } from './topReducer';
+import { playthroughCharacter, playthroughStory } from './playthroughStory';
 
 /** The keeper's story with a thief quick enough to strike before the player in every fight. */
 export const quickThiefStory: Story = {

@@ -1,16 +1,16 @@
 // The carried story's fights, each played to its end from a seed by one fixed plan, for the fight
 // benchmark and for the test that pins their results.
+import type { CombatAction } from '../combat/combatActions';
+import { liveAlly } from '../combat/combatState';
+import { startCombat } from '../combat/setup';
+import { type CombatProgress, performCombatAction } from '../combat/turnLoop';
 import type { GameState } from '../rules/gameState';
 import { createGameState } from '../rules/newGame';
-import { recommendedCharacter } from '../rules/recommendedCharacter';
 import { createRng } from '../rules/rng';
 import type { CombatScene, Story } from '../story';
-import { allScenes, carriedStory } from '../story/carriedStoryFixture';
-import type { CombatAction } from './combatActions';
-import { liveAlly } from './combatState';
+import { allScenes, carriedStory } from './carriedStoryFixture';
 import { withCompanionInParty } from './fightFixtures';
-import { startCombat } from './setup';
-import { type CombatProgress, performCombatAction } from './turnLoop';
+import { recommendedCharacter } from './recommendedCharacter';
 
 export const seededFightStory = carriedStory();
 

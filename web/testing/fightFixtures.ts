@@ -1,19 +1,19 @@
 // The carried story's fighters, gear and abilities as the story loads them, small records of our own for
 // what the story lacks, and mid-fight states built directly, for the fight tests and the fight benchmark.
 // Our own records go through the story schemas, so their defaults are filled in as a loaded story's are.
+import type { CombatAlly, CombatState, EnemyInstance, FightState } from '../combat/combatState';
+import { createCombatAlly, createEnemyInstances } from '../combat/setup';
 import type { GameState } from '../rules/gameState';
 import { ownEntry } from '../rules/idMap';
 import { rollDie } from '../rules/randomDraws';
 import type { RngState } from '../rules/rng';
 import { findById } from '../rules/storyRecords';
-import { testCharacter, testState, testStory } from '../rules/testFixtures';
 import type { Ability, CombatScene, Enemy, Story } from '../story';
 import { abilitySchema } from '../story/ability';
-import { carriedStory } from '../story/carriedStoryFixture';
 import { combatSceneSchema } from '../story/chapter';
 import { enemySchema } from '../story/enemy';
-import type { CombatAlly, CombatState, EnemyInstance, FightState } from './combatState';
-import { createCombatAlly, createEnemyInstances } from './setup';
+import { carriedStory } from './carriedStoryFixture';
+import { testCharacter, testState, testStory } from './rulesFixtures';
 
 type Fields = Record<string, unknown>;
 
