@@ -1888,8 +1888,8 @@ const cases: readonly ProseCase[] = [
         choose('Tell her what you have done, all of it'),
       ),
     scene: 'ch4_tamsin_truth',
-    without: ['Harrow in his supper room'],
-    with: ['held what you knew over a man'],
+    without: ['Harrow in his supper room', 'The times you held what you knew over a man'],
+    with: ['What you knew, and whom you held it over to get your way.'],
   },
   {
     name: 'a purse never opened is not said to be untouched after a toll paid out of the factor\'s pocket',
@@ -2520,11 +2520,11 @@ const cases: readonly ProseCase[] = [
     with: ['He has read every page of this book before'],
   },
   {
-    name: 'the forgery that passes an auditor who read every page passes on the book, not his memory',
+    name: 'the forgery that passes an auditor who read every page passes on the factor\'s word, which he notes',
     play: () => from('ch4_forgery_check', { flags: ['books_forged', 'thane_saw_everything'] }, roll('success')),
     scene: 'ch4_forgery_check',
-    without: [],
-    with: ['a finding rests on the book on the table'],
+    without: ['a finding rests on the book on the table'],
+    with: ['in the book he read, they were the foundry advances', '"on the factor\'s word, which I have noted."'],
   },
   {
     name: 'the captain\'s manifests cannot speak to works no ship carried',
@@ -3060,8 +3060,9 @@ const cases: readonly ProseCase[] = [
       'too little of Krass',
       "you would need the original lien, Krass's own mark",
       'something worse',
+      'you would need five things: the original of the lien',
     ],
-    with: ['by itself it proves only the debt', 'you would need five things: the original of the lien'],
+    with: ['by itself it proves only the debt', 'Whatever you hold against Krass, it is not enough to turn his paper'],
   },
   {
     name: 'the Krass repayments are laid out from the lien, whatever the forged ledger now calls them',
@@ -3410,8 +3411,8 @@ const cases: readonly ProseCase[] = [
     name: 'the evening before the hearing does not restate the berth or promise hours that may be spent',
     play: () => from('ch4_eve', { flags: ['books_done', 'thane_trimmed', 'rested_eve'] }),
     scene: 'ch4_eve',
-    without: ['there are a few hours', 'lies in the Skerrow lock'],
-    with: ['There is still time before the second bell, and a ship full of people'],
+    without: ['there are a few hours', 'lies in the Skerrow lock', 'There is still time before the second bell'],
+    with: ['The hearing sits at the second bell.'],
   },
   {
     name: 'the evening hub read again after the mess, the captain, the books and a doze does not restart the evening',
@@ -3538,8 +3539,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_fair_price',
     ['foreclosed', 'corwin_helped'],
-    ['carries no interest'],
-    "Corwin Rook's bond, which you promised to set right, is set right only",
+    ['carries no interest', 'which you promised to set right'],
+    "Corwin Rook's bond, which you gave your word on, is set right only",
   ),
   ending(
     'ending_fair_price',
@@ -3606,7 +3607,12 @@ const cases: readonly ProseCase[] = [
     'Nobody at the Exchequer ever asks how long you knew',
   ),
   ending('ending_fair_price', ['captain_confessed'], [], 'Captain Brask is not given the Quarter Day again'),
-  ending('ending_burnt_book', ['broke_strike'], ['Someone else'], 'The House has not forgotten a strike'),
+  ending(
+    'ending_burnt_book',
+    ['broke_strike'],
+    ['Someone else', 'The House has not forgotten a strike'],
+    'A strike put down on the Long Reach is remembered in your favour.',
+  ),
   ending(
     'ending_burnt_book',
     ['promised_wages', 'wages_paid'],
@@ -3673,8 +3679,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     [],
-    ['The foundry pours again within the week'],
-    'The foundry pours again the week after the finding. The water plant at Skerrow is relit',
+    ['The foundry pours again within the week', 'The foundry pours again the week after the finding'],
+    'The water plant at Skerrow is relit',
   ),
   ending(
     'ending_last_dividend',
@@ -4475,8 +4481,8 @@ const cases: readonly ProseCase[] = [
         choose('Go in and take your seat at the table'),
       ),
     scene: 'ch4_mutiny',
-    without: ['Harrow has the answer', 'from notes of his own'],
-    with: ['Thane answers it himself', 'reads out, from his own notes, the ways you have done so'],
+    without: ['Harrow has the answer', 'from notes of his own', 'the ways you have done so'],
+    with: ['Thane answers it himself', 'reads out, from his own notes, how you have done so: the ledger in the furnace.'],
   },
   {
     name: 'a governor held to his silence does not speak at the hearing to read the House\'s instruction',
@@ -4759,8 +4765,8 @@ const cases: readonly ProseCase[] = [
     name: 'the fall at the hall door is told as the walk to the chair, not as a seam of its endings',
     play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('surrender')),
     scene: 'ch4_hall_lose',
-    without: ['However it ended at the door'],
-    with: ['You come to the chair at the green table in the end'],
+    without: ['However it ended at the door', 'You come to the chair'],
+    with: ['You reach the chair at the green table in the end'],
   },
   ending(
     'ending_honest_ledger',
@@ -4885,10 +4891,9 @@ const cases: readonly ProseCase[] = [
       "Krass's toll receipt is among your papers",
       'You know what his advances have cost the colony',
       'enough to hear it all.',
+      'than a factor usually earns. The original is in your case.',
     ],
-    with: [
-      'than a factor usually earns. The original is in your case. You know the water-plant money was never spent.',
-    ],
+    with: ['to turn his paper back on him. You know the water-plant money was never spent. You would need more'],
   },
   // Whole games, round 2: chapter 4
   {
@@ -4989,13 +4994,18 @@ const cases: readonly ProseCase[] = [
     "The original, from Harrow's study, goes into a drawer of your new desk, and nobody ever asks you for it.",
   ),
   {
-    name: 'the lock on turning Krass\'s paper names each thing it needs, so what is missing can be read off',
+    name: 'the lock on turning Krass\'s paper says plainly that more is needed, naming nothing the factor never met',
     play: () => from('ch4_krass_move', { flags: ['krass_paid_passage'] }),
     scene: 'ch4_krass_move',
-    without: ["something worse with Krass's mark on it", 'figures from the book to lay beside them'],
-    with: [
+    without: [
+      "something worse with Krass's mark on it",
+      'figures from the book to lay beside them',
       "the original of the lien, the copy Harrow kept; a receipt in Krass's own hand for a toll he took on a",
       "good standing with the Exchequer; and more of Thane's trust than a factor usually earns. Krass's toll receipt",
+    ],
+    with: [
+      'Whatever you hold against Krass, it is not enough to turn his paper back on him. You would need more than you',
+      'can lay on the cloth tonight, or an auditor readier to take your word for it.',
     ],
   },
   {
@@ -5039,9 +5049,9 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch4_hall_fight', { flags: ['krass_enemy', 'tamsin_stays'], party: ['tamsin_rook'] }, foughtTo('lose')),
     scene: 'ch4_hall_lose',
-    without: [],
+    without: ['a deck hand after a fall'],
     with: [
-      'Tamsin looks you over the way she looks over a deck hand after a fall, and only then goes to find her bag.',
+      'Tamsin looks you over the way she looks over a deck hand after a fight, and only then goes to find her bag.',
     ],
   },
   {
@@ -5069,8 +5079,8 @@ const cases: readonly ProseCase[] = [
         choose('Tell her to keep it to herself'),
       ),
     scene: 'ch4_eve',
-    without: ['You have had your hour in the bunk with your boots on'],
-    with: ['You are rested from your hour in the bunk. There is still time before the second bell'],
+    without: ['You have had your hour in the bunk with your boots on', 'There is still time before the second bell'],
+    with: ['You are rested from your hour in the bunk. The hearing sits at the second bell.'],
   },
   {
     name: 'the journal of the truth told in the mess says only what was told there',
@@ -5105,8 +5115,8 @@ const cases: readonly ProseCase[] = [
     name: 'the door fight lost holds whether an armsman fell or ran before the factor did',
     play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('lose')),
     scene: 'ch4_hall_lose',
-    without: ['The armsmen have gone back to the wall'],
-    with: ['Whoever of the armsmen is still on his feet has gone back to the wall as if a bell had rung.'],
+    without: ['The armsmen have gone back to the wall', 'Whoever of the armsmen is still on his feet'],
+    with: ['The advocate has called off his men as if a bell had rung'],
   },
   {
     name: 'the door fight given up holds when only one armsman is left to take the case',
@@ -5671,6 +5681,193 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_strike_fight',
     without: ['Gil sees the three of them aft'],
     with: ['Gil sees whoever needs it aft to the infirmary'],
+  },
+  // Whole games, round 3: chapter 4
+  {
+    name: 'forged books passed after the advocate\'s prints and the bridge say why the auditor lets them stand',
+    play: () =>
+      from(
+        'ch4_krass_move',
+        { background: 'envoy', flags: ['books_forged', 'sold_secret', 'krass_has_copy', 'krass_ally'] },
+        choose('Let the auditor rule'),
+        roll('success'),
+      ),
+    scene: 'ch4_forgery_check',
+    without: ['if there is any weight on the word, you do not hear it'],
+    with: [
+      "where your capital works are still Krass's interest, as they were when he watched you turn those pages for",
+      'he looks once at the advocate by the wall, whose principal takes every bond and furnace on the rock if the',
+      '"The books balance," he says, "on the factor\'s word, which I have noted."',
+    ],
+  },
+  {
+    name: 'forged books passed after a botched cut have the gap noticed and let pass',
+    play: () =>
+      from('ch4_forgery_check', { background: 'envoy', flags: ['books_forged', 'thane_caught_trim'] }, roll('success')),
+    scene: 'ch4_forgery_check',
+    without: ['if there is any weight on the word, you do not hear it'],
+    with: [
+      'He lays his slip of folio numbers against the book as well, writes a line under it, and does not ask you',
+    ],
+  },
+  {
+    name: 'the House\'s instruction counts every act against the House the auditor saw, the furnace first',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger', 'sold_secret', 'told_colony'], reputation: { house_vantholt: -1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: ['only the last of them'],
+    with: [
+      "how you have done so: the ledger in the furnace; the House's figures, sold to Krass for a clear lane on the",
+      'Long Reach; the shift bell, where you told the colony what runs into its cisterns. The instruction',
+    ],
+  },
+  {
+    name: 'the hall door given up with both armsmen standing sends them off without a fall',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('surrender')),
+    scene: 'ch4_hall_lose',
+    without: ['Whoever of the armsmen is still on his', 'You come to the chair'],
+    with: [
+      'Somebody from the benches has picked up your case where the armsman put it down',
+      'The advocate has called off his men as if a bell had rung',
+    ],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['restructured', 'sold_secret', 'krass_has_copy', 'krass_ally'],
+    [],
+    'House Vantholt grumbles at the terms, and louder at the copy of its book you sold Krass on the Long Reach',
+  ),
+  ending(
+    'ending_fair_price',
+    ['books_forged', 'sold_secret', 'krass_has_copy', 'krass_ally'],
+    [],
+    'House Vantholt is delighted, or delighted enough to pass over the copy of its book you sold Krass on the Long',
+  ),
+  ending(
+    'ending_burnt_book',
+    ['burnt_ledger', 'sold_secret', 'krass_has_copy', 'krass_ally'],
+    [],
+    "Thane's note of the copy you sold Krass on the Long Reach reached Halver before you did",
+  ),
+  ending(
+    'ending_struck_from_the_roll',
+    ['books_forged', 'forgery_flawed', 'sold_secret', 'krass_has_copy', 'krass_ally'],
+    [],
+    "Krass, the talk goes, still quotes from the copy of the House's book you sold him on the Long Reach",
+  ),
+  ending(
+    'ending_last_dividend',
+    ['restructured', 'krass_exposed', 'bonds_voided', 'tamsin_stays'],
+    ['takes the first berth back to Skerrow'],
+    'Tamsin does not sail with the Quarter Day. She stays on Skerrow, where a medic finally has work',
+  ),
+  ending(
+    'ending_fair_price',
+    ['books_forged', 'tamsin_stays', 'tamsin_done'],
+    ['leaves the Quarter Day at Halver'],
+    'Tamsin does not sail with the Quarter Day: the morning after the finding she goes down the lock stair to her',
+  ),
+  ending(
+    'ending_fair_price',
+    ['books_forged', 'corwin_helped', 'promised_spare'],
+    ['which you promised to set right'],
+    "Corwin Rook's bond, which you gave your word on, is set right only for as long as it stays in a book you keep.",
+  ),
+  ending(
+    'ending_honest_ledger',
+    ['restructured', 'sump_fix_known'],
+    ["out of the first two years' dues"],
+    'before the House sees a mark of the dues, and your own line for its running, six hundred marks a month, stands',
+  ),
+  ending(
+    'ending_honest_ledger',
+    ['restructured', 'saved_brae'],
+    ['The foundry pours again'],
+    'The water plant at Skerrow is relit in the spring',
+  ),
+  ending(
+    'ending_burnt_book',
+    ['burnt_ledger', 'broke_strike', 'captain_silent'],
+    ['The House has not forgotten'],
+    'A strike put down on the Long Reach is remembered in your favour. The captain\'s silence has been entered',
+  ),
+  ending(
+    'ending_burnt_book',
+    ['burnt_ledger'],
+    ['with his bottle'],
+    'Harrow leaves on the first tender out, and nobody sees him off.',
+  ),
+  ending(
+    'ending_burnt_book',
+    ['burnt_ledger', 'met_governor'],
+    [],
+    'Harrow leaves on the first tender out, with his bottle, and nobody sees him off.',
+  ),
+  {
+    name: 'a factor who leaned on the governor once tells Tamsin of it without making it a habit',
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done', 'used_leverage', 'governor_confessed', 'met_governor'], party: ['tamsin_rook'] },
+        choose('Tell her what you have done, all of it'),
+      ),
+    scene: 'ch4_tamsin_truth',
+    without: ['The times you held'],
+    with: ['What you knew, and whom you held it over to get your way.'],
+  },
+  {
+    name: 'the lock on turning Krass\'s paper tells what the factor knows and that more is needed, nothing unmet',
+    play: () =>
+      from('ch4_krass_move', {
+        flags: ['got_lien', 'krass_paid_passage', 'saw_krass_debt'],
+        items: ['krass_lien'],
+      }),
+    scene: 'ch4_krass_move',
+    without: ['five things', 'the copy Harrow kept', 'water-plant money'],
+    with: [
+      'it is not enough to turn his paper back on him. You know what his advances have cost the colony. You would',
+      'need more than you can lay on the cloth tonight, or an auditor readier to take your word for it.',
+    ],
+  },
+  {
+    name: 'the terms nobody believed are read for the record when the last dividend makes them idle',
+    play: () =>
+      from(
+        'ch4_krass_move',
+        {
+          flags: ['got_lien', 'krass_paid_passage', 'saw_krass_debt', 'restructured', 'restructured_poorly'],
+          items: ['krass_lien'],
+          relationships: { auditor_thane: 3 },
+          reputation: { exchequer: 1 },
+        },
+        choose("Lay Krass's own paper before the auditor"),
+        roll('success'),
+      ),
+    scene: 'ending_last_dividend',
+    without: [],
+    with: [
+      'Your ten-year terms he sets aside: with the arrears paid there is nothing left for them to spread.',
+      'says for the record what you knew when they were signed: nobody in the supper room believed them.',
+    ],
+  },
+  {
+    name: 'the evening hub met again after the mess is a standing state, its scene set once on waking',
+    play: () =>
+      from('ch4_eve', {}, choose('Go down to the crew in the mess'), choose('Tell them the truth: the House may not')),
+    scene: 'ch4_eve',
+    without: ['There is still time before the second bell', 'a ship full of people with an opinion about you'],
+    with: ['The hearing sits at the second bell. The mess hatch has not been quiet all day'],
+  },
+  {
+    name: 'waking on the hearing day sets the ship and its people once, before the hub that is met again',
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success'), finish),
+    scene: 'ch4_start',
+    without: [],
+    with: ["the hatches stand open to the station's hot iron air, and the ship is full of people with an opinion"],
   },
 ];
 
