@@ -5695,10 +5695,22 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_forgery_check',
     without: ['if there is any weight on the word, you do not hear it'],
     with: [
-      "where your capital works are still Krass's interest, as they were when he watched you turn those pages for",
+      "He watched you turn those pages for Krass's camera on the bridge, and in the prints your capital works are",
       'he looks once at the advocate by the wall, whose principal takes every bond and furnace on the rock if the',
       '"The books balance," he says, "on the factor\'s word, which I have noted."',
     ],
+  },
+  {
+    name: 'forged books passed with prints that may have been taken after the forgery claim nothing they show',
+    play: () =>
+      from(
+        'ch4_forgery_check',
+        { background: 'envoy', flags: ['books_forged', 'krass_has_copy', 'krass_enemy'] },
+        roll('success'),
+      ),
+    scene: 'ch4_forgery_check',
+    without: ["capital works are still Krass's interest"],
+    with: ['He asks the advocate for his prints and reads them against the book, quarter by quarter.'],
   },
   {
     name: 'forged books passed after a botched cut have the gap noticed and let pass',
@@ -5731,8 +5743,7 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_hall_lose',
     without: ['Whoever of the armsmen is still on his', 'You come to the chair'],
     with: [
-      'Somebody from the benches has picked up your case where the armsman put it down',
-      'The advocate has called off his men as if a bell had rung',
+      'The advocate has called off his men as if a bell had rung, and stands by the wall again with his cuffs',
     ],
   },
   ending(
@@ -5786,7 +5797,7 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     ['restructured', 'saved_brae'],
-    ['The foundry pours again'],
+    ['The foundry pours again', 'House Vantholt grumbles at the terms,'],
     'The water plant at Skerrow is relit in the spring',
   ),
   ending(
