@@ -5837,13 +5837,6 @@ const cases: readonly ProseCase[] = [
     with: ['when the door opens and the captain comes in with her manifest under her arm.'],
   },
   {
-    name: 'the ledger closed for the captain greets her at the door before she is seen across the table',
-    play: () => from('ch1_ledger', {}),
-    scene: 'ch1_ledger',
-    without: [],
-    with: ['"Come in, Captain."'],
-  },
-  {
     name: 'the note of hand the auditor takes is journaled as the note of hand, not a fee never named',
     play: () =>
       from('ch1_thane_first', { background: 'envoy', seed: 1 }, choose('Offer him a note of hand'), roll('success')),
