@@ -4736,7 +4736,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_agents_fight', { flags: ['quiet_done'], party: ['tamsin_rook'] }),
     scene: 'ch3_agents_fight',
     without: ['So is Tamsin, who was sitting up with you over the book', 'Tamsin was sitting up with you'],
-    with: ['Tamsin has not been far from you all evening, and she is in the cell with you'],
+    with: ['Tamsin is in the cell too, her bag already in her hand.'],
   },
   {
     name: 'Tamsin at the factor\'s shoulder when the foreclosure is read is still there when the stair fills',
@@ -5809,7 +5809,7 @@ const cases: readonly ProseCase[] = [
     with: ["Tamsin is down here with you, between Corwin's doses, and the sump remembers her"],
   },
   {
-    name: 'Tamsin in the guest cell is there because she is never far, not sitting up over a book forged alone',
+    name: 'Tamsin in the guest cell is there, not sitting up over a book forged alone',
     play: () =>
       from(
         'ch3_falsify_check',
@@ -5818,7 +5818,7 @@ const cases: readonly ProseCase[] = [
       ),
     scene: 'ch3_agents_fight',
     without: ['Tamsin was sitting up with you over the book'],
-    with: ['Tamsin has not been far from you all evening, and she is in the cell with you'],
+    with: ['Tamsin is in the cell too, her bag already in her hand.'],
   },
   {
     name: 'fleeing the guest cell takes Tamsin out with the factor',
@@ -5849,11 +5849,14 @@ const cases: readonly ProseCase[] = [
     with: ['You get through the gallery door with Tamsin on your heels and bolt it'],
   },
   {
-    name: 'the factor come round on the empty stair finds Tamsin there',
+    name: 'the factor come round on the empty stair is met by Tamsin on the way back',
     play: () => from('ch3_riot', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('lose')),
     scene: 'ch3_riot',
     without: [],
-    with: ['Tamsin is on the step beside you with her bag open; she came round only a little before you did.'],
+    with: [
+      'You carry it back to your guest cell. Tamsin meets you at the stairhead with her bag open, and walks the rest ' +
+        'of the way with you.',
+    ],
   },
   {
     name: 'Tamsin goes out into the slag yard with the factor, and finds the factor propped at the mould',
@@ -5875,7 +5878,7 @@ const cases: readonly ProseCase[] = [
       from('ch3_restructure_check', { flags: ['krass_ally', 'quiet_done'], party: ['tamsin_rook'] }, roll('success')),
     scene: 'ch3_closing',
     without: [],
-    with: ['Tamsin walks down with you as far as the lock stair, and sits down there to listen to the foundry.'],
+    with: ['Tamsin walks down with you as far as the lock stair, and sits down there with her bag between her boots.'],
   },
   {
     name: 'the gallery at night is a state that reads the same on every return, not a day gone again',
