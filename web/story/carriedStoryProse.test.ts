@@ -374,7 +374,7 @@ const nightAtBraesCot = (): Played =>
     choose('Leave the sump for good and climb back up'),
   );
 
-/** A night at Brae's cot, then up to the governor's table to open the ledger. */
+/** A night at Brae's cot, then up to the guest cell to open the ledger. */
 const ledgerOpenedAfterBrae = (): Played =>
   playOn(nightAtBraesCot(), [choose('Open the ledger and settle the account')]);
 
@@ -2162,8 +2162,8 @@ const cases: readonly ProseCase[] = [
     name: 'the works police who know the factor\'s face do not stand at a study still open to them',
     play: () => from('ch3_hub', { flags: ['met_governor', 'study_noticed'] }),
     scene: 'ch3_hub',
-    without: ['stands at the study door'],
-    with: ['the head of the east stair', "Find a way into the governor's study"],
+    without: ['stands at the study door', 'the head of the east stair'],
+    with: ['at the foot of the east stair', "Find a way into the governor's study"],
   },
   {
     name: 'once the water is decided, the governor is not asked about it as if it were news',
@@ -2183,8 +2183,8 @@ const cases: readonly ProseCase[] = [
     name: 'waking in the guest cell, the factor finds the day gone',
     play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Sleep in the guest cell until the lamps are lit')),
     scene: 'ch3_hub',
-    without: ['Sleep in the guest cell', 'The gallery lamps are lit for the night shift'],
-    with: ['The day is gone: the gallery lamps are lit for the night shift'],
+    without: ['Sleep in the guest cell', 'The gallery lamps are lit for the night shift', 'The day is gone'],
+    with: ['It is night on the gallery, and its lamps are lit for the night shift'],
   },
   {
     name: 'the colony is told what it would take to set the filter beds working, not to start an unnamed "it"',
@@ -2203,8 +2203,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_hub', { flags: ['corwin_helped', 'saw_foundry'] }, choose('Open the ledger and settle the account')),
     scene: 'ch3_collect',
-    without: ['where you put it'],
-    with: ["Somewhere in the ledger is Corwin Rook's bond, which you have promised to set right"],
+    without: ['where you put it', 'which you have promised to set right'],
+    with: ["Somewhere in the ledger is Corwin Rook's bond, which you gave your word on"],
   },
   {
     name: 'a fair share promised to the crew is not a promise made to the faces in the foundry',
@@ -2622,8 +2622,9 @@ const cases: readonly ProseCase[] = [
       'whatever hours you had to spare today are spent',
       'whatever is left to do at Skerrow, you will',
       'you will do by lamplight',
+      'The day is gone',
     ],
-    with: ['The day is gone: the gallery lamps are lit for the night shift. The governor', 'Walk the foundry floor'],
+    with: ['It is night on the gallery, and its lamps are lit for the night shift. The governor', 'Walk the foundry floor'],
   },
   {
     name: 'the stopped foundry is not a crowd frozen looking up at the door after the day is slept away',
@@ -2830,8 +2831,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_collect', { flags: ['saw_corwin', 'promised_spare'] }, choose('Foreclose: call in every bond')),
     scene: 'ch3_foreclose',
-    without: ["Corwin Rook's bond is one of the thousand"],
-    with: ['One line of it is Rook, the young man', "You have made a promise about Corwin Rook's bond"],
+    without: ["Corwin Rook's bond is one of the thousand", 'the young man with the cough'],
+    with: ['One line of it is Rook, who speaks for the pour shift.', "You have made a promise about Corwin Rook's bond"],
   },
   {
     name: 'the rioters at the stairhead are talked down, not called by names the factor never learned',
@@ -2866,8 +2867,8 @@ const cases: readonly ProseCase[] = [
     name: 'a key lifted at the governor\'s table may be lifted at any meal of the day, not only at supper',
     play: () => from('ch3_study', { flags: ['met_governor'] }, choose('Lift the key from his coat at his table')),
     scene: 'ch3_study_pocket',
-    without: ['second supper', 'the fish', 'the cheese'],
-    with: ['there will be no place at his table again and no second try'],
+    without: ['second supper', 'the fish', 'the cheese', 'there will be no place at his table again'],
+    with: ['he will know what you are after, and there will be no second try'],
   },
   {
     name: 'the safe is worked while the clerk is away eating, whatever the hour',
@@ -3317,8 +3318,13 @@ const cases: readonly ProseCase[] = [
     name: 'Wren is found in the sump, come down by her own drain as she said, whichever way the factor came',
     play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }),
     scene: 'ch3_sump',
-    without: ['Wren came down with you', 'who came down by her old drain', 'Wren is at home down here'],
-    with: ['Wren met you at the foot of the way down, as she said she would. She is at home down here, known to every'],
+    without: [
+      'Wren came down with you',
+      'who came down by her old drain',
+      'Wren is at home down here',
+      'Wren met you at the foot of the way down',
+    ],
+    with: ['Wren is at your elbow, as she said she would be when she left the ship: at home down here and known to every'],
   },
   {
     name: 'keeping the water quiet sounds like a bad book, whether or not the governor was ever called on',
@@ -4170,7 +4176,7 @@ const cases: readonly ProseCase[] = [
       'somebody runs to tell Corwin Rook, who speaks for the pour shift',
       "the name you hear shouted loudest is Corwin Rook's: he speaks for the pour shift",
     ],
-    with: ['the shift takes up a name that is not yours but one of their own, Corwin Rook'],
+    with: ['the shift takes up a name that is not yours but that of the young man who speaks for them on the pour, Corwin'],
   },
   {
     name: 'a crew whose strike was broken by a speech is not said to carry the marks of it',
@@ -4192,7 +4198,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_dock', {}),
     scene: 'ch3_dock',
     without: [],
-    with: ['steward to Governor Harrow'],
+    with: ['steward to Governor Pell Harrow'],
   },
   // Whole games, round 1: chapters 1 and 2
   {
@@ -4600,8 +4606,8 @@ const cases: readonly ProseCase[] = [
     name: 'the sleep that lets the day go is told first when the gallery is seen again',
     play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Sleep in the guest cell until the lamps are lit')),
     scene: 'ch3_hub',
-    without: [],
-    with: ['The day is gone: the gallery lamps are lit for the night shift. The governor\'s gallery runs above'],
+    without: ['The day is gone'],
+    with: ['It is night on the gallery, and its lamps are lit for the night shift. The governor\'s gallery runs above'],
   },
   {
     name: 'a day sat away at Brae\'s cot is gone when the factor climbs back to the gallery',
@@ -4614,8 +4620,8 @@ const cases: readonly ProseCase[] = [
         choose('Leave the sump for good and climb back up'),
       ),
     scene: 'ch3_hub',
-    without: [],
-    with: ['The day is gone: the gallery lamps are lit for the night shift'],
+    without: ['The day is gone'],
+    with: ['It is night on the gallery, and its lamps are lit for the night shift'],
   },
   {
     name: 'the foundry floor walked after the day is gone is the night shift\'s',
@@ -4737,8 +4743,8 @@ const cases: readonly ProseCase[] = [
     name: 'Tamsin, who fights at the factor\'s side in the guest cell, is placed there',
     play: () => from('ch3_agents_fight', { flags: ['quiet_done'], party: ['tamsin_rook'] }),
     scene: 'ch3_agents_fight',
-    without: ['So is Tamsin, who was sitting up with you over the book'],
-    with: ['Tamsin was sitting up with you over the book'],
+    without: ['So is Tamsin, who was sitting up with you over the book', 'Tamsin was sitting up with you'],
+    with: ['Tamsin is in the cell too, her bag already in her hand.'],
   },
   {
     name: 'Tamsin at the factor\'s shoulder when the foreclosure is read is still there when the stair fills',
@@ -4871,11 +4877,11 @@ const cases: readonly ProseCase[] = [
     with: ['has come down from its nail in his supper room and lies on the green cloth'],
   },
   {
-    name: 'a factor caught by the governor himself is known to him, not described to his police',
+    name: 'a factor caught at the study is named to the police by the governor\'s people, not described to them',
     play: () => from('ch3_hub', { flags: ['met_governor', 'study_failed', 'study_noticed'] }),
     scene: 'ch3_hub',
-    without: ['have your description now'],
-    with: ['The governor has heard what you were after'],
+    without: ['have your description now', 'The governor has heard what you were after'],
+    with: ["The governor's people have given your name to the works police"],
   },
   {
     name: 'the key on the governor\'s fob was seen at the pouring every first supper has',
@@ -5192,8 +5198,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_burn', { flags: ['met_corwin', 'saw_corwin'] }, choose('Feed it to the furnace in front of the shift')),
     scene: 'ch3_burn_do',
-    without: ['he speaks for the pour shift', 'somebody runs to fetch him'],
-    with: ['one of their own, Corwin Rook, Corwin Rook, as if he had done it himself.'],
+    without: ['he speaks for the pour shift', 'somebody runs to fetch him', 'the young man with the cough'],
+    with: ['who speaks for them on the pour, Corwin Rook, Corwin Rook, as if he had done it himself.'],
   },
   {
     name: 'the name cheered at the burning reaches a Corwin on a cot in the sump, and his sister beside the factor',
@@ -5221,10 +5227,10 @@ const cases: readonly ProseCase[] = [
     name: 'Tamsin\'s turning away is told with her brother\'s eyes, not dropped into his speech',
     play: () => from('ch3_foundry_corwin', { flags: ['met_tamsin', 'tamsin_turned_away'] }),
     scene: 'ch3_foundry_corwin',
-    without: ['At a berth board in Halver Tamsin asked you'],
+    without: ['At a berth board in Halver Tamsin asked you', 'to come to him'],
     with: [
-      'none of her patience. At Halver Tamsin asked you for a berth to Skerrow, to come to him, and she did not ' +
-        'sail with you. "House," he says',
+      'none of her patience. At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you. ' +
+        '"House," he says',
     ],
   },
   {
@@ -5250,18 +5256,18 @@ const cases: readonly ProseCase[] = [
     with: ['speak to him plainly, as one who also answers to a master'],
   },
   {
-    name: 'the steward\'s answer on the stair is heard in what the factor says back to her',
+    name: 'the factor\'s words to the steward on the stair are the factor\'s own, with no answer of hers staged in them',
     play: () => from('ch3_steward_press', {}),
     scene: 'ch3_steward_press',
-    without: [],
-    with: ['Yes, Steward, I mean it. Lead on."', 'I know what it could cost you. He will still want to hear it."'],
+    without: ['Yes, Steward, I mean it.', 'I know what it could cost you.'],
+    with: ['Not the governor, not the auditor, not anyone. Lead on."', 'whatever it costs you, and I will see that he does."'],
   },
   {
-    name: 'Tamsin told there is no time answers, and is answered',
+    name: 'Tamsin told there is no time is told so in the factor\'s own words',
     play: () => from('ch3_foundry_corwin_tamsin', { party: ['tamsin_rook'] }),
     scene: 'ch3_foundry_corwin_tamsin',
-    without: [],
-    with: ['There is no time for this before the hearing. ... I know. Let go of him. After the hearing."'],
+    without: ['... I know. Let go of him. After the hearing."'],
+    with: ['There is no time for this before the hearing. Let go of him; he stays on his shift until the book is settled."'],
   },
   {
     name: 'the drain Wren told of is found open from the gallery',
@@ -5272,11 +5278,11 @@ const cases: readonly ProseCase[] = [
     with: ["Behind the slag heap the grating of Wren's drain stands open, the way she left it for you."],
   },
   {
-    name: 'the pour shift told the House will deal fairly answers with its silence, and the factor hears it',
+    name: 'the pour shift is given the House\'s word with no silence of theirs staged in the factor\'s line',
     play: () => from('ch3_foundry_workers', {}),
     scene: 'ch3_foundry_workers',
-    without: [],
-    with: ['You have my word on it. ... Nobody? Then hold me to it."'],
+    without: ['Nobody? Then hold me to it."'],
+    with: ['You have my word on it, and you may hold me to it."'],
   },
   {
     name: 'Harrow, turned to his painting after the clause, is warned to his back',
@@ -5289,22 +5295,22 @@ const cases: readonly ProseCase[] = [
     name: 'Harrow\'s glass, lifted for the factor\'s answer, is answered',
     play: () => from('ch3_governor_want', { flags: ['met_governor'] }),
     scene: 'ch3_governor_want',
-    without: [],
-    with: ['Governor, I will. ... To the books, then."', 'Drink if you like. It will not change the books."'],
+    without: ['... To the books, then."', '... Drink if you like.'],
+    with: ['Governor, I will. To the books."', 'Drink to that if you like; it will not change the books."'],
   },
   {
-    name: 'Corwin answers the House\'s word, and is answered',
+    name: 'the House\'s word to Corwin is the factor\'s own, with no answer of his staged in it',
     play: () => from('ch3_foundry_corwin', {}),
     scene: 'ch3_foundry_corwin',
-    without: [],
-    with: ['Yes, in writing, if you want it."', 'I know you have heard that before. You have not heard it from me."'],
+    without: ['Yes, in writing, if you want it."', '... I know you have heard that before.'],
+    with: ['and I will give you that in writing."', 'You will have heard that before; you have not heard it from me."'],
   },
   {
-    name: 'Tamsin is called to Brae\'s cot, and the fever is seen to break under the lamp',
+    name: 'Tamsin is called to Brae\'s cot in the factor\'s own words, and the fever is left for the sump to tell',
     play: () => from('ch3_sump_brother', { flags: ['saw_sump'], party: ['tamsin_rook'] }),
     scene: 'ch3_sump_brother',
-    without: ['until the fever breaks'],
-    with: ['Call Tamsin to the cot, and hold the lamp', 'Tamsin, look at her hands. The fever is going."'],
+    without: ['until the fever breaks', 'Tamsin, look at her hands. The fever is going."'],
+    with: ['Call Tamsin to the cot, and hold the lamp', 'I will hold it for as long as you need it."'],
   },
   {
     name: 'the sump after Brae\'s cot tells the fever broken in prose, not only in the journal',
@@ -5319,7 +5325,7 @@ const cases: readonly ProseCase[] = [
     with: ["The fever has let her go, and Brae's hands lie quieter on the blanket now."],
   },
   {
-    name: 'Tamsin goes down into the sump with the factor',
+    name: 'Tamsin is down in the sump with the factor',
     play: () =>
       from(
         'ch3_hub',
@@ -5327,8 +5333,8 @@ const cases: readonly ProseCase[] = [
         choose('Go down into the sump'),
       ),
     scene: 'ch3_sump',
-    without: [],
-    with: ['Tamsin came down with you, and the sump remembers her from when she was a girl.'],
+    without: ['Tamsin came down with you'],
+    with: ['Tamsin is down here with you, and the sump remembers her from when she was a girl.'],
   },
   {
     name: 'the day gone is the lock on sitting up with Brae, not Aske sitting up while Tamsin is offered',
@@ -5355,8 +5361,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_hub', { flags: ['met_governor', 'sump_access', 'wren_hidden'] }, choose('Go down into the sump')),
     scene: 'ch3_sump',
-    without: [],
-    with: ['Wren met you at the foot of the way down, as she said she would.'],
+    without: ['Wren met you at the foot of the way down'],
+    with: ['Wren is at your elbow, as she said she would be when she left the ship'],
   },
   {
     name: 'a factor who bought no knife digs out the lime with what the plant left',
@@ -5416,11 +5422,11 @@ const cases: readonly ProseCase[] = [
     with: ["Krass's men go about it like clerks"],
   },
   {
-    name: 'the foreclosure is signed at the governor\'s table and heard from the gallery rail, pen in hand',
+    name: 'the foreclosure is signed where the ledger lies and heard from the gallery rail, pen in hand',
     play: () => from('ch3_foreclose', {}, choose('Sign the foreclosure')),
     scene: 'ch3_foreclose_do',
-    without: ['the one person in the hall holding a pen'],
-    with: ["You sign at the governor's table.", 'You hear it from the gallery rail with the pen still in your hand'],
+    without: ['the one person in the hall holding a pen', "You sign at the governor's table."],
+    with: ['You sign at the table in your guest cell.', 'You hear it from the gallery rail with the pen still in your hand'],
   },
   {
     name: 'the journal quotes Corwin on the post as he said it',
@@ -5686,6 +5692,288 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_strike_fight',
     without: ['Gil sees the three of them aft'],
     with: ['Gil sees whoever needs it aft to the infirmary'],
+  },  // Whole games, round 3: chapter 3
+  {
+    name: 'the girl locked in the paint store is let go at the dock, and makes for the lower rings',
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['wren_reported', 'navigator_warned'] },
+        choose('Run the shoal passage Ilse marked'),
+        finish,
+      ),
+    scene: 'ch3_start',
+    without: [],
+    with: [
+      'Brask brings the girl from hold two up out of the paint store herself',
+      'down the first stair towards the lower rings',
+    ],
+  },
+  {
+    name: 'the governor sent away with the steward is named whole by her before a standing line names him',
+    play: () => from('ch3_dock', {}),
+    scene: 'ch3_dock',
+    without: ['steward to Governor Harrow.'],
+    with: ['"Hollis Quarle, Factor, steward to Governor Pell Harrow.'],
+  },
+  {
+    name: 'a Tamsin who did not believe the writ would free her brother is remembered as knowing better',
+    play: () => from('ch3_foundry_corwin', { flags: ['met_tamsin', 'tamsin_turned_away', 'lied_to_tamsin'] }),
+    scene: 'ch3_foundry_corwin',
+    without: ['to come to him'],
+    with: [
+      'At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you. You told her your writ ' +
+        'would free him; she knew better, and said so.',
+    ],
+  },
+  {
+    name: 'the safe is where a paper of Krass\'s would be, for a factor who knows the debt but saw no glance',
+    play: () => from('ch3_hub', { flags: ['met_governor', 'saw_krass_debt'] }, choose("Find a way into the governor's study")),
+    scene: 'ch3_study',
+    without: ['Whatever Krass holds over this rock, it is behind that iron door.'],
+    with: ['You know what the book pays Krass every quarter; if Harrow ever signed him anything for it, it will be'],
+  },
+  {
+    name: 'the ledger opened before the governor is met lies in the guest cell, not at his table',
+    play: () => from('ch3_hub', {}, choose('Open the ledger and settle the account')),
+    scene: 'ch3_collect',
+    without: ["on the governor's long table", 'under his candlesticks'],
+    with: ['The ledger of Vantholt lies open on the table in your guest cell'],
+  },
+  {
+    name: 'Corwin taken off the shift by Tamsin is a bond the factor gave a word on, not a promise to set it right',
+    play: () =>
+      from(
+        'ch3_foundry_corwin_tamsin',
+        { flags: ['met_corwin', 'saw_corwin', 'saw_foundry'], party: ['tamsin_rook'] },
+        choose('Let Tamsin take him off the shift'),
+        choose('Open the ledger and settle the account'),
+      ),
+    scene: 'ch3_collect',
+    without: ['which you have promised to set right'],
+    with: ["Somewhere in the ledger is Corwin Rook's bond, which you gave your word on."],
+  },
+  {
+    name: 'the name the shift chants at the burning is a young man\'s who speaks for them, to a factor who never met him',
+    play: () => from('ch3_burn', {}, choose('Feed it to the furnace in front of the shift')),
+    scene: 'ch3_burn_do',
+    without: ['but one of their own, Corwin Rook'],
+    with: ['a name that is not yours but that of the young man who speaks for them on the pour, Corwin Rook'],
+  },
+  {
+    name: 'Rook on the foreclosure form is Tamsin\'s brother to a factor who met him as hers',
+    play: () =>
+      from(
+        'ch3_collect',
+        { flags: ['saw_corwin', 'met_corwin', 'met_tamsin'] },
+        choose('Foreclose: call in every bond'),
+      ),
+    scene: 'ch3_foreclose',
+    without: ['the young man with the cough'],
+    with: ["One line of it is Corwin Rook, Tamsin's brother, who speaks for the pour shift."],
+  },
+  {
+    name: 'the key-lift risks what he will know of the factor, not a table the water is later put to him at',
+    play: () => from('ch3_study', { flags: ['met_governor'] }, choose('Lift the key from his coat at his table')),
+    scene: 'ch3_study_pocket',
+    without: ['no place at his table again'],
+    with: ['If he feels the key go, he will know what you are after, and there will be no second try.'],
+  },
+  {
+    name: 'the water put to a governor who caught the factor at his study is put standing, not at his table',
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'knows_sump_poisoned', 'study_failed', 'study_noticed'] },
+        choose('Go back to the governor about the water'),
+      ),
+    scene: 'ch3_governor_water',
+    without: [],
+    with: ['He has not asked you to sit since the business of his study, and he does not ask you now'],
+  },
+  {
+    name: 'Tamsin, on the foundry floor with the factor, is seen coming down onto it',
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'quiet_done'], party: ['tamsin_rook'] }, choose('Walk the foundry floor')),
+    scene: 'ch3_foundry',
+    without: [],
+    with: ['Tamsin has come down the stair at your back, and her eyes go along the numbered backs, looking for one.'],
+  },
+  {
+    name: 'the one choice at Corwin\'s while Tamsin is there says where she stands, and she is not found there after',
+    play: () =>
+      from(
+        'ch3_foundry_corwin',
+        { flags: ['met_tamsin'], party: ['tamsin_rook'] },
+        choose('Bring Tamsin to him, from where she stands at your back'),
+      ),
+    scene: 'ch3_foundry_corwin_tamsin',
+    without: ['Tamsin has been standing behind you the whole time'],
+    with: ['Since you came down onto the floor Tamsin has not said a word. You step aside.'],
+  },
+  {
+    name: 'Tamsin down in the sump between Corwin\'s doses is there with the factor, not come down with a climber',
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'sump_access', 'quiet_done', 'corwin_saved'], party: ['tamsin_rook'] },
+        choose('Go down into the sump'),
+      ),
+    scene: 'ch3_sump',
+    without: ['Tamsin came down with you'],
+    with: ["Tamsin is down here with you, between Corwin's doses, and the sump remembers her"],
+  },
+  {
+    name: 'Tamsin in the guest cell is there, not sitting up over a book forged alone',
+    play: () =>
+      from(
+        'ch3_falsify_check',
+        { flags: ['krass_enemy', 'quiet_done'], party: ['tamsin_rook'], seed: 4 },
+        roll('failure'),
+      ),
+    scene: 'ch3_agents_fight',
+    without: ['Tamsin was sitting up with you over the book'],
+    with: ['Tamsin is in the cell too, her bag already in her hand.'],
+  },
+  {
+    name: 'fleeing the guest cell takes Tamsin out with the factor',
+    play: () => from('ch3_agents_fight', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('flee')),
+    scene: 'ch3_agents_fight',
+    without: [],
+    with: ['Tamsin is out a step behind you with her bag; it is not her they want either.'],
+  },
+  {
+    name: 'falling in the guest cell leaves Tamsin at the factor\'s side, let be',
+    play: () => from('ch3_agents_fight', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('lose')),
+    scene: 'ch3_agents_fight',
+    without: [],
+    with: ['When you can see again, Tamsin is kneeling over you with her bag open, and nobody has stopped her.'],
+  },
+  {
+    name: 'giving up the ledger in the guest cell leaves Tamsin there, let be',
+    play: () => from('ch3_agents_fight', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('surrender')),
+    scene: 'ch3_agents_fight',
+    without: [],
+    with: ['Tamsin sets her bag down by the door, and they let her be.'],
+  },
+  {
+    name: 'the gallery door bolted on the crush is bolted behind Tamsin too',
+    play: () => from('ch3_riot', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('flee')),
+    scene: 'ch3_riot',
+    without: [],
+    with: ['You get through the gallery door with Tamsin on your heels and bolt it'],
+  },
+  {
+    name: 'the factor come round on the empty stair is met by Tamsin on the way back',
+    play: () => from('ch3_riot', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('lose')),
+    scene: 'ch3_riot',
+    without: [],
+    with: [
+      'You carry it back to your guest cell. Tamsin meets you at the stairhead with her bag open, and walks the rest ' +
+        'of the way with you.',
+    ],
+  },
+  {
+    name: 'Tamsin goes out into the slag yard with the factor, and finds the factor propped at the mould',
+    play: () => from('ch3_burn_riot', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('flee')),
+    scene: 'ch3_burn_riot',
+    without: [],
+    with: ['into the slag yard, Tamsin behind you, and lie in the dark'],
+  },
+  {
+    name: 'the factor beaten down at the furnace is found there by Tamsin',
+    play: () => from('ch3_burn_riot', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('lose')),
+    scene: 'ch3_burn_riot',
+    without: [],
+    with: ['Tamsin finds you there with her bag.'],
+  },
+  {
+    name: 'the night at Skerrow ends with Tamsin on the lock stair, where the eve finds her',
+    play: () =>
+      from('ch3_restructure_check', { flags: ['krass_ally', 'quiet_done'], party: ['tamsin_rook'] }, roll('success')),
+    scene: 'ch3_closing',
+    without: [],
+    with: ['Tamsin walks down with you as far as the lock stair, and sits down there with her bag between her boots.'],
+  },
+  {
+    name: 'the gallery at night is a state that reads the same on every return, not a day gone again',
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'rested_here'] },
+        choose('Look for a way down to the sump'),
+        choose('Not now'),
+      ),
+    scene: 'ch3_hub',
+    without: ['The day is gone'],
+    with: ['It is night on the gallery, and its lamps are lit for the night shift.'],
+  },
+  {
+    name: 'the police who know the factor are at the gate below, and stay true after the governor has confided',
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'study_noticed', 'knows_sump_poisoned', 'governor_confessed'] }),
+    scene: 'ch3_hub',
+    without: ['The governor has heard what you were after', 'the head of the east stair'],
+    with: ['the guard at the company gate, at the foot of the east stair, looks up whenever you come to the rail'],
+  },
+  {
+    name: 'the ledger\'s page come back to after a step back does not tell the silent floor again',
+    play: () => from('ch3_collect', { flags: ['told_colony'] }, choose('Burn the ledger'), choose('Step back')),
+    scene: 'ch3_collect',
+    without: ['the people on the floor are watching your lamp'],
+    with: ['however you settle it, your business on Skerrow ends there.'],
+  },
+  {
+    name: 'leaving Brae to Aske is said to him',
+    play: () => from('ch3_sump_brother', { flags: ['saw_sump'] }),
+    scene: 'ch3_sump_brother',
+    without: [],
+    with: ['"I will leave her with you, Brother."'],
+  },
+  {
+    name: 'the terms signed in the supper room go back to the guest cell with the ledger',
+    play: () => from('ch3_restructure_check', {}, roll('success')),
+    scene: 'ch3_restructure_check',
+    without: [],
+    with: ['Everybody signs. You carry the ledger back along the gallery to your guest cell.'],
+  },
+  {
+    name: 'the terms nobody believes go back to the guest cell with the ledger too',
+    play: () => from('ch3_restructure_check', { seed: 4 }, roll('failure')),
+    scene: 'ch3_restructure_check',
+    without: [],
+    with: ['signing for a parcel he expects to be empty, and you carry the ledger back to your guest cell.'],
+  },
+  {
+    name: 'the restructure offered stops the bonds growing, and makes wages of them only if the room will bear it',
+    play: () => from('ch3_collect', {}, choose('Restructure the arrears')),
+    scene: 'ch3_restructure',
+    without: ['Turn the bonds into wages'],
+    with: ['Stop the interest on the bonds', 'if the room will bear it, strike them through and write them again as wages'],
+  },
+  {
+    name: 'the arrears taken from the bonds are answered with the glass the governor fills',
+    play: () => from('ch3_governor_demand', { flags: ['met_governor'] }),
+    scene: 'ch3_governor_demand',
+    without: ['"Then the House will take it from the bonds."'],
+    with: ['Fill my glass, and we will say no more about the revenue tonight."'],
+  },
+  {
+    name: 'Harrow turned to his painting is warned to the back of his chair, and will not thank the factor',
+    play: () => from('ch3_governor_lien', { flags: ['met_governor'] }),
+    scene: 'ch3_governor_lien',
+    without: [],
+    with: [
+      'Whatever you say to him now, you will say to the back of his chair, and he will not thank you for it.',
+      'Better he hears it from you than from me. Good night."',
+    ],
+  },
+  {
+    name: 'Tamsin told there is no time is answered before she is told: she lets go, and neither forgets',
+    play: () => from('ch3_foundry_corwin_tamsin', { party: ['tamsin_rook'] }),
+    scene: 'ch3_foundry_corwin_tamsin',
+    without: ['... I know.'],
+    with: ['If you do tell her, she will let go, because you are the factor, and neither of them will forget it.'],
   },
   // Whole games, round 3: chapter 4
   {
