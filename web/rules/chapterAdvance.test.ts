@@ -49,4 +49,19 @@ describe('advanceChapter', () => {
     expect(advanced.at(-1)).toEqual(events.companionGrewEvent('medic', [], false));
     expect(after).toMatchObject({ chapter: 1 + chapters, experience: 4, companions: { medic: { level: chapters } } });
   });
+
+  it.each([
+    ['travels with the player starts the chapter mended', 'inParty', true],
+    ['waits elsewhere keeps the wounds', 'away', false],
+    ['died stays dead', 'dead', false],
+  ] as const)('a companion who %s', (_, status, mended) => {
+    const medicState = state.companions.medic!;
+    const wounded = { ...state, companions: { medic: { ...medicState, health: 3, status } } };
+    const { events: advanced, state: after } = advanceChapter(story, wounded, 2);
+    const { maxHealth } = after.companions.medic!;
+    expect(after.companions.medic?.health).toBe(mended ? maxHealth : 3);
+    expect(advanced.filter(({ type }) => type === 'companion-healed')).toEqual(
+      mended ? [events.companionHealedEvent(maxHealth - 3, 'medic', maxHealth)] : [],
+    );
+  });
 });
