@@ -6,10 +6,12 @@
 
 NATIVE_BUILD := build
 PAGE := dist/index.html
-# Everything the page's build reads, tests aside; the folders too, so that a
-# file taken away also counts as a change.
-PAGE_INPUTS := $(shell find web stories ! -name '*.test.ts') \
-	tools/yamlDocuments.ts tools/carriedStories.ts vite.config.ts tsconfig.json package-lock.json
+# Everything the page's build reads: the page's own files, without its tests,
+# their snapshots and the fixtures of web/testing, and the story files; the
+# folders too, so that a file taken away also counts as a change.
+PAGE_INPUTS := $(shell find web -path web/testing -prune -o -name __snapshots__ -prune -o ! -name '*.test.ts' -print) \
+	$(shell find stories -type d -o -name '*.yaml') \
+	tools/carriedStories.ts vite.config.ts tsconfig.json package-lock.json
 
 setup:
 	@scripts/setup
@@ -51,14 +53,16 @@ test-native:
 # is not needed at all.
 # Vite lets one build of the page run at a time and stops any other with a
 # trace, so a second `make run` started at once waits here for the first one's
-# build, and then finds the page built.
+# build, and then finds the page built. The server takes the place of the
+# recipe's shell, which would otherwise die of a Ctrl+C itself and have make
+# report the stop as a failure; the server ends well on it.
 run: setup
 	@flock node_modules/.page-build.lock $(MAKE) --no-print-directory --silent build-web
 	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
 		$(MAKE) --no-print-directory run-native; \
 	else \
 		echo "run: no display found; serving the page on 127.0.0.1 instead"; \
-		scripts/serve-page; \
+		exec scripts/serve-page; \
 	fi
 
 run-native: configure-native

@@ -2,7 +2,6 @@ import { svelte } from '@sveltejs/vite-plugin-svelte';
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import { carriedStories } from './tools/carriedStories.ts';
-import { yamlDocuments } from './tools/yamlDocuments.ts';
 
 const root = fileURLToPath(new URL('./web', import.meta.url));
 const stories = fileURLToPath(new URL('./stories', import.meta.url));
@@ -11,7 +10,7 @@ export default defineConfig({
   root,
   base: '/',
   // Svelte's defaults are the configuration; saying so keeps the build from looking for a file.
-  plugins: [svelte({ configFile: false }), yamlDocuments(), carriedStories(stories)],
+  plugins: [svelte({ configFile: false }), carriedStories(stories)],
   build: {
     outDir: fileURLToPath(new URL('./dist', import.meta.url)),
     emptyOutDir: true,

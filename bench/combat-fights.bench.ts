@@ -1,8 +1,8 @@
 // Plays 10,000 seeded fights of the carried story's enemy groups to their end, every die drawn from the game.
-// Run by hand from the project root; one run is all 10,000 fights, so fights per second = 10,000 x `hz`:
+// Run by hand from the project root; each iteration is one fight, so `hz` is fights per second:
 //   npx vitest bench --run bench/combat-fights.bench.ts
 import { bench, describe, expect } from 'vitest';
-import { playSeededFight } from '../web/combat/seededFights';
+import { playSeededFight } from '../web/testing/seededFights';
 
 const fightCount = 10_000;
 
@@ -11,11 +11,13 @@ expect(results.every(({ result, state }) => result !== null && state.combat === 
 expect(new Set(results.map(({ result }) => result)).size).toBeGreaterThan(1);
 
 describe('the carried story\'s fights', () => {
+  let seed = 0;
   bench(
-    `${fightCount} seeded fights to their end`,
+    `seeded fights to their end, ${fightCount} of them (hz: fights per second)`,
     () => {
-      for (let seed = 0; seed < fightCount; seed += 1) playSeededFight(seed);
+      playSeededFight(seed % fightCount);
+      seed += 1;
     },
-    { iterations: 5, time: 0, warmupIterations: 1 },
+    { iterations: fightCount, time: 0, warmupIterations: 100 },
   );
 });

@@ -1,10 +1,9 @@
-// Loads a generated story of 200 scenes (10 chapter files, rosters included): from its documents read as JSON, as
-// the build step validates the carried stories, and from its YAML texts, as the loader's text path does.
+// Loads a generated story of 200 scenes (10 chapter files, rosters included) from its YAML texts, as the build step
+// loads the carried stories, and each half of that alone: the parse and the validation.
 // Run by hand from the project root; the `mean` column is milliseconds per load:
 //   npx vitest bench --run bench/story-validation.bench.ts
 import { bench, describe, expect } from 'vitest';
 import { parse } from 'yaml';
-import { loadStoryDocuments } from '../web/story/documentLoader';
 import { loadStories, readStoryFiles } from '../web/story/loader';
 import { validateStory } from '../web/story/validation';
 
@@ -184,19 +183,12 @@ const sources: Record<string, string> = {
   ),
 };
 
-const documentTexts = Object.entries(sources).map(([path, text]) => [path, JSON.stringify(parse(text))] as const);
-const readDocuments = () => Object.fromEntries(documentTexts.map(([path, json]) => [path, JSON.parse(json) as unknown]));
 const parsedFiles = readStoryFiles(sources);
 const [loaded] = loadStories(sources);
 expect(loaded?.chapters.flatMap((each) => each.scenes)).toHaveLength(chapterCount * scenesPerChapter);
-expect(loadStoryDocuments(readDocuments())).toEqual([loaded]);
 
 describe('a story of 200 scenes', () => {
-  bench('build step: read the documents as JSON and validate', () => {
-    loadStoryDocuments(readDocuments());
-  });
-
-  bench('load: parse the YAML texts and validate', () => {
+  bench('build step: parse the YAML texts and validate', () => {
     loadStories(sources);
   });
 

@@ -1,11 +1,12 @@
 // Which flag blocks of a story its plays have shown. A block counts as shown once a text holding it was put in front
 // of the player while every flag of the block was set: a screen, a spoken line, an ending, a journal entry as the
 // journal shows it, or a narrated passage.
+import type { FlagBlock } from '../web/rules/flagBlocks';
 import type { GameState } from '../web/rules/gameState';
 import { ownEntry } from '../web/rules/idMap';
-import { type FlagBlock, flagBlocksIn, renderText } from '../web/rules/templating';
+import { renderText } from '../web/rules/templating';
 import { type Scene, scenesOf, type Story } from '../web/story';
-import { journalEntriesOf, outcomesOf, textsOf } from '../web/story/sceneParts';
+import { flagBlocksIn, journalEntriesOf, outcomesOf, textsOf } from '../web/testing/sceneParts';
 
 /** A flag block where it stands: the scene, the text's place in it, and its order among the text's blocks. */
 export interface PlacedBlock {

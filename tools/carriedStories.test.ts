@@ -1,24 +1,35 @@
-// Zod as the page configures it, before any schema is built: the records must be what the page's own
-// validation of the documents would give.
-import '../web/jitlessZod';
-import carried from 'virtual:carried-stories';
-import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { loadStoryDocuments } from '../web/story/documentLoader';
-import { storyDocuments } from '../web/story/documents';
-import { chapterFixture, choiceSceneFixture, headerFixture, problemsOf } from '../web/story/storyFixtures';
+import type { Story } from '../web/story/story';
 import { validateStory } from '../web/story/validation';
-import { carriedStories, carriedStoriesModule } from './carriedStories';
+import { chapterFixture, choiceSceneFixture, headerFixture, problemsOf } from '../web/testing/storyFixtures';
+import { carriedStories, carriedStoriesModule, valueModule } from './carriedStories';
 import { buildEntry, exported } from './moduleBuild';
 
-describe('the carried stories the page is built with', () => {
-  it('are exactly the records that validating the carried documents gives, in the same key order', () => {
-    const validated = loadStoryDocuments(storyDocuments);
-    expect(carried.map(({ id }) => id)).toEqual(['charter-in-arrears']);
-    expect(carried).toStrictEqual(validated);
-    expect(JSON.stringify(carried)).toBe(JSON.stringify(validated));
+describe('the carried story files', () => {
+  it('each stand at stories/<world>/<story>/<file>.yaml', async () => {
+    const files = (await readdir('stories', { recursive: true })).filter((name) => name.endsWith('.yaml'));
+    expect(files).toContain('vael-reach/charter-in-arrears/story.yaml');
+    expect(files.filter((name) => !/^[^/]+\/[^/]+\/[^/]+\.yaml$/.test(name))).toEqual([]);
+  });
+});
+
+describe('valueModule', () => {
+  it.each<[string, unknown]>([
+    ['a record of lists and scalars', { id: 'a', tags: ['x', 1, 2.5, true, null], nested: { deep: [{}] } }],
+    ['null', null],
+    ['a key that names the prototype, kept as a key', JSON.parse('{"__proto__":{"kind":"misc"}}')],
+    ['numbers JSON cannot write', { values: [Number.NaN, Number.POSITIVE_INFINITY, Number.NEGATIVE_INFINITY, -0] }],
+    ['texts that begin with the mark, or are only the mark', ['\u0000', '\u0000Infinity', '\u0000\u0000x', 'a\u0000']],
+  ])('carries %s exactly', async (_case, value) => {
+    const carriedValue = await exported(valueModule(value));
+    expect(carriedValue).toStrictEqual(value);
+  });
+
+  it('reads a plain value with JSON.parse alone', () => {
+    expect(valueModule({ a: [1] })).toBe('export default JSON.parse("{\\"a\\":[1]}");\n');
   });
 });
 
@@ -55,7 +66,7 @@ describe('carriedStories', () => {
 
     expect(code).not.toContain('charter-in-arrears:');
     expect(expected.ok && [expected.story]).toStrictEqual(await exported(code));
-    const [story] = (await exported(code)) as typeof carried;
+    const [story] = (await exported(code)) as Story[];
     expect(Object.is(story?.factions[0]?.startingReputation, -0)).toBe(true);
   });
 
@@ -77,6 +88,13 @@ describe('carriedStories', () => {
     for (const [location, message] of problems) {
       expect(error.message).toContain(`${folderPath('invalid')}: ${location}: ${message}`);
     }
+  });
+
+  it('reads only the files the format uses, so a note beside the story that does not parse is no fault', async () => {
+    const files = { 'chapter-1.yaml': JSON.stringify(chapter), 'notes.yaml': 'id: one\nid: two\n', 'story.yaml': headerText };
+    const expected = validateStory({ chapters: [{ data: chapter, file: 'chapter-1.yaml' }], story: header });
+
+    expect(expected.ok && [expected.story]).toStrictEqual(await exported(await buildStories('noted', files)));
   });
 
   it("fails the build on a file that is not valid YAML, naming the file and the parser's message", async () => {

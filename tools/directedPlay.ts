@@ -5,9 +5,9 @@
 import type { GameEvent } from '../web/rules/events';
 import type { GameState } from '../web/rules/gameState';
 import { ownEntry } from '../web/rules/idMap';
-import type { ActionPicker, Pick } from '../web/rules/randomPlay';
 import { act, type GameAction } from '../web/rules/sceneEngine';
 import { findScene, type Requirement, type Story } from '../web/story';
+import type { ActionPicker, Pick } from '../web/testing/randomPlay';
 import {
   type Chart,
   distanceBetween,
@@ -82,14 +82,20 @@ export const courseTo = (chart: Chart, target: Target): Course => {
 
 const choiceKey = (state: GameState, index: number): string => `${state.sceneId} ${index}`;
 
-/** How often each choice was taken, over every play so far; the directed plays add theirs. */
+/** A choice by its place in its scene; any other action by all it holds, a fight's target included. */
+const actionKey = (state: GameState, action: GameAction): string =>
+  action.type === 'choose' ? choiceKey(state, action.index) : `${state.sceneId} ${JSON.stringify(action)}`;
+
+/** How often each action was taken, over every play so far; the directed plays add theirs. */
 export type Taken = Map<string, number>;
 
 export const countTaken = (taken: Taken, state: GameState, action: GameAction): void => {
-  if (action.type !== 'choose') return;
-  const key = choiceKey(state, action.index);
+  const key = actionKey(state, action);
   taken.set(key, (taken.get(key) ?? 0) + 1);
 };
+
+const timesTaken = (taken: Taken, state: GameState, action: GameAction): number =>
+  taken.get(actionKey(state, action)) ?? 0;
 
 /** Of the options, those with the greatest value. */
 const best = <Option>(options: readonly Option[], value: (option: Option) => number): readonly Option[] => {
@@ -97,6 +103,12 @@ const best = <Option>(options: readonly Option[], value: (option: Option) => num
   const top = values.reduce((most, current) => Math.max(most, current), -Infinity);
   return options.filter((_, index) => values[index] === top);
 };
+
+/** Picks among the actions taken least over every play so far, at random where several were taken as often. */
+export const leastTakenPicker =
+  (taken: Taken): ActionPicker =>
+  (state, actions, pick) =>
+    pick(best(actions, (action) => -timesTaken(taken, state, action)));
 
 /** A choice open to the player, with how near its next state stands to the target. */
 interface Step {
@@ -130,7 +142,7 @@ export const directedPicker = (story: Story, course: Course, taken: Taken): Acti
       choices.map((index) => stepOf(story, course, state, index)),
       ({ nearness }) => nearness,
     );
-    const times = (counts: Taken, { index }: Step) => counts.get(choiceKey(state, index)) ?? 0;
+    const times = (counts: Taken, { action }: Step) => timesTaken(counts, state, action);
     const closest = best(nearest, (step) => -(step.distance + times(walked, step)));
     const chosen = pick(best(closest, (step) => -times(taken, step)));
     countTaken(walked, state, chosen.action);

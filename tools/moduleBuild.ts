@@ -1,4 +1,4 @@
-// Builds a small entry with the story build step's plugins, for the tests of those plugins.
+// Builds a small entry with the story build step's plugin, for the tests of the build step.
 import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { build, type Plugin } from 'vite';

@@ -6,7 +6,7 @@ import type { GameState } from '../web/rules/gameState';
 import { ownEntry } from '../web/rules/idMap';
 import { countItem, meetsRequirement } from '../web/rules/requirements';
 import { type Requirement, type Scene, scenesOf, type Story, type StoryEffect } from '../web/story';
-import { effectListsOf, linksOf, withSchedules } from '../web/story/sceneParts';
+import { effectListsOf, linksOf, withSchedules } from '../web/testing/sceneParts';
 
 /** A requirement every state meets, and one none meets. */
 const always: Requirement = { all: [] };

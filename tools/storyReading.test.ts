@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import { deepFreeze } from '../web/rules/testFixtures';
 import type { Story } from '../web/story';
 import { validateStory } from '../web/story/validation';
-import { backgroundFixture, chapterFixture, headerFixture, storyFilesFixture } from '../web/story/storyFixtures';
+import { deepFreeze } from '../web/testing/rulesFixtures';
+import { backgroundFixture, chapterFixture, headerFixture, storyFilesFixture } from '../web/testing/storyFixtures';
 import { unshownBlocks } from './blockCoverage';
 import { readStory } from './storyReading';
 

@@ -1,19 +1,26 @@
 // A story read as its players meet it: games played through the real rules, keeping scene by scene every distinct
 // text a player was shown, the situations it was shown in, and which of the story's flag blocks showed. Seeded
 // random games come first, a sample of what players meet; then plays that go after what those did not reach.
-import { journalEntryText } from '../web/game/journal';
 import { currentView } from '../web/game/viewModels';
 import type { GameEvent } from '../web/rules/events';
 import type { Character, GameState } from '../web/rules/gameState';
 import { ownEntry } from '../web/rules/idMap';
 import { createRng } from '../web/rules/rng';
-import { accepted, type ActionPicker, type Pick, playRandomly, sceneOf, walker } from '../web/rules/randomPlay';
-import { recommendedCharacter } from '../web/rules/recommendedCharacter';
 import { startGame } from '../web/rules/sceneEngine';
-import { flagsTestedIn, renderText } from '../web/rules/templating';
+import { journalEntryText, renderText } from '../web/rules/templating';
 import { genderIds } from '../web/rules/words';
 import { findScene, type Scene, scenesOf, type Story } from '../web/story';
-import { journalEntriesOf, textsOf } from '../web/story/sceneParts';
+import {
+  accepted,
+  type ActionPicker,
+  type Pick,
+  playRandomly,
+  sceneOf,
+  uniformly,
+  walker,
+} from '../web/testing/randomPlay';
+import { recommendedCharacter } from '../web/testing/recommendedCharacter';
+import { flagBlocksIn, journalEntriesOf, textsOf } from '../web/testing/sceneParts';
 import { type BlockCoverage, blockCoverageOf, markNarrated, markShown, unshownBlocks } from './blockCoverage';
 import {
   countTaken,
@@ -81,7 +88,9 @@ const readerOf = (story: Story): Reader => ({
   asked: new Map(
     scenesOf(story).map((scene) => [
       scene.id,
-      new Set([...textsOf(scene), ...journalEntriesOf(scene)].flatMap(([, text]) => flagsTestedIn(text))),
+      new Set(
+        [...textsOf(scene), ...journalEntriesOf(scene)].flatMap(([, text]) => flagBlocksIn(text).map(({ flag }) => flag)),
+      ),
     ]),
   ),
   journalPlaces: journalPlacesOf(story),
@@ -216,8 +225,6 @@ const characterFor = (story: Story, game: number): Character => {
     originId: origin.id,
   });
 };
-
-const uniformly: ActionPicker = (_state, actions, pick) => pick(actions);
 
 /** A new game of seed `game + 1`, played at random. */
 const readGame = (reader: Reader, game: number): void => {

@@ -3,9 +3,9 @@
 // it, and the scenes and flag blocks no play showed. Run from the project root:
 //   npm run transcript [-- <games> [<story id>]]
 // It writes test-artifacts/transcript/<story id>.md.
+import carriedStories from 'virtual:carried-stories';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { scenesOf, type Story } from '../web/story';
-import { loadStories } from '../web/story/loader';
 import { allBlocks, type PlacedBlock, unshownBlocks } from './blockCoverage';
 import { readStory, type StoryReading } from './storyReading';
 
@@ -74,7 +74,7 @@ const transcriptOf = (story: Story, reading: StoryReading): string => {
 
 const [gamesArgument = '300', storyId] = process.argv.slice(2);
 const games = Number.parseInt(gamesArgument, 10);
-const stories = loadStories().filter(({ id }) => storyId === undefined || id === storyId);
+const stories = carriedStories.filter(({ id }) => storyId === undefined || id === storyId);
 if (!(games > 0) || stories.length === 0) throw new Error('usage: npm run transcript -- [games] [story id]');
 mkdirSync(outputFolder, { recursive: true });
 for (const story of stories) {

@@ -5,6 +5,7 @@
 
 #include "config/app_config.h"
 #include "storage/atomic_write.h"
+#include "storage/confinement.h"
 #include "storage/locations.h"
 #include "storage/reading.h"
 
@@ -117,11 +118,13 @@ CommandAnswer read_file(platform::FileSystem& files, const Path& base, Result<Pa
 
 CommandAnswer open_saves_folder(const CommandContext& context, const Path& base) {
   const Path folder = storage::saves_dir(base);
-  if (auto created = context.files.create_directories(folder); !created) {
+  if (auto created = storage::open_folder_within(context.files, base, folder, platform::FileSystem::Missing::Create);
+      !created) {
     return failure(created.error().text());
   }
+  // The player can still open the folder by hand, once told where it is.
   if (auto shown = context.folder_viewer.show(folder); !shown) {
-    return failure(shown.error().text());
+    return failure(shown.error().text() + "; the folder is " + folder.string());
   }
   return Json(nullptr);
 }

@@ -1,9 +1,12 @@
 #include "gtk/gtk_window_system.h"
 
 #include <gtk/gtk.h>
+#include <stdlib.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "gtk/main_window.h"
 #include "gtk/web_view_runtime.h"
@@ -27,11 +30,53 @@ void leave_the_users_cache_alone() { ::setenv("MESA_SHADER_CACHE_DISABLE", "true
 
 }  // namespace mesa_shader_cache
 
+namespace {
+
+// A session without $XDG_RUNTIME_DIR (a login over ssh, a bare X server, a
+// container) has GLib stand in the user's cache folder for it, and make that
+// folder, when GTK asks for the session bus's address as the web view is
+// made; sockets and lock files of the libraries beneath would follow it. The
+// base directory rules ask for a replacement with the same qualities instead:
+// here a folder of the program's own in the temporary folder, closed to
+// everyone else, that goes when the window does. Set before GLib first reads
+// the variable, and before any thread that could read it runs.
+class SessionFolderStandIn {
+ public:
+  SessionFolderStandIn() {
+    const char* session_folder = std::getenv("XDG_RUNTIME_DIR");
+    if (session_folder != nullptr && session_folder[0] != '\0') {
+      return;
+    }
+    std::string folder = (std::filesystem::temp_directory_path() / "talewright-session-XXXXXX").string();
+    // mkdtemp makes the folder with no access for anyone else.
+    if (::mkdtemp(folder.data()) == nullptr || ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1) != 0) {
+      return;
+    }
+    folder_ = folder;
+  }
+  SessionFolderStandIn(const SessionFolderStandIn&) = delete;
+  SessionFolderStandIn& operator=(const SessionFolderStandIn&) = delete;
+  ~SessionFolderStandIn() {
+    if (folder_.empty()) {
+      return;
+    }
+    ::unsetenv("XDG_RUNTIME_DIR");
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace
+
 Result<int, shell::ShellError> GtkWindowSystem::run(shell::Application& application) {
   // The window's class names the program, by which a desktop matches the
   // window to its launcher; GTK, given no command line, would not know it.
   g_set_prgname(std::string(application.package().internal_name).c_str());
   mesa_shader_cache::leave_the_users_cache_alone();
+  const SessionFolderStandIn session_folder;
   // The program reads no command line: GTK gets none to parse.
   if (!gtk_init_check(nullptr, nullptr)) {
     return failure(setup_error("cannot open a display for the window"));

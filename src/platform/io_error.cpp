@@ -26,4 +26,21 @@ std::string IoError::text() const {
 
 bool IoError::is_not_found() const { return code_ == ENOENT; }
 
+// The errors of opening such an entry without following it and without
+// waiting; a pipe or device that does open is refused by its status, which
+// the file system reports as an invalid argument of fstat.
+bool IoError::is_foreign_entry() const {
+  switch (code_) {
+    case ELOOP:
+    case EISDIR:
+    case ENXIO:
+    case EMLINK:
+      return true;
+    case EINVAL:
+      return call_ == "fstat";
+    default:
+      return false;
+  }
+}
+
 }  // namespace talewright::platform

@@ -23,6 +23,9 @@ class IoError {
 
   // A missing file, or a missing folder on the way to it.
   [[nodiscard]] bool is_not_found() const;
+  // A name held by an entry that is not a plain file of its own: a folder, a
+  // link, a pipe, a socket, a device, or a file that has other names too.
+  [[nodiscard]] bool is_foreign_entry() const;
 
   friend bool operator==(const IoError&, const IoError&) = default;
 

@@ -1,10 +1,13 @@
 #include "platform/posix_file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <system_error>
 
 namespace talewright::platform {
@@ -13,19 +16,32 @@ namespace {
 
 Failure<IoError> errno_failure(std::string_view call) { return failure(IoError::from_errno(errno, call)); }
 
-Failure<IoError> error_code_failure(const std::error_code& error, std::string_view call) {
-  return failure(IoError::from_errno(error.value(), call));
+// Names reach the system as C strings.
+std::string c_name(std::string_view name) { return std::string(name); }
+
+FileIdentity identity_of(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
-Result<FileDescriptor, IoError> open_file(const Path& path, int flags) {
+// Relative to the folder's descriptor, or to the working folder for AT_FDCWD.
+Result<FileDescriptor, IoError> open_at(int folder, const char* name, int flags) {
   int fd = -1;
   do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    fd = ::openat(folder, name, flags | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     return errno_failure("open");
   }
   return FileDescriptor(fd);
+}
+
+// The entry itself, a link not followed.
+Result<struct stat, IoError> entry_status(const Folder& folder, const std::string& name) {
+  struct stat status {};
+  if (::fstatat(folder.descriptor().get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno_failure("fstatat");
+  }
+  return status;
 }
 
 enum class Use { Reading, Writing };
@@ -69,13 +85,12 @@ Result<void, IoError> make_blocking(const FileDescriptor& file) {
   return {};
 }
 
-// A symbolic link at the end of the path fails with ELOOP, a FIFO or a device
-// opens without waiting for a peer, and a terminal opens without becoming the
-// controlling terminal of a process that has none, so that each can be
-// refused and leaves nothing behind. Only files are opened so: the data
-// folder itself may be a link.
-Result<RegularFile, IoError> open_regular_file(const Path& path, int flags, Use use) {
-  auto file = open_file(path, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+// A symbolic link fails with ELOOP, a FIFO or a device opens without waiting
+// for a peer, and a terminal opens without becoming the controlling terminal
+// of a process that has none, so that each can be refused and leaves nothing
+// behind.
+Result<RegularFile, IoError> open_regular_file(const Folder& folder, std::string_view name, int flags, Use use) {
+  auto file = open_at(folder.descriptor().get(), c_name(name).c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (!file) {
     return failure(std::move(file).error());
   }
@@ -89,10 +104,91 @@ Result<RegularFile, IoError> open_regular_file(const Path& path, int flags, Use 
   return RegularFile{std::move(file).value(), status.value()};
 }
 
+// Whether the entry under the name is the regular file of that identity.
+bool holds(const Folder& folder, const std::string& name, const FileIdentity& identity) {
+  const auto status = entry_status(folder, name);
+  return status && S_ISREG(status.value().st_mode) && identity_of(status.value()) == identity;
+}
+
+IoError replaced(const Folder& folder, const std::string& name) {
+  return IoError::without_code(
+      (folder.path() / name).string() + " was replaced by an entry the game did not write, so it was not put in place",
+      "rename");
+}
+
+int rename_within(const Folder& folder, const std::string& from, const std::string& to, unsigned flags) {
+  return ::renameat2(folder.descriptor().get(), from.c_str(), folder.descriptor().get(), to.c_str(), flags);
+}
+
+// Some network and user-space file systems know only the plain rename.
+bool renames_plainly_only(int code) { return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP; }
+
+// A swap found after a plain rename is reported, though it cannot be undone.
+Result<void, IoError> rename_plainly(const Folder& folder, const std::string& from, const std::string& to,
+                                     const FileIdentity& identity) {
+  if (rename_within(folder, from, to, 0) != 0) {
+    return errno_failure("rename");
+  }
+  if (!holds(folder, to, identity)) {
+    return failure(replaced(folder, from));
+  }
+  return {};
+}
+
+// Nothing to exchange with: a first write, or a backup under a new stamp.
+Result<void, IoError> rename_into_free_place(const Folder& folder, const std::string& from, const std::string& to,
+                                             const FileIdentity& identity) {
+  if (rename_within(folder, from, to, RENAME_NOREPLACE) != 0) {
+    return renames_plainly_only(errno) ? rename_plainly(folder, from, to, identity) : errno_failure("renameat2");
+  }
+  if (!holds(folder, to, identity)) {
+    static_cast<void>(rename_within(folder, to, from, RENAME_NOREPLACE));
+    return failure(replaced(folder, from));
+  }
+  return {};
+}
+
 }  // namespace
 
-Result<std::string, IoError> PosixFileSystem::read_file(const Path& path) {
-  auto opened = open_regular_file(path, O_RDONLY, Use::Reading);
+Result<Folder, IoError> PosixFileSystem::open_base_folder(const Path& path, Missing missing) {
+  if (missing == Missing::Create) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+      return failure(IoError::from_errno(error.value(), "mkdir"));
+    }
+  }
+  auto opened = open_at(AT_FDCWD, path.c_str(), O_RDONLY | O_DIRECTORY);
+  if (!opened) {
+    return failure(std::move(opened).error());
+  }
+  return Folder(std::move(opened).value(), path);
+}
+
+Result<Folder, IoError> PosixFileSystem::open_folder(const Folder& parent, std::string_view name) {
+  const std::string entry = c_name(name);
+  auto opened = open_at(parent.descriptor().get(), entry.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+  if (!opened) {
+    // A link is refused as not a folder; it is reported as a file opened
+    // without following it would be.
+    const auto status = entry_status(parent, entry);
+    if (opened.error().code() == ENOTDIR && status && S_ISLNK(status.value().st_mode)) {
+      return failure(IoError::from_errno(ELOOP, "open"));
+    }
+    return failure(std::move(opened).error());
+  }
+  return Folder(std::move(opened).value(), parent.path() / entry);
+}
+
+Result<void, IoError> PosixFileSystem::create_folder(const Folder& parent, std::string_view name) {
+  if (::mkdirat(parent.descriptor().get(), c_name(name).c_str(), 0777) != 0 && errno != EEXIST) {
+    return errno_failure("mkdir");
+  }
+  return {};
+}
+
+Result<std::string, IoError> PosixFileSystem::read_file(const Folder& folder, std::string_view name) {
+  auto opened = open_regular_file(folder, name, O_RDONLY, Use::Reading);
   if (!opened) {
     return failure(std::move(opened).error());
   }
@@ -117,33 +213,25 @@ Result<std::string, IoError> PosixFileSystem::read_file(const Path& path) {
   }
 }
 
-Result<Metadata, IoError> PosixFileSystem::read_metadata(const Path& path) {
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) != 0) {
-    return errno_failure("lstat");
+Result<Metadata, IoError> PosixFileSystem::read_metadata(const Folder& folder, std::string_view name) {
+  auto status = entry_status(folder, c_name(name));
+  if (!status) {
+    return failure(std::move(status).error());
   }
-  return Metadata{S_ISLNK(status.st_mode)};
+  return Metadata{identity_of(status.value()), S_ISREG(status.value().st_mode)};
 }
 
-Result<void, IoError> PosixFileSystem::create_directories(const Path& path) {
-  std::error_code error;
-  std::filesystem::create_directories(path, error);
-  if (error) {
-    return error_code_failure(error, "mkdir");
-  }
-  return {};
-}
-
-Result<FileDescriptor, IoError> PosixFileSystem::create_file(const Path& path) {
+Result<NewFile, IoError> PosixFileSystem::create_file(const Folder& folder, std::string_view name) {
   // Cut only after the checks: O_TRUNC would empty whatever was planted here.
-  auto opened = open_regular_file(path, O_WRONLY | O_CREAT, Use::Writing);
+  auto opened = open_regular_file(folder, name, O_WRONLY | O_CREAT, Use::Writing);
   if (!opened) {
     return failure(std::move(opened).error());
   }
   if (::ftruncate(opened.value().file.get(), 0) != 0) {
     return errno_failure("ftruncate");
   }
-  return std::move(opened).value().file;
+  const FileIdentity identity = identity_of(opened.value().status);
+  return NewFile{std::move(opened).value().file, identity};
 }
 
 Result<void, IoError> PosixFileSystem::write_all(FileDescriptor& file, std::string_view bytes) {
@@ -179,60 +267,78 @@ Result<void, IoError> PosixFileSystem::close(FileDescriptor file) {
   return {};
 }
 
-Result<void, IoError> PosixFileSystem::rename(const Path& from, const Path& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) {
-    return errno_failure("rename");
+// The two entries are exchanged in one step, so that when what took the
+// place of `to` is not the file, swapping them back restores `to`; the old
+// `to`, left under `from`, then goes.
+Result<void, IoError> PosixFileSystem::rename(const Folder& folder, std::string_view from_name,
+                                              std::string_view to_name, const FileIdentity& from_identity) {
+  const std::string from = c_name(from_name);
+  const std::string to = c_name(to_name);
+  if (!holds(folder, from, from_identity)) {
+    return failure(replaced(folder, from));
+  }
+  if (rename_within(folder, from, to, RENAME_EXCHANGE) != 0) {
+    if (errno == ENOENT) {
+      return rename_into_free_place(folder, from, to, from_identity);
+    }
+    return renames_plainly_only(errno) ? rename_plainly(folder, from, to, from_identity) : errno_failure("renameat2");
+  }
+  if (!holds(folder, to, from_identity)) {
+    static_cast<void>(rename_within(folder, from, to, RENAME_EXCHANGE));
+    return failure(replaced(folder, from));
+  }
+  // What the old target was is already in its place's backups or gone with
+  // the write; a failure to delete it leaves a temporary file the next write
+  // cuts and reuses.
+  static_cast<void>(::unlinkat(folder.descriptor().get(), from.c_str(), 0));
+  return {};
+}
+
+Result<void, IoError> PosixFileSystem::sync_folder(const Folder& folder) {
+  // Some file systems cannot flush a folder at all and say so with EINVAL;
+  // there is nothing more to put on disk, and failing every write there
+  // would make the game unable to save.
+  if (::fsync(folder.descriptor().get()) != 0 && errno != EINVAL) {
+    return errno_failure("fsync");
   }
   return {};
 }
 
-Result<void, IoError> PosixFileSystem::sync_directory(const Path& path) {
-  auto folder = open_file(path, O_RDONLY | O_DIRECTORY);
-  if (!folder) {
-    return failure(std::move(folder).error());
-  }
-  return sync(folder.value());
-}
-
-Result<void, IoError> PosixFileSystem::copy_file(const Path& from, const Path& to, const Path& via) {
-  auto bytes = read_file(from);
-  if (!bytes) {
-    return failure(std::move(bytes).error());
-  }
-  auto copy = create_file(via);
-  if (!copy) {
-    return failure(std::move(copy).error());
-  }
-  if (auto written = write_all(copy.value(), bytes.value()); !written) {
-    return written;
-  }
-  if (auto closed = close(std::move(copy).value()); !closed) {
-    return closed;
-  }
-  return rename(via, to);
-}
-
-Result<void, IoError> PosixFileSystem::remove_file(const Path& path) {
-  if (::unlink(path.c_str()) != 0) {
+Result<void, IoError> PosixFileSystem::remove_file(const Folder& folder, std::string_view name) {
+  if (::unlinkat(folder.descriptor().get(), c_name(name).c_str(), 0) != 0) {
     return errno_failure("unlink");
   }
   return {};
 }
 
-Result<std::vector<std::string>, IoError> PosixFileSystem::list_directory(const Path& path) {
-  std::error_code error;
-  std::filesystem::directory_iterator entry(path, error);
-  if (error) {
-    return error_code_failure(error, "opendir");
+Result<std::vector<std::string>, IoError> PosixFileSystem::list_folder(const Folder& folder) {
+  // A descriptor of its own, read from the start: one shared with the folder
+  // would share its reading position too.
+  auto listing = open_at(folder.descriptor().get(), ".", O_RDONLY | O_DIRECTORY);
+  if (!listing) {
+    return failure(std::move(listing).error());
   }
+  DIR* opened = ::fdopendir(listing.value().get());
+  if (opened == nullptr) {
+    return errno_failure("fdopendir");
+  }
+  static_cast<void>(listing.value().release());
+  const std::unique_ptr<DIR, int (*)(DIR*)> directory(opened, &::closedir);
   std::vector<std::string> names;
-  for (; entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    names.push_back(entry->path().filename().string());
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(directory.get());
+    if (entry == nullptr) {
+      if (errno != 0) {
+        return errno_failure("readdir");
+      }
+      return names;
+    }
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") {
+      names.emplace_back(name);
+    }
   }
-  if (error) {
-    return error_code_failure(error, "readdir");
-  }
-  return names;
 }
 
 }  // namespace talewright::platform

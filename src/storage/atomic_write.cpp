@@ -7,16 +7,32 @@
 
 namespace talewright::storage {
 
+namespace {
+
+using Missing = platform::FileSystem::Missing;
+
+Result<Written, StorageError> committed(TemporaryFile& temporary) {
+  auto written = temporary.commit();
+  if (!written) {
+    return failure(std::move(written).error());
+  }
+  return std::move(written).value();
+}
+
+}  // namespace
+
 Result<Written, StorageError> write_save(platform::FileSystem& files, const platform::Clock& clock, const Path& base,
                                          std::string_view story_id, std::string_view slot, std::string_view text) {
   auto path = save_path(base, story_id, slot);
   if (!path) {
     return failure(std::move(path).error());
   }
-  if (auto created = create_folders_within(files, base, path.value().parent_path()); !created) {
-    return failure(std::move(created).error());
+  auto folder = open_folder_within(files, base, path.value().parent_path(), Missing::Create);
+  if (!folder) {
+    return failure(std::move(folder).error());
   }
-  TemporaryFile temporary(files, path.value());
+  const std::string name = path.value().filename().string();
+  TemporaryFile temporary(files, folder.value(), name, temp_name(name));
   if (auto written = temporary.write(text); !written) {
     return failure(std::move(written).error());
   }
@@ -24,37 +40,30 @@ Result<Written, StorageError> write_save(platform::FileSystem& files, const plat
   if (!backup_folder) {
     return failure(std::move(backup_folder).error());
   }
-  if (auto backed_up = backup_previous(files, clock, base, backup_folder.value(), path.value()); !backed_up) {
+  if (auto backed_up = backup_previous(files, clock, base, backup_folder.value(), folder.value(), name); !backed_up) {
     return failure(std::move(backed_up).error());
   }
-  auto committed = temporary.commit();
-  if (!committed) {
-    return failure(std::move(committed).error());
-  }
-  return std::move(committed).value();
+  return committed(temporary);
 }
 
 Result<Written, StorageError> write_game_file(platform::FileSystem& files, const platform::Clock& clock,
                                               const Path& base, std::string_view name, std::string_view text) {
-  auto path = game_file_path(base, name);
-  if (!path) {
+  if (auto path = game_file_path(base, name); !path) {
     return failure(std::move(path).error());
   }
-  if (auto created = files.create_directories(base); !created) {
-    return failure(std::move(created).error());
+  auto folder = open_folder_within(files, base, base, Missing::Create);
+  if (!folder) {
+    return failure(std::move(folder).error());
   }
-  if (auto backed_up = backup_previous(files, clock, base, game_file_backup_dir(base, name), path.value()); !backed_up) {
+  if (auto backed_up = backup_previous(files, clock, base, game_file_backup_dir(base, name), folder.value(), name);
+      !backed_up) {
     return failure(std::move(backed_up).error());
   }
-  TemporaryFile temporary(files, path.value());
+  TemporaryFile temporary(files, folder.value(), std::string(name), temp_name(name));
   if (auto written = temporary.write(text); !written) {
     return failure(std::move(written).error());
   }
-  auto committed = temporary.commit();
-  if (!committed) {
-    return failure(std::move(committed).error());
-  }
-  return std::move(committed).value();
+  return committed(temporary);
 }
 
 }  // namespace talewright::storage

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "storage/confinement.h"
+#include "storage/temporary_file.h"
 
 namespace talewright::storage {
 
@@ -17,13 +18,20 @@ constexpr std::size_t backups_kept = 3;
 // next backup instead of piling up.
 constexpr std::string_view copy_in_progress = "copy-in-progress.tmp";
 
-Result<void, StorageError> copy_to_stamp(platform::FileSystem& files, const Path& target, const Path& folder,
-                                         Stamp stamp) {
-  const Path via = folder / copy_in_progress;
-  if (auto copied = files.copy_file(target, folder / stamp_file_name(stamp), via); !copied) {
-    // The write fails anyway; a copy that broke off is only clutter.
-    static_cast<void>(files.remove_file(via));
-    return failure(std::move(copied).error());
+// A flush that fails here fails the write: its target is not replaced
+// before its restore point is on disk.
+Result<void, StorageError> copy_to_stamp(platform::FileSystem& files, const platform::Folder& folder, Stamp stamp,
+                                         std::string_view bytes) {
+  TemporaryFile copy(files, folder, stamp_file_name(stamp), std::string(copy_in_progress));
+  if (auto written = copy.write(bytes); !written) {
+    return failure(std::move(written).error());
+  }
+  auto committed = copy.commit();
+  if (!committed) {
+    return failure(std::move(committed).error());
+  }
+  if (auto& unflushed = committed.value().unflushed_folder) {
+    return failure(std::move(unflushed->error));
   }
   return {};
 }
@@ -31,42 +39,46 @@ Result<void, StorageError> copy_to_stamp(platform::FileSystem& files, const Path
 // A write killed after its backup but before its rename leaves the newest
 // backup holding the target's very text. Copying it again would keep the
 // same version twice and push a distinct, older one out.
-bool newest_holds_target(platform::FileSystem& files, const Path& folder,
-                         const std::vector<ListedBackup>& listed, const Path& target) {
+bool newest_holds(platform::FileSystem& files, const platform::Folder& folder,
+                  const std::vector<ListedBackup>& listed, std::string_view target_bytes) {
   if (listed.empty()) {
     return false;
   }
-  const auto newest = files.read_file(folder / listed.front().file_name);
-  const auto current = files.read_file(target);
-  return newest && current && newest.value() == current.value();
+  const auto newest = files.read_file(folder, listed.front().file_name);
+  return newest && newest.value() == target_bytes;
 }
 
 // Deletes, newest first, every listed backup after the first `kept`; the
-// first failed deletion stops the pruning.
-Result<void, StorageError> prune(platform::FileSystem& files, const Path& folder,
+// first failed deletion stops the pruning. The folder is flushed after a
+// pruning that deleted anything.
+Result<void, StorageError> prune(platform::FileSystem& files, const platform::Folder& folder,
                                  const std::vector<ListedBackup>& listed, std::size_t kept) {
+  if (listed.size() <= kept) {
+    return {};
+  }
   for (std::size_t index = kept; index < listed.size(); ++index) {
-    if (auto removed = files.remove_file(folder / listed[index].file_name); !removed) {
+    if (auto removed = files.remove_file(folder, listed[index].file_name); !removed) {
       return failure(std::move(removed).error());
     }
+  }
+  if (auto synced = files.sync_folder(folder); !synced) {
+    return failure(std::move(synced).error());
   }
   return {};
 }
 
-platform::IoError no_stamp_after(const Path& folder, const ListedBackup& newest) {
+platform::IoError no_stamp_after(const platform::Folder& folder, const ListedBackup& newest) {
   return platform::IoError::without_code(
-      (folder / newest.file_name).string() + " has the largest stamp there is, so no newer backup can follow it",
+      (folder.path() / newest.file_name).string() + " has the largest stamp there is, so no newer backup can follow it",
       "backup");
 }
 
 }  // namespace
 
-Result<std::vector<ListedBackup>, StorageError> list_backup_stamps(platform::FileSystem& files, const Path& folder) {
-  auto names = files.list_directory(folder);
+Result<std::vector<ListedBackup>, StorageError> list_backup_stamps(platform::FileSystem& files,
+                                                                   const platform::Folder& folder) {
+  auto names = files.list_folder(folder);
   if (!names) {
-    if (names.error().is_not_found()) {
-      return std::vector<ListedBackup>{};
-    }
     return failure(std::move(names).error());
   }
   std::vector<ListedBackup> backups;
@@ -84,31 +96,37 @@ Result<std::vector<ListedBackup>, StorageError> list_backup_stamps(platform::Fil
 }
 
 Result<void, StorageError> backup_previous(platform::FileSystem& files, const platform::Clock& clock,
-                                           const Path& base, const Path& backup_folder, const Path& target) {
+                                           const Path& base, const Path& backup_folder,
+                                           const platform::Folder& source, std::string_view target) {
   // Whatever keeps the metadata from being read, most often a target that
   // does not exist yet, there is nothing to back up.
-  if (!files.read_metadata(target)) {
+  if (!files.read_metadata(source, target)) {
     return {};
   }
-  if (auto created = create_folders_within(files, base, backup_folder); !created) {
-    return failure(std::move(created).error());
+  auto folder = open_folder_within(files, base, backup_folder, platform::FileSystem::Missing::Create);
+  if (!folder) {
+    return failure(std::move(folder).error());
   }
-  auto listed = list_backup_stamps(files, backup_folder);
+  auto listed = list_backup_stamps(files, folder.value());
   if (!listed) {
     return failure(std::move(listed).error());
   }
-  if (newest_holds_target(files, backup_folder, listed.value(), target)) {
-    return prune(files, backup_folder, listed.value(), backups_kept);
+  const auto bytes = files.read_file(source, target);
+  if (!bytes) {
+    return failure(bytes.error());
+  }
+  if (newest_holds(files, folder.value(), listed.value(), bytes.value())) {
+    return prune(files, folder.value(), listed.value(), backups_kept);
   }
   const auto newest = listed.value().empty() ? std::nullopt : std::optional<Stamp>(listed.value().front().stamp);
   const auto stamp = next_stamp(newest, stamp_from_time(clock.now()));
   if (!stamp) {
-    return failure(no_stamp_after(backup_folder, listed.value().front()));
+    return failure(no_stamp_after(folder.value(), listed.value().front()));
   }
-  if (auto copied = copy_to_stamp(files, target, backup_folder, *stamp); !copied) {
+  if (auto copied = copy_to_stamp(files, folder.value(), *stamp, bytes.value()); !copied) {
     return copied;
   }
-  return prune(files, backup_folder, listed.value(), backups_kept - 1);
+  return prune(files, folder.value(), listed.value(), backups_kept - 1);
 }
 
 }  // namespace talewright::storage

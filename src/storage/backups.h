@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/result.h"
@@ -21,16 +22,20 @@ struct ListedBackup {
   std::string file_name;
 };
 
-// The backups in the folder, newest first; a missing folder has none.
+// The backups in the open folder, newest first.
 [[nodiscard]] Result<std::vector<ListedBackup>, StorageError> list_backup_stamps(platform::FileSystem& files,
-                                                                                 const Path& folder);
+                                                                                 const platform::Folder& folder);
 
-// Copies the target, if it exists, into the backup folder (under `base`)
-// with a new stamp and prunes the folder to the new backup and the two newest
-// before it. When the newest backup already holds the target's text, nothing
-// is copied and the folder is pruned to three.
+// Copies the target, the file of that name in `source`, if it exists, into
+// the backup folder (under `base`) with a new stamp, and prunes the folder to
+// the new backup and the two newest before it. When the newest backup already
+// holds the target's text, nothing is copied and the folder is pruned to
+// three. The copy is flushed before it takes its stamp's name, and the folder
+// after that rename and after the pruning, so that a power loss right after
+// the write that follows still finds the copy whole, and the target is only
+// replaced once its restore point is on disk.
 [[nodiscard]] Result<void, StorageError> backup_previous(platform::FileSystem& files, const platform::Clock& clock,
                                                          const Path& base, const Path& backup_folder,
-                                                         const Path& target);
+                                                         const platform::Folder& source, std::string_view target);
 
 }  // namespace talewright::storage

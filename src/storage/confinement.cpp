@@ -1,40 +1,37 @@
 #include "storage/confinement.h"
 
-#include <cerrno>
-
 namespace talewright::storage {
 
-Result<void, platform::IoError> refuse_linked_folders(platform::FileSystem& files, const Path& base,
-                                                      const Path& folder) {
-  Path on_the_way = base;
-  for (const auto& name : folder.lexically_relative(base)) {
-    if (name == ".") {
-      continue;
-    }
-    on_the_way /= name;
-    auto metadata = files.read_metadata(on_the_way);
-    if (!metadata) {
-      // Nothing further down can exist; a failure other than absence is the
-      // system's own answer.
-      if (metadata.error().is_not_found()) {
-        return {};
-      }
-      return failure(std::move(metadata).error());
-    }
-    if (metadata.value().is_symbolic_link) {
-      // The error a file opened without following links gives.
-      return failure(platform::IoError::from_errno(ELOOP, "lstat"));
-    }
+namespace {
+
+using Missing = platform::FileSystem::Missing;
+
+Result<platform::Folder, platform::IoError> open_or_create(platform::FileSystem& files, const platform::Folder& parent,
+                                                           const std::string& name, Missing missing) {
+  auto opened = files.open_folder(parent, name);
+  if (opened || missing == Missing::Fail || !opened.error().is_not_found()) {
+    return opened;
   }
-  return {};
+  if (auto created = files.create_folder(parent, name); !created) {
+    return failure(std::move(created).error());
+  }
+  return files.open_folder(parent, name);
 }
 
-Result<void, platform::IoError> create_folders_within(platform::FileSystem& files, const Path& base,
-                                                      const Path& folder) {
-  if (auto checked = refuse_linked_folders(files, base, folder); !checked) {
-    return checked;
+}  // namespace
+
+Result<platform::Folder, platform::IoError> open_folder_within(platform::FileSystem& files, const Path& base,
+                                                               const Path& folder, Missing missing) {
+  auto opened = files.open_base_folder(base, missing);
+  for (const auto& name : folder.lexically_relative(base)) {
+    if (!opened) {
+      return opened;
+    }
+    if (name != ".") {
+      opened = open_or_create(files, opened.value(), name.string(), missing);
+    }
   }
-  return files.create_directories(folder);
+  return opened;
 }
 
 }  // namespace talewright::storage

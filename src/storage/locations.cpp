@@ -113,10 +113,6 @@ Path game_file_backup_dir(const Path& base, std::string_view name) {
 
 Path saves_dir(const Path& base) { return base / "saves"; }
 
-Path temp_path(const Path& path) {
-  Path temporary = path;
-  temporary += ".tmp";
-  return temporary;
-}
+std::string temp_name(std::string_view file_name) { return std::string(file_name) + ".tmp"; }
 
 }  // namespace talewright::storage

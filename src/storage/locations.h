@@ -37,7 +37,7 @@ using platform::Path;
 [[nodiscard]] Path game_file_backup_dir(const Path& base, std::string_view name);
 // The folder open_saves_folder shows.
 [[nodiscard]] Path saves_dir(const Path& base);
-// Beside the path, with ".tmp" appended to its file name.
-[[nodiscard]] Path temp_path(const Path& path);
+// The name of a file's temporary file beside it: ".tmp" appended.
+[[nodiscard]] std::string temp_name(std::string_view file_name);
 
 }  // namespace talewright::storage

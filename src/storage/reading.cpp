@@ -9,10 +9,13 @@ namespace talewright::storage {
 
 namespace {
 
-// For a path whose folders are already checked: the file itself is still
-// opened without following a link.
-Result<std::optional<std::string>, StorageError> read_text_if_present(platform::FileSystem& files, const Path& path) {
-  auto bytes = files.read_file(path);
+using Missing = platform::FileSystem::Missing;
+
+// The file is opened without following a link, like the folders on its way.
+Result<std::optional<std::string>, StorageError> read_text_if_present(platform::FileSystem& files,
+                                                                     const platform::Folder& folder,
+                                                                     std::string_view name) {
+  auto bytes = files.read_file(folder, name);
   if (!bytes) {
     if (bytes.error().is_not_found()) {
       return std::optional<std::string>();
@@ -26,20 +29,28 @@ Result<std::optional<std::string>, StorageError> read_text_if_present(platform::
 
 Result<std::optional<std::string>, StorageError> read_optional_text(platform::FileSystem& files, const Path& base,
                                                                    const Path& path) {
-  if (auto checked = refuse_linked_folders(files, base, path.parent_path()); !checked) {
-    return failure(std::move(checked).error());
+  auto folder = open_folder_within(files, base, path.parent_path(), Missing::Fail);
+  if (!folder) {
+    if (folder.error().is_not_found()) {
+      return std::optional<std::string>();
+    }
+    return failure(std::move(folder).error());
   }
-  return read_text_if_present(files, path);
+  return read_text_if_present(files, folder.value(), path.filename().string());
 }
 
 Result<std::vector<SaveBackup>, StorageError> list_save_backups(platform::FileSystem& files, const Path& base,
                                                                 std::string_view story_id, std::string_view slot) {
-  auto folder = save_backup_dir(base, story_id, slot);
-  if (!folder) {
-    return failure(std::move(folder).error());
+  auto path = save_backup_dir(base, story_id, slot);
+  if (!path) {
+    return failure(std::move(path).error());
   }
-  if (auto checked = refuse_linked_folders(files, base, folder.value()); !checked) {
-    return failure(std::move(checked).error());
+  auto folder = open_folder_within(files, base, path.value(), Missing::Fail);
+  if (!folder) {
+    if (folder.error().is_not_found()) {
+      return std::vector<SaveBackup>{};
+    }
+    return failure(std::move(folder).error());
   }
   auto listed = list_backup_stamps(files, folder.value());
   if (!listed) {
@@ -47,7 +58,7 @@ Result<std::vector<SaveBackup>, StorageError> list_save_backups(platform::FileSy
   }
   std::vector<SaveBackup> backups;
   for (const auto& backup : listed.value()) {
-    auto text = read_text_if_present(files, folder.value() / backup.file_name);
+    auto text = read_text_if_present(files, folder.value(), backup.file_name);
     if (!text) {
       return failure(std::move(text).error());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/result.h"
@@ -8,14 +10,21 @@
 
 namespace talewright::storage {
 
-using platform::Path;
-
-// The new text of a target, written beside it under the target's name plus
-// ".tmp" until it replaces the target. Deleted when dropped uncommitted, so a
-// failed write leaves no temporary file behind.
+// The new text of a target, written in the target's folder under a
+// temporary name and flushed, until it takes the target's place. Deleted
+// when dropped uncommitted, so a failed write leaves no temporary file
+// behind.
+//
+// An entry the game did not make that holds the temporary name (a folder, a
+// link, a pipe, a device, a socket, a file with other names) is left as it
+// is, as every foreign entry in the data folder is, and the text is written
+// under the first free one of a few numbered names after it instead, so that
+// no such entry blocks the target's writes.
 class TemporaryFile {
  public:
-  TemporaryFile(platform::FileSystem& files, Path target);
+  // Both names are of entries in `folder`, which outlives this.
+  TemporaryFile(platform::FileSystem& files, const platform::Folder& folder, std::string target,
+                std::string temporary_name);
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
   ~TemporaryFile();
@@ -24,16 +33,23 @@ class TemporaryFile {
   // write, and flushes data and metadata before closing it.
   [[nodiscard]] Result<void, platform::IoError> write(std::string_view bytes);
 
-  // Renames the temporary file over the target, then flushes the folder so
-  // that the rename itself survives a power loss. The rename is the moment
-  // the new text is in place: a flush that fails after it is reported beside
-  // the success, not as a failure.
+  // Puts the temporary file in the target's place, provided it is still the
+  // file written, then flushes the folder so that the rename itself survives
+  // a power loss. The rename is the moment the new text is in place: a flush
+  // that fails after it is reported beside the success, not as a failure.
   [[nodiscard]] Result<Written, platform::IoError> commit();
 
  private:
+  struct Created {
+    std::string name;
+    platform::FileIdentity identity;
+  };
+
   platform::FileSystem& files_;
-  Path target_;
-  Path path_;
+  const platform::Folder& folder_;
+  std::string target_;
+  std::string temporary_name_;
+  std::optional<Created> created_;
   bool renamed_ = false;
 };
 

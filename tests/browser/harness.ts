@@ -6,7 +6,6 @@ import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium, type BrowserContext, type Page } from 'playwright-core';
 import { build } from 'vite';
-import { yamlDocuments } from '../../tools/yamlDocuments.ts';
 import { promptTitle } from '../../web/terminal/rendering.ts';
 
 const distDir = fileURLToPath(new URL('../../dist/', import.meta.url));
@@ -81,7 +80,7 @@ export async function buildPage(root: string): Promise<BuiltPage> {
     root,
     base: '/',
     logLevel: 'warn',
-    plugins: [svelte({ configFile: false }), yamlDocuments()],
+    plugins: [svelte({ configFile: false })],
     build: { outDir: folder, emptyOutDir: true, assetsInlineLimit: 0, modulePreload: false },
   });
   return { folder, remove: () => rm(folder, { recursive: true, force: true }) };

@@ -74,6 +74,49 @@ TEST_F(WriteSave, StoresTheBytesUnchangedAndEmptyTextAsAnEmptyFile) {
   EXPECT_EQ(texts_newest_first(backups), (Texts{"", text}));
 }
 
+// A power cut right after a write must find its restore point whole: the
+// backup copy is flushed before it takes its stamp's name, the backup folder
+// after that rename and after the pruning, and only then is the save put in
+// place.
+TEST_F(WriteSave, PutsEachStepOnDiskBeforeTheNextReliesOnIt) {
+  for (const auto* text : {"one", "two", "three", "four"}) {
+    save(text);
+  }
+  const std::string oldest = names_newest_first(backups).back();
+  const std::string stamp = stamp_file_name(stamp_from_time(clock.now()));
+  static_cast<void>(files.take_calls());
+
+  save("five");
+
+  std::vector<FileCall> steps;
+  for (auto& call : files.take_calls()) {
+    if (call.operation != FileOperation::OpenBaseFolder && call.operation != FileOperation::OpenFolder &&
+        call.operation != FileOperation::ReadFile && call.operation != FileOperation::ReadMetadata &&
+        call.operation != FileOperation::ListFolder) {
+      steps.push_back(std::move(call));
+    }
+  }
+  const std::string temporary = save_file.string() + ".tmp";
+  const std::string copy = (backups / "copy-in-progress.tmp").string();
+  using enum FileOperation;
+  EXPECT_EQ(steps, (std::vector<FileCall>{
+                       {CreateFile, temporary},
+                       {WriteAll, temporary},
+                       {Sync, temporary},
+                       {Close, temporary},
+                       {CreateFile, copy},
+                       {WriteAll, copy},
+                       {Sync, copy},
+                       {Close, copy},
+                       {Rename, copy + " -> " + stamp},
+                       {SyncFolder, backups.string()},
+                       {RemoveFile, (backups / oldest).string()},
+                       {SyncFolder, backups.string()},
+                       {Rename, temporary + " -> slot-1.json"},
+                       {SyncFolder, save_file.parent_path().string()},
+                   }));
+}
+
 TEST_F(WriteSave, StampsRiseByOneWhenTheClockGoesBackADay) {
   save("one");
   save("two");
@@ -171,7 +214,8 @@ TEST_F(WriteSave, AWriteAfterOneThatFailedAtItsRenameBacksUpNoVersionTwice) {
   for (const auto* text : {"one", "two", "three", "four"}) {
     save(text);
   }
-  files.fail(FileOperation::Rename);
+  // The backup copy's rename comes first.
+  files.fail(FileOperation::Rename, 2);
   ASSERT_FALSE(write_save(files, clock, base, "charter", "slot-1", "lost"));
   tick();
 
@@ -184,7 +228,8 @@ TEST_F(WriteGameFile, AWriteAfterOneThatFailedAfterItsBackupBacksUpNoVersionTwic
   for (const auto* text : {"one", "two", "three", "four"}) {
     store(text);
   }
-  files.fail(FileOperation::CreateFile);
+  // The backup copy is created first.
+  files.fail(FileOperation::CreateFile, 2);
   ASSERT_FALSE(write_game_file(files, clock, base, "settings.json", "lost"));
   tick();
 
@@ -235,10 +280,14 @@ TEST_F(WriteGameFile, UnreadableMetadataMeansNothingToBackUp) {
 }
 
 // What each failing step leaves behind. Before the failing write the target
-// holds "text-4" and its backups "text-3", "text-2", "text-1".
+// holds "text-4" and its backups "text-3", "text-2", "text-1". A save writes
+// its temporary file before the backup copy, a game file after it, so the
+// same operation fails at another call of each.
 struct FailureCase {
   std::string name;
   FileOperation operation;
+  int save_occurrence;
+  int game_file_occurrence;
   Texts save_backups;
   Texts game_file_backups;
 };
@@ -252,12 +301,13 @@ const Texts copied_not_pruned{"text-4", "text-3", "text-2", "text-1"};
 class FailedWrite : public StorageTest, public ::testing::WithParamInterface<FailureCase> {
  protected:
   template <typename Write>
-  void check(Write write, const Path& target, const Path& backup_folder, const Texts& expected_backups) {
+  void check(Write write, const Path& target, const Path& backup_folder, int occurrence,
+             const Texts& expected_backups) {
     for (int version = 1; version <= 4; ++version) {
       ASSERT_TRUE(write("text-" + std::to_string(version)));
       tick();
     }
-    files.fail(GetParam().operation);
+    files.fail(GetParam().operation, occurrence);
 
     const auto written = write("new text");
 
@@ -265,6 +315,7 @@ class FailedWrite : public StorageTest, public ::testing::WithParamInterface<Fai
     EXPECT_EQ(written.error().display_text(), "Input/output error (os error 5)");
     EXPECT_EQ(read_text(target), "text-4");
     EXPECT_FALSE(std::filesystem::exists(target.string() + ".tmp"));
+    // Neither a temporary file nor a copy in progress is left.
     EXPECT_EQ(texts_newest_first(backup_folder), expected_backups);
   }
 };
@@ -272,32 +323,56 @@ class FailedWrite : public StorageTest, public ::testing::WithParamInterface<Fai
 TEST_P(FailedWrite, OfASave) {
   check([&](const std::string& text) { return write_save(files, clock, base, "charter", "slot-1", text); },
         base / "saves" / "charter" / "slot-1.json", base / "backups" / "charter" / "slot-1",
-        GetParam().save_backups);
+        GetParam().save_occurrence, GetParam().save_backups);
 }
 
 TEST_P(FailedWrite, OfAGameFile) {
   check([&](const std::string& text) { return write_game_file(files, clock, base, "archive.json", text); },
-        base / "archive.json", base / "backups" / "_files" / "archive", GetParam().game_file_backups);
+        base / "archive.json", base / "backups" / "_files" / "archive", GetParam().game_file_occurrence,
+        GetParam().game_file_backups);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FailureTable, FailedWrite,
-    ::testing::Values(FailureCase{"CreatingTheFolders", FileOperation::CreateDirectories, unchanged, unchanged},
-                      FailureCase{"ListingTheBackups", FileOperation::ListDirectory, unchanged, unchanged},
-                      FailureCase{"CopyingTheBackup", FileOperation::CopyFile, unchanged, unchanged},
-                      FailureCase{"Pruning", FileOperation::RemoveFile, copied_not_pruned, copied_not_pruned},
-                      FailureCase{"OpeningTheTemporaryFile", FileOperation::CreateFile, unchanged, copied_and_pruned},
-                      FailureCase{"WritingTheTemporaryFile", FileOperation::WriteAll, unchanged, copied_and_pruned},
-                      FailureCase{"FlushingTheTemporaryFile", FileOperation::Sync, unchanged, copied_and_pruned},
-                      FailureCase{"ClosingTheTemporaryFile", FileOperation::Close, unchanged, copied_and_pruned},
-                      FailureCase{"Renaming", FileOperation::Rename, copied_and_pruned, copied_and_pruned}),
+    ::testing::Values(
+        FailureCase{"OpeningTheDataFolder", FileOperation::OpenBaseFolder, 1, 1, unchanged, unchanged},
+        FailureCase{"OpeningAFolderOnTheWay", FileOperation::OpenFolder, 1, 1, unchanged, unchanged},
+        FailureCase{"ListingTheBackups", FileOperation::ListFolder, 1, 1, unchanged, unchanged},
+        FailureCase{"ReadingTheTarget", FileOperation::ReadFile, 1, 1, unchanged, unchanged},
+        FailureCase{"CreatingTheCopy", FileOperation::CreateFile, 2, 1, unchanged, unchanged},
+        FailureCase{"WritingTheCopy", FileOperation::WriteAll, 2, 1, unchanged, unchanged},
+        FailureCase{"FlushingTheCopy", FileOperation::Sync, 2, 1, unchanged, unchanged},
+        FailureCase{"ClosingTheCopy", FileOperation::Close, 2, 1, unchanged, unchanged},
+        FailureCase{"RenamingTheCopy", FileOperation::Rename, 1, 1, unchanged, unchanged},
+        FailureCase{"FlushingTheBackupFolder", FileOperation::SyncFolder, 1, 1, copied_not_pruned,
+                    copied_not_pruned},
+        FailureCase{"Pruning", FileOperation::RemoveFile, 1, 1, copied_not_pruned, copied_not_pruned},
+        FailureCase{"FlushingTheBackupFolderAfterPruning", FileOperation::SyncFolder, 2, 2, copied_and_pruned,
+                    copied_and_pruned},
+        FailureCase{"OpeningTheTemporaryFile", FileOperation::CreateFile, 1, 2, unchanged, copied_and_pruned},
+        FailureCase{"WritingTheTemporaryFile", FileOperation::WriteAll, 1, 2, unchanged, copied_and_pruned},
+        FailureCase{"FlushingTheTemporaryFile", FileOperation::Sync, 1, 2, unchanged, copied_and_pruned},
+        FailureCase{"ClosingTheTemporaryFile", FileOperation::Close, 1, 2, unchanged, copied_and_pruned},
+        FailureCase{"Renaming", FileOperation::Rename, 2, 2, copied_and_pruned, copied_and_pruned}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(WriteSave, AFolderThatCannotBeCreatedFailsTheFirstWriteWithNothingWritten) {
+  files.fail(FileOperation::CreateFolder, 2);
+
+  const auto written = write_save(files, clock, base, "charter", "slot-1", "one");
+
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error().display_text(), "Input/output error (os error 5)");
+  EXPECT_EQ(snapshot(temp.path()), (std::map<std::string, std::string>{
+                                       {"dev.quillmark.talewright", "/"}, {"dev.quillmark.talewright/saves", "/"}}));
+}
 
 // The rename puts the new text in place; a failed flush of the folder after it
 // must not tell the player the game is unsaved.
 TEST_F(WriteSave, AFolderFlushThatFailsAfterTheRenameIsOnlyAWarning) {
   save("one");
-  files.fail(FileOperation::SyncDirectory);
+  // The backup folder is flushed first.
+  files.fail(FileOperation::SyncFolder, 2);
 
   const auto written = write_save(files, clock, base, "charter", "slot-1", "two");
 
@@ -312,7 +387,7 @@ TEST_F(WriteSave, AFolderFlushThatFailsAfterTheRenameIsOnlyAWarning) {
 
 TEST_F(WriteGameFile, AFolderFlushThatFailsAfterTheRenameIsOnlyAWarning) {
   store("one");
-  files.fail(FileOperation::SyncDirectory);
+  files.fail(FileOperation::SyncFolder, 2);
 
   const auto written = write_game_file(files, clock, base, "settings.json", "two");
 
@@ -326,7 +401,8 @@ TEST_F(WriteGameFile, AFolderFlushThatFailsAfterTheRenameIsOnlyAWarning) {
 
 TEST_F(WriteSave, AFailedCleanUpKeepsTheFirstFailure) {
   save("one");
-  files.fail(FileOperation::Rename);
+  // The save's own rename, after the backup copy's.
+  files.fail(FileOperation::Rename, 2);
   files.fail(FileOperation::RemoveFile);
 
   const auto written = write_save(files, clock, base, "charter", "slot-1", "two");

@@ -92,9 +92,9 @@ TEST_F(DispatchCommand, WritesAnswerNullAndTheTextReadsBack) {
 // told the write succeeded, and the warning goes to the player's error stream.
 TEST_F(DispatchCommand, AWriteWhoseFolderCannotBeFlushedAnswersNullAndReportsAWarning) {
   const std::string unflushed = " is written, but its folder could not be flushed: Input/output error (os error 5)";
-  files.fail(FileOperation::SyncDirectory);
+  files.fail(FileOperation::SyncFolder);
   EXPECT_EQ(save_write("text"), "null");
-  files.fail(FileOperation::SyncDirectory);
+  files.fail(FileOperation::SyncFolder);
   EXPECT_EQ(call("file_write", {{"name", "settings.json"}, {"text", "{}"}}), "null");
 
   EXPECT_EQ(save_read("charter", "slot-1"), "\"text\"");
@@ -198,8 +198,9 @@ TEST_F(DispatchCommand, OpenSavesFolderCreatesTheFolderBeforeShowingItEachTime) 
 
 TEST_F(DispatchCommand, OpenSavesFolderAnswersInputOutputErrorTexts) {
   folder_viewer.fail_with(ENOENT);
-  EXPECT_EQ(call("open_saves_folder"), "error: No such file or directory (os error 2)");
-  files.fail(FileOperation::CreateDirectories);
+  EXPECT_EQ(call("open_saves_folder"),
+            "error: No such file or directory (os error 2); the folder is " + (base / "saves").string());
+  files.fail(FileOperation::OpenBaseFolder);
   EXPECT_EQ(call("open_saves_folder"), "error: Input/output error (os error 5)");
 }
 

@@ -86,9 +86,9 @@ TEST(GameFileBackupDir, DropsTheJsonExtension) {
   EXPECT_EQ(game_file_backup_dir(base, "archive.json"), base / "backups" / "_files" / "archive");
 }
 
-TEST(TempPath, AppendsToTheFileName) {
-  EXPECT_EQ(temp_path(base / "saves" / "a" / "slot-1.json"), base / "saves" / "a" / "slot-1.json.tmp");
-  EXPECT_EQ(temp_path(base / "settings.json"), base / "settings.json.tmp");
+TEST(TempName, AppendsToTheFileName) {
+  EXPECT_EQ(temp_name("slot-1.json"), "slot-1.json.tmp");
+  EXPECT_EQ(temp_name("settings.json"), "settings.json.tmp");
 }
 
 TEST(Paths, NoArgumentReachesOutsideTheBase) {

@@ -13,7 +13,7 @@ import {
   stepsFor,
   thenFight,
 } from './combatState';
-import { diceOf, rollDamage } from './dice';
+import { diceOf, drawIn, rollDamage } from './dice';
 import { healAlly, healPlayer } from './healing';
 import { strike } from './strikes';
 
@@ -76,8 +76,8 @@ export const healingSteps = (
   heal: (state: FightState, amount: number) => FightChange,
 ): readonly FightStep[] =>
   stepsFor(healing, (dice) => (state) => {
-    const roll = rollDamage(state.rng, diceOf(dice), false);
-    return heal({ ...state, rng: roll.state }, roll.value);
+    const roll = drawIn(state, (rng) => rollDamage(rng, diceOf(dice), false));
+    return heal(roll.state, roll.value);
   });
 
 /** The companion's conditions live only in the fight. */

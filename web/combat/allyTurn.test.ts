@@ -1,9 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import type { GameState } from '../rules/gameState';
-import { testCondition } from '../rules/testFixtures';
-import { allyTurn, pickHealingAbility, weakestEnemy } from './allyTurn';
-import { allyDefence } from './combatants';
-import type { CombatAlly, CombatState, FightState } from './combatState';
 import {
   allyIn,
   drawsBetween,
@@ -15,7 +11,11 @@ import {
   rngRolling,
   tamsinRook,
   testAbility,
-} from './fightFixtures';
+} from '../testing/fightFixtures';
+import { testCondition } from '../testing/rulesFixtures';
+import { allyTurn, pickHealingAbility, weakestEnemy } from './allyTurn';
+import type { CombatAlly, CombatState, FightState } from './combatState';
+import { allyDefence } from './combatants';
 
 const story = fightStory();
 

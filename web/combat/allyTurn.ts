@@ -22,6 +22,7 @@ import {
   updated,
   withAlly,
 } from './combatState';
+import { drawIn } from './dice';
 import { harmAlly } from './harm';
 import { isWounded, lowestShare } from './healthShare';
 import {
@@ -76,9 +77,9 @@ const aggressiveIntent = (state: FightState, ally: CombatAlly): ChosenIntent => 
   const offensive = ally.definition.abilities
     .filter(affordable(ally))
     .filter((ability) => ability.target === 'enemy' || ability.target === 'allEnemies');
-  const pick = aggressivePick(state.rng, offensive);
+  const pick = drawIn(state, (rng) => aggressivePick(rng, offensive));
   const intent = pick.value === undefined ? attackWeakest(state) : abilityIntent(state, pick.value);
-  return { intent, rng: pick.state };
+  return { intent, state: pick.state };
 };
 
 const scriptedIntent = (state: FightState, ally: CombatAlly): CombatIntent => {
@@ -121,8 +122,8 @@ export const allyIntent = (state: FightState, ally: CombatAlly): ChosenIntent =>
 /** The guard raised by the companion's last `defend` drops, then its conditions hurt it. */
 const startAllyTurn = (story: Story, state: FightState, ally: CombatAlly): FightChange => {
   const cleared = updated(ally, { defending: false });
-  const damage = lingeringDamage(story, ally.conditions, state.rng);
-  const rolled = withAlly(updated(state, { rng: damage.state }), cleared);
+  const damage = drawIn(state, (rng) => lingeringDamage(story, ally.conditions, rng));
+  const rolled = withAlly(damage.state, cleared);
   if (damage.value <= 0) return fightChange(rolled);
   return harmAlly(rolled, cleared, { actor: lingeringActor, amount: damage.value });
 };
@@ -161,9 +162,9 @@ const allyUsesAbility = (story: Story, state: FightState, ally: CombatAlly, inte
 
 /** A scripted companion's script moves on in every turn it acts, whatever it was told and chose. */
 const allyActs = (story: Story, state: FightState, ally: CombatAlly): FightChange => {
-  const { intent, rng } = allyIntent(state, ally);
+  const { intent, state: decided } = allyIntent(state, ally);
   const stepped = ally.definition.behaviour === 'scripted' ? { ...ally, scriptIndex: ally.scriptIndex + 1 } : ally;
-  const ready = withAlly(updated(state, { rng }), stepped);
+  const ready = withAlly(decided, stepped);
   switch (intent.kind) {
     case 'defend':
       return allyDefends(ready, stepped);

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { createRng } from '../rules/rng';
-import { testCondition } from '../rules/testFixtures';
+import { fightStory, rngRolling, shaken } from '../testing/fightFixtures';
+import { testCondition } from '../testing/rulesFixtures';
 import { addCombatCondition, lingeringDamage, tickConditions } from './combatConditions';
-import { fightStory, rngRolling, shaken } from './fightFixtures';
 
 const draining = testCondition({ damagePerRound: '1d2-3', id: 'draining' });
 const burning = testCondition({ damagePerRound: '1d6', id: 'burning' });

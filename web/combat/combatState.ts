@@ -2,6 +2,7 @@ import type { GameEvent } from '../rules/events';
 import type { ActiveCondition, CombatState, GameState } from '../rules/gameState';
 import { deriveStats } from '../rules/derivedStats';
 import { ownEntry } from '../rules/idMap';
+import type { RngState } from '../rules/rng';
 import { type StateChange, thenChange } from '../rules/ruleResult';
 import type { Companion, Enemy, Tactic } from '../story';
 
@@ -119,10 +120,68 @@ export const updated = <T extends object>(record: T, fields: Partial<T>): T => {
   return record;
 };
 
+/**
+ * The game state with the two parts a fight moves at nearly every step, its record and the generator,
+ * replaced. The fields are written out because V8 builds a literal of known fields many times faster
+ * than it spreads a record of twenty, and a fight copies its game state at every die and every turn.
+ * The compiler holds the list to the type; the order is the one every game state keeps.
+ */
+const fightStateWith = (state: FightState, combat: CombatState, rng: RngState): FightState => ({
+  chapter: state.chapter,
+  character: state.character,
+  combat,
+  companions: state.companions,
+  conditions: state.conditions,
+  counters: state.counters,
+  equipment: state.equipment,
+  experience: state.experience,
+  flags: state.flags,
+  focus: state.focus,
+  health: state.health,
+  inventory: state.inventory,
+  journal: state.journal,
+  levelUp: state.levelUp,
+  pending: state.pending,
+  relationships: state.relationships,
+  reputation: state.reputation,
+  rng,
+  sceneId: state.sceneId,
+  scheduled: state.scheduled,
+});
+
 export const withFight = (state: FightState, fight: Partial<CombatState>): FightState => {
   const combat = updated(state.combat, fight);
-  return combat === state.combat ? state : { ...state, combat };
+  return combat === state.combat ? state : fightStateWith(state, combat, state.rng);
 };
+
+/**
+ * The fight at a new place in its order, which it reaches at the end of every turn; the record is
+ * written out field by field for the same reason as the game state, in the order every fight keeps.
+ */
+export const withTurn = (state: FightState, round: number, turn: number): FightState => {
+  const { combat } = state;
+  const moved: CombatState = {
+    advantage: combat.advantage,
+    ally: combat.ally,
+    canFlee: combat.canFlee,
+    canSurrender: combat.canSurrender,
+    enemies: combat.enemies,
+    focusTarget: combat.focusTarget,
+    order: combat.order,
+    orderGiven: combat.orderGiven,
+    playerDefending: combat.playerDefending,
+    round,
+    sceneId: combat.sceneId,
+    stance: combat.stance,
+    tactics: combat.tactics,
+    turn,
+  };
+  return fightStateWith(state, moved, state.rng);
+};
+
+/** The generator at a new position; the same position keeps the state itself. */
+export const withRng = (state: FightState, rng: RngState): FightState =>
+  rng === state.rng ? state : fightStateWith(state, state.combat, rng);
 
 export const findEnemy = (state: FightState, id: string): EnemyInstance | undefined =>
   state.combat.enemies.find((enemy) => enemy.id === id);

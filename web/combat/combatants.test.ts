@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { testAttributes, testCharacter, testItem } from '../rules/testFixtures';
+import { allyIn, enemyIn, fightOf, fightStory, gameWith, shaken, tamsinRook } from '../testing/fightFixtures';
+import { testAttributes, testCharacter, testItem } from '../testing/rulesFixtures';
 import {
   allyDamageReduction,
   allyDefence,
@@ -11,11 +12,10 @@ import {
   playerDefence,
   unarmedWeapon,
 } from './combatants';
-import { allyIn, carriedItems, enemyIn, fightOf, fightStory, gameWith, shaken, tamsinRook } from './fightFixtures';
 
 const staff = testItem({ id: 'staff', kind: 'weapon', slot: 'mainHand', weapon: { damage: '1d4', skill: 'mysticism' } });
 const helm = testItem({ armour: { damageReduction: 2, defence: 2 }, id: 'helm', kind: 'armour', slot: 'head' });
-const story = fightStory({ items: [...carriedItems, staff, helm] });
+const story = fightStory({ items: [...fightStory().items, staff, helm] });
 
 describe('the player as a combatant', () => {
   it.each([

@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import { rollDie } from '../rules/randomDraws';
 import { createRng } from '../rules/rng';
+import { rngRolling } from '../testing/fightFixtures';
 import { attackRoll } from './attacks';
 import { diceOf, parseDice, rollDamage, rollDice } from './dice';
-import { rngRolling } from './fightFixtures';
 
 describe('parseDice', () => {
   it.each([

@@ -1,5 +1,6 @@
 import { rollDie } from '../rules/randomDraws';
 import type { RngState } from '../rules/rng';
+import { type FightState, withRng } from './combatState';
 
 export interface Dice {
   readonly count: number;
@@ -19,6 +20,22 @@ export interface Drawn<T> {
   readonly state: RngState;
   readonly value: T;
 }
+
+/** A value drawn in a fight, and the fight with the generator moved past the dice it drew. */
+export interface FightDraw<T> {
+  readonly state: FightState;
+  readonly value: T;
+}
+
+/**
+ * Every die of a fight is drawn through here: the generator's new position is stored in the state
+ * that comes back with the value, so no step holds a position beside its state to store later, and
+ * no die can be drawn twice from one place.
+ */
+export const drawIn = <T>(state: FightState, draw: (rng: RngState) => Drawn<T>): FightDraw<T> => {
+  const drawn = draw(state.rng);
+  return { state: withRng(state, drawn.state), value: drawn.value };
+};
 
 /** Count 1 to 99, sides 1 to 999, an optional signed modifier, and nothing else around them. */
 const diceNotation = /^([1-9]\d?)d([1-9]\d{0,2})([+-]\d+)?$/;

@@ -1,8 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import type { GameState } from '../rules/gameState';
-import { testCondition } from '../rules/testFixtures';
-import type { CombatState, EnemyInstance, FightState } from './combatState';
-import { chooseVictim, enemyTurn } from './enemyTurn';
 import {
   allyIn,
   drawsBetween,
@@ -14,7 +11,10 @@ import {
   testAbility,
   testEnemy,
   type WantedDie,
-} from './fightFixtures';
+} from '../testing/fightFixtures';
+import { testCondition } from '../testing/rulesFixtures';
+import type { CombatState, EnemyInstance, FightState } from './combatState';
+import { chooseVictim, enemyTurn } from './enemyTurn';
 import { harmEnemy } from './harm';
 
 const mend = testAbility({ healing: '1d4', id: 'mend', name: 'Mend', target: 'ally' });
@@ -203,7 +203,7 @@ describe('chooseVictim', () => {
     ['protect', 4, 'player'],
   ] as const)('under %s a d4 of %i aims at the %s', (stance, face, kind) => {
     const state = fight([instance('dock_thug')], { combat: { stance }, dice: [[4, face]], withTamsin: true });
-    expect(chooseVictim(state)).toMatchObject({ rng: { counter: state.rng.counter + 1 }, victim: { kind } });
+    expect(chooseVictim(state)).toMatchObject({ state: { rng: { counter: state.rng.counter + 1 } }, value: { kind } });
   });
 });
 

@@ -27,11 +27,12 @@ import {
   updated,
   withEnemy,
 } from './combatState';
+import { drawIn, type Drawn, type FightDraw } from './dice';
 import { harmEnemy } from './harm';
 import { healEnemy } from './healing';
 import { isBelowPercent, isWounded, lowestShare } from './healthShare';
 import { aggressivePick, chosen, type ChosenIntent, type CombatIntent, defendIntent, scriptEntry } from './intents';
-import { enemyBlowDamage, enemyBlowRoll, enemyLanding, landingChange } from './strikes';
+import { drawBlow, enemyAim, enemyBlowChange } from './strikes';
 import { allyVictim, playerVictim, type Victim } from './victims';
 
 export interface EnemyAbilityUse {
@@ -39,19 +40,16 @@ export interface EnemyAbilityUse {
   readonly enemy: EnemyInstance;
 }
 
-export interface ChosenVictim {
-  readonly rng: RngState;
-  readonly victim: Victim;
-}
-
 /** With a live companion a d4 decides, weighted by the stance; without one the player is the victim. */
-export const chooseVictim = (state: FightState): ChosenVictim => {
+const drawVictim = (state: FightState, rng: RngState): Drawn<Victim> => {
   const ally = liveAlly(state);
-  if (ally === undefined) return { rng: state.rng, victim: playerVictim };
-  const die = rollDie(state.rng, combatRules.allyTargetDie);
+  if (ally === undefined) return { state: rng, value: playerVictim };
+  const die = rollDie(rng, combatRules.allyTargetDie);
   const aimsAtAlly = die.value <= combatRules.allyTargetChances[state.combat.stance];
-  return { rng: die.state, victim: aimsAtAlly ? allyVictim(ally) : playerVictim };
+  return { state: die.state, value: aimsAtAlly ? allyVictim(ally) : playerVictim };
 };
+
+export const chooseVictim = (state: FightState): FightDraw<Victim> => drawIn(state, (rng) => drawVictim(state, rng));
 
 const attackIntent: CombatIntent = { kind: 'attack', target: null };
 
@@ -67,8 +65,8 @@ export const enemyIntent = (state: FightState, enemy: EnemyInstance): ChosenInte
       return chosen(state, abilityIntent(abilities.find((ability) => ability.id === entry)));
     }
     case 'aggressive': {
-      const pick = aggressivePick(state.rng, abilities);
-      return { intent: abilityIntent(pick.value), rng: pick.state };
+      const pick = drawIn(state, (rng) => aggressivePick(rng, abilities));
+      return { intent: abilityIntent(pick.value), state: pick.state };
     }
     case 'support': {
       const healing = abilities.find((ability) => ability.healing !== undefined);
@@ -80,15 +78,15 @@ export const enemyIntent = (state: FightState, enemy: EnemyInstance): ChosenInte
   }
 };
 
+/** The victim's die and the blow at that victim are drawn together. */
 export const enemyAttack = (story: Story, state: FightState, enemy: EnemyInstance): FightChange => {
-  const { rng, victim } = chooseVictim(state);
-  const landing = enemyBlowRoll(story, state, enemy, victim, rng);
-  if (!landing.landed) return landingChange(state, landing);
-  // The damage is drawn straight after the roll, so both draws are stored with one copy of the game.
-  const blow = { critical: landing.critical, dice: enemy.definition.damage, enemy, victim };
-  return thenFight(fightChange(state, landing.events), (current) =>
-    enemyBlowDamage(story, current, blow, landing.rng),
-  );
+  const drawn = drawIn(state, (rng) => {
+    const victim = drawVictim(state, rng);
+    const aim = enemyAim(story, state, enemy, victim.value);
+    const blow = drawBlow(victim.state, aim, enemy.definition.damage);
+    return { state: blow.state, value: { blow: blow.value, enemy, victim: victim.value } };
+  });
+  return enemyBlowChange(story, drawn.state, drawn.value);
 };
 
 const conditionOnVictim = (story: Story, state: FightState, victim: Victim, actor: string, condition: string) =>
@@ -106,27 +104,22 @@ const abilityOnVictim = (
   { ability, enemy }: EnemyAbilityUse,
   victim: Victim,
 ): FightChange => {
-  const landing = enemyLanding(story, state, enemy, victim, ability.skill !== undefined);
-  const rolled = landingChange(state, landing);
-  if (!landing.landed) return rolled;
-  const { critical } = landing;
-  return [
-    ...stepsFor(ability.damage, (dice) => (current) =>
-      enemyBlowDamage(story, current, { critical, dice, enemy, victim }),
-    ),
-    ...stepsFor(ability.appliesCondition, (condition) => (current) =>
-      conditionOnVictim(story, current, victim, enemy.name, condition),
-    ),
-  ].reduce(thenFight, rolled);
+  const aim = ability.skill === undefined ? undefined : enemyAim(story, state, enemy, victim);
+  const { state: drawn, value: blow } = drawIn(state, (rng) => drawBlow(rng, aim, ability.damage));
+  const struck = enemyBlowChange(story, drawn, { blow, enemy, victim });
+  if (!blow.landed) return struck;
+  return stepsFor(ability.appliesCondition, (condition) => (current: FightState) =>
+    conditionOnVictim(story, current, victim, enemy.name, condition),
+  ).reduce(thenFight, struck);
 };
 
 /** The victim's die is drawn whenever there is a live companion, even when all of the side is struck. */
 const abilityAgainstPlayerSide = (story: Story, state: FightState, use: EnemyAbilityUse): FightChange => {
-  const { rng, victim } = chooseVictim(state);
+  const { state: aimed, value: victim } = chooseVictim(state);
   const ally = liveAlly(state);
   const everyone = [playerVictim, ...(ally === undefined ? [] : [allyVictim(ally)])];
   return fightSteps(
-    updated(state, { rng }),
+    aimed,
     (use.ability.target === 'enemy' ? [victim] : everyone).map(
       (struck) => (current: FightState) => abilityOnVictim(story, current, use, struck),
     ),
@@ -160,8 +153,8 @@ export const enemyAbility = (story: Story, state: FightState, use: EnemyAbilityU
 /** The guard of the enemy's last `defend` drops, then its conditions hurt it, which may fire phases. */
 const startEnemyTurn = (story: Story, state: FightState, enemy: EnemyInstance): FightChange => {
   const cleared = updated(enemy, { defending: false });
-  const damage = lingeringDamage(story, enemy.conditions, state.rng);
-  const rolled = withEnemy(updated(state, { rng: damage.state }), cleared);
+  const damage = drawIn(state, (rng) => lingeringDamage(story, enemy.conditions, rng));
+  const rolled = withEnemy(damage.state, cleared);
   return damage.value > 0
     ? harmEnemy(story, rolled, { actor: lingeringActor, amount: damage.value }, cleared)
     : fightChange(rolled);
@@ -177,9 +170,9 @@ const testMorale = (_story: Story, state: FightState, enemy: EnemyInstance): Fig
 /** A disabled enemy chooses nothing and draws nothing; a scripted one's script does not move on. */
 const enemyActs = (story: Story, state: FightState, enemy: EnemyInstance): FightChange => {
   if (enemy.disabledRounds > 0) return fightChange(state, [turnSkippedEvent(enemy.name)]);
-  const { intent, rng } = enemyIntent(state, enemy);
+  const { intent, state: decided } = enemyIntent(state, enemy);
   const stepped = enemy.definition.behaviour === 'scripted' ? { ...enemy, scriptIndex: enemy.scriptIndex + 1 } : enemy;
-  const ready = withEnemy(updated(state, { rng }), stepped);
+  const ready = withEnemy(decided, stepped);
   switch (intent.kind) {
     case 'defend':
       return fightChange(withEnemy(ready, updated(stepped, { defending: true })), [defendedEvent(enemy.name)]);

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { allyIn, enemyIn, fightOf, fightStory, gameWith } from './fightFixtures';
+import { allyIn, enemyIn, fightOf, fightStory, gameWith } from '../testing/fightFixtures';
 import { healAlly, healEnemy, healPlayer } from './healing';
 import { isBelowPercent, isWounded } from './healthShare';
 

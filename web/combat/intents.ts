@@ -12,15 +12,16 @@ export type CombatIntent =
 
 export type AbilityIntent = Extract<CombatIntent, { kind: 'ability' }>;
 
+/** What a fighter will do, and the fight after any die that chose it. */
 export interface ChosenIntent {
   readonly intent: CombatIntent;
-  readonly rng: RngState;
+  readonly state: FightState;
 }
 
 export const defendIntent: CombatIntent = { kind: 'defend' };
 
 /** An intent chosen without a die. */
-export const chosen = (state: FightState, intent: CombatIntent): ChosenIntent => ({ intent, rng: state.rng });
+export const chosen = (state: FightState, intent: CombatIntent): ChosenIntent => ({ intent, state });
 
 /** A scripted fighter without a script only attacks. */
 export const scriptEntry = (script: readonly string[] | undefined, scriptIndex: number): string => {

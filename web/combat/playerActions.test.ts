@@ -1,9 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { CompanionState, GameState } from '../rules/gameState';
-import { deepFreeze, testAttributes, testCharacter } from '../rules/testFixtures';
 import type { Tactic } from '../story';
-import type { CombatAction } from './combatActions';
-import type { CombatState, FightState } from './combatState';
 import {
   allyIn,
   drawsBetween,
@@ -16,7 +13,10 @@ import {
   suppressingFire,
   testAbility,
   testEnemy,
-} from './fightFixtures';
+} from '../testing/fightFixtures';
+import { deepFreeze, testAttributes, testCharacter } from '../testing/rulesFixtures';
+import type { CombatAction } from './combatActions';
+import type { CombatState, FightState } from './combatState';
 import { playerAction } from './playerActions';
 import { performCombatAction } from './turnLoop';
 

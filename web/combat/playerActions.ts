@@ -35,6 +35,7 @@ import {
   liveAlly,
   withFight,
 } from './combatState';
+import { drawIn } from './dice';
 import { applyEffectsInFight } from './fightEffects';
 import { weaponStrike } from './strikes';
 import { tacticAction } from './tactics';
@@ -110,12 +111,12 @@ const itemAction = (story: Story, state: FightState, { item }: ActionFields<'ite
 const fleeAction = (story: Story, state: FightState): CombatActionResult => {
   if (!state.combat.canFlee) return cannotFleeRefusal();
   const best = Math.max(...activeEnemies(state.combat).map((enemy) => enemy.definition.attackBonus));
-  const playerDie = rollDie(state.rng, combatRules.initiativeDie);
-  const enemiesDie = rollDie(playerDie.state, combatRules.initiativeDie);
+  const playerDie = drawIn(state, (rng) => rollDie(rng, combatRules.initiativeDie));
+  const enemiesDie = drawIn(playerDie.state, (rng) => rollDie(rng, combatRules.initiativeDie));
   const total = playerDie.value + skillBonus(story, state, 'athletics');
   const success = total >= enemiesDie.value + best;
   return turnTaken(
-    fightChange({ ...state, rng: enemiesDie.state }, [fleeAttemptedEvent(playerDie.value, success, total)]),
+    fightChange(enemiesDie.state, [fleeAttemptedEvent(playerDie.value, success, total)]),
     success ? 'flee' : null,
   );
 };

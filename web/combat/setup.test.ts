@@ -1,5 +1,4 @@
 import { describe, expect, it } from 'vitest';
-import { deepFreeze } from '../rules/testFixtures';
 import {
   allyIn,
   drawsBetween,
@@ -9,7 +8,8 @@ import {
   tamsinRook,
   testEnemy,
   testScene,
-} from './fightFixtures';
+} from '../testing/fightFixtures';
+import { deepFreeze } from '../testing/rulesFixtures';
 import {
   combatOutcome,
   combatOutcomeOrLoss,
@@ -109,15 +109,14 @@ describe('rollInitiative', () => {
     const state = gameWith(story, {}, true);
     const enemies = createEnemyInstances(story, testScene());
     // Seed 0 rolls 12, 5, 3 and 6: player 20, companion 16, thugs 6 and 9.
-    expect(rollInitiative(state, { ally: allyIn(story, state), enemies })).toEqual({
-      order: [
-        { kind: 'player' },
-        { kind: 'ally' },
-        { kind: 'enemy', id: 'dock_thug_2' },
-        { kind: 'enemy', id: 'dock_thug_1' },
-      ],
-      rng: { counter: 4, seed: 0 },
-    });
+    const rolled = rollInitiative(state, { ally: allyIn(story, state), enemies });
+    expect(rolled.order).toEqual([
+      { kind: 'player' },
+      { kind: 'ally' },
+      { kind: 'enemy', id: 'dock_thug_2' },
+      { kind: 'enemy', id: 'dock_thug_1' },
+    ]);
+    expect(rolled.state).toEqual({ ...state, rng: { counter: 4, seed: 0 } });
   });
 
   it('keeps the player before the companion before the enemies on equal totals', () => {
@@ -134,8 +133,8 @@ describe('rollInitiative', () => {
 
   it('draws one die for the player and one per enemy when there is no companion', () => {
     const state = gameWith(story);
-    const { rng } = rollInitiative(state, { ally: null, enemies: createEnemyInstances(story, testScene()) });
-    expect(rng.counter - state.rng.counter).toBe(3);
+    const rolled = rollInitiative(state, { ally: null, enemies: createEnemyInstances(story, testScene()) });
+    expect(drawsBetween(state, rolled.state)).toBe(3);
   });
 });
 
@@ -204,7 +203,10 @@ describe('startCombat', () => {
     const started = startCombat(story, gameWith(story, { health: 0 }), testScene({ enemies }));
     expect(started.result).toBe('lose');
     expect(started.state).toMatchObject({ combat: null, health: 5 });
-    expect(started.events.at(-1)).toEqual({ result: 'lose', type: 'combat-ended' });
+    expect(started.events.slice(-2)).toEqual([
+      { result: 'lose', type: 'combat-ended' },
+      { amount: 5, health: 5, type: 'health-changed' },
+    ]);
   });
 
   it('is won before the player acts when the companion beats the last enemy', () => {

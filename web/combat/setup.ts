@@ -68,7 +68,8 @@ export interface Combatants {
 
 export interface Initiative {
   readonly order: readonly TurnEntry[];
-  readonly rng: RngState;
+  /** The game with the generator moved past the initiative dice. */
+  readonly state: GameState;
 }
 
 const allyEntry: TurnEntry = { kind: 'ally' };
@@ -99,7 +100,7 @@ export const rollInitiative = (state: GameState, { ally, enemies }: Combatants):
   );
   // The sort is stable, so equal totals keep the rolling order.
   const order = [...rolled.entries].sort((first, second) => second.total - first.total).map(({ entry }) => entry);
-  return { order, rng: rolled.rng };
+  return { order, state: { ...state, rng: rolled.rng } };
 };
 
 /**
@@ -126,7 +127,7 @@ export const startCombat = (story: Story, state: GameState, scene: CombatScene):
     tactics: scene.tactics,
     turn: 0,
   };
-  const fighting: FightState = { ...state, combat, rng: initiative.rng };
+  const fighting: FightState = { ...initiative.state, combat };
   const opening: readonly GameEvent[] = [combatStartedEvent(enemies.map((enemy) => enemy.name)), roundStartedEvent(1)];
   return runTurns(story, fighting, opening);
 };

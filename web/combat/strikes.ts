@@ -10,10 +10,9 @@ import {
   fightChange,
   type FightState,
   thenFight,
-  updated,
   withFight,
 } from './combatState';
-import { diceOf, type Drawn, rollDamage } from './dice';
+import { diceOf, drawIn, type Drawn, rollDamage } from './dice';
 import { harmEnemy } from './harm';
 import { harmVictim, type Victim, victimDamageReduction, victimDefence, victimName } from './victims';
 
@@ -24,47 +23,40 @@ export interface Strike {
   readonly skill: Skill | undefined;
 }
 
-/** The roll of a blow: whether it landed and how hard, its event, and the generator after it, not yet stored. */
-export interface Landing {
-  readonly critical: boolean;
-  readonly events: readonly GameEvent[];
-  readonly landed: boolean;
-  readonly rng: RngState;
+/** How a blow is aimed: the roll's bonus against the defence. */
+export interface Aim {
+  readonly bonus: number;
+  readonly defence: number;
 }
 
-const unrolled = (state: FightState): Landing => ({ critical: false, events: [], landed: true, rng: state.rng });
+/** A blow's dice: its attack roll when it was aimed, and its damage when it landed with dice to roll. */
+export interface Blow {
+  readonly damage: number | undefined;
+  readonly landed: boolean;
+  readonly roll: AttackRoll | undefined;
+}
 
-/** A rolled blow is critical exactly when its tier is `critSuccess`. */
-const rolledLanding = (roll: Drawn<AttackRoll>, actor: string, target: string): Landing => ({
-  critical: roll.value.tier === 'critSuccess',
-  events: [attackRolledEvent(actor, roll.value, target)],
-  landed: roll.value.hit,
-  rng: roll.state,
-});
+/**
+ * The dice of one blow in the order they fall: the attack roll, then, once it lands, the damage, doubled
+ * on a critical. A blow without an aim lands without a roll. A blow is critical exactly when its tier
+ * is `critSuccess`.
+ */
+export const drawBlow = (rng: RngState, aim: Aim | undefined, damage: DiceNotation | undefined): Drawn<Blow> => {
+  const rolled = aim === undefined ? undefined : attackRoll(rng, aim.bonus, aim.defence);
+  const roll = rolled?.value;
+  const critical = roll?.tier === 'critSuccess';
+  const landed = roll?.hit ?? true;
+  const afterRoll = rolled?.state ?? rng;
+  if (!landed || damage === undefined) return { state: afterRoll, value: { damage: undefined, landed, roll } };
+  const dealt = rollDamage(afterRoll, diceOf(damage), critical);
+  return { state: dealt.state, value: { damage: dealt.value, landed, roll } };
+};
 
-/** The roll stored and reported, as a blow that missed leaves the fight. */
-export const landingChange = (state: FightState, landing: Landing): FightChange =>
-  fightChange(updated(state, { rng: landing.rng }), landing.events);
+const rollEvents = (roll: AttackRoll | undefined, actor: string, target: string): readonly GameEvent[] =>
+  roll === undefined ? [] : [attackRolledEvent(actor, roll, target)];
 
 /** Blows never deal less than 1. */
 const blowDamage = (rolled: number, reduction: number): number => Math.max(1, rolled - reduction);
-
-interface PlayerSideRoll {
-  readonly landing: Landing;
-  readonly state: FightState;
-}
-
-/** The advantage is added to this roll and used up, hit or miss. */
-const playerSideRoll = (
-  state: FightState,
-  attacker: Combatant,
-  skill: Skill | undefined,
-  target: EnemyInstance,
-): PlayerSideRoll => {
-  if (skill === undefined) return { landing: unrolled(state), state };
-  const roll = attackRoll(state.rng, attacker.skillBonus(skill) + state.combat.advantage, enemyDefence(target));
-  return { landing: rolledLanding(roll, attacker.name, target.name), state: withFight(state, { advantage: 0 }) };
-};
 
 export interface StrikeAt {
   readonly attacker: Combatant;
@@ -72,15 +64,18 @@ export interface StrikeAt {
   readonly target: EnemyInstance;
 }
 
-/** The damage is drawn straight after the roll, so both draws are stored with one copy of the game. */
+/** The advantage is added to the roll and used up, hit or miss; the roll and the damage are drawn together. */
 export const strike = (story: Story, state: FightState, { attacker, strike: blow, target }: StrikeAt): FightChange => {
-  const { landing, state: ready } = playerSideRoll(state, attacker, blow.skill, target);
-  if (!landing.landed) return landingChange(ready, landing);
-  const damage = rollDamage(landing.rng, diceOf(blow.dice), landing.critical);
-  const amount = blowDamage(damage.value + blow.bonusDamage, target.definition.armour);
-  return thenFight(fightChange({ ...ready, rng: damage.state }, landing.events), (current) =>
-    harmEnemy(story, current, { actor: attacker.name, amount }, target),
-  );
+  const aim =
+    blow.skill === undefined
+      ? undefined
+      : { bonus: attacker.skillBonus(blow.skill) + state.combat.advantage, defence: enemyDefence(target) };
+  const ready = aim === undefined ? state : withFight(state, { advantage: 0 });
+  const { state: drawn, value } = drawIn(ready, (rng) => drawBlow(rng, aim, blow.dice));
+  const rolled = fightChange(drawn, rollEvents(value.roll, attacker.name, target.name));
+  if (value.damage === undefined) return rolled;
+  const amount = blowDamage(value.damage + blow.bonusDamage, target.definition.armour);
+  return thenFight(rolled, (current) => harmEnemy(story, current, { actor: attacker.name, amount }, target));
 };
 
 export interface WeaponStrikeAt {
@@ -98,43 +93,22 @@ export const weaponStrike = (
 ): FightChange =>
   strike(story, state, { attacker, strike: { bonusDamage: attacker.damageBonus(skill), dice, skill }, target });
 
-/** Enemies neither add nor use the advantage; the roll is drawn from the generator given. */
-export const enemyBlowRoll = (
-  story: Story,
-  state: FightState,
-  enemy: EnemyInstance,
-  victim: Victim,
-  rng: RngState = state.rng,
-): Landing => {
-  const bonus = enemy.definition.attackBonus - conditionPenalty(story, enemy.conditions);
-  const roll = attackRoll(rng, bonus, victimDefence(story, state, victim));
-  return rolledLanding(roll, enemy.name, victimName(state, victim));
-};
+/** Enemies neither add nor use the advantage. */
+export const enemyAim = (story: Story, state: FightState, enemy: EnemyInstance, victim: Victim): Aim => ({
+  bonus: enemy.definition.attackBonus - conditionPenalty(story, enemy.conditions),
+  defence: victimDefence(story, state, victim),
+});
 
-/** The enemy's roll, when its blow has a skill to roll with. */
-export const enemyLanding = (
-  story: Story,
-  state: FightState,
-  enemy: EnemyInstance,
-  victim: Victim,
-  rolled: boolean,
-): Landing => (rolled ? enemyBlowRoll(story, state, enemy, victim) : unrolled(state));
-
-export interface EnemyDamage {
-  readonly critical: boolean;
-  readonly dice: DiceNotation;
+export interface EnemyBlow {
+  readonly blow: Blow;
   readonly enemy: EnemyInstance;
   readonly victim: Victim;
 }
 
-/** Enemies add no damage bonus; the damage is drawn from the generator given. */
-export const enemyBlowDamage = (
-  story: Story,
-  state: FightState,
-  { critical, dice, enemy, victim }: EnemyDamage,
-  rng: RngState = state.rng,
-): FightChange => {
-  const damage = rollDamage(rng, diceOf(dice), critical);
-  const amount = blowDamage(damage.value, victimDamageReduction(story, state, victim));
-  return harmVictim({ ...state, rng: damage.state }, victim, { actor: enemy.name, amount });
+/** The roll of an enemy's drawn blow reported, then its damage dealt; enemies add no damage bonus. */
+export const enemyBlowChange = (story: Story, state: FightState, { blow, enemy, victim }: EnemyBlow): FightChange => {
+  const rolled = fightChange(state, rollEvents(blow.roll, enemy.name, victimName(state, victim)));
+  if (blow.damage === undefined) return rolled;
+  const amount = blowDamage(blow.damage, victimDamageReduction(story, state, victim));
+  return thenFight(rolled, (current) => harmVictim(current, victim, { actor: enemy.name, amount }));
 };

@@ -19,7 +19,7 @@ import {
   withEnemy,
   withFight,
 } from './combatState';
-import { diceOf, rollDamage } from './dice';
+import { diceOf, drawIn, rollDamage } from './dice';
 import { healAlly, healPlayer } from './healing';
 import { isLowerShare } from './healthShare';
 import { targetEnemy } from './targets';
@@ -42,8 +42,8 @@ const grantAdvantage = (state: FightState, critical: boolean): FightChange => {
 
 /** The one of the two with the lower share of health is treated; a tie goes to the player. */
 const healWeaker = (state: FightState, critical: boolean): FightChange => {
-  const roll = rollDamage(state.rng, diceOf(combatRules.tacticHealing), critical);
-  const rolled = { ...state, rng: roll.state };
+  const roll = drawIn(state, (rng) => rollDamage(rng, diceOf(combatRules.tacticHealing), critical));
+  const rolled = roll.state;
   const dealt = { actor: state.character.name, amount: roll.value };
   const ally = liveAlly(rolled);
   const player = { health: rolled.health, maxHealth: characterMaxima(rolled.character).health };
@@ -95,10 +95,8 @@ export const tacticAction = (
   if (tactic === undefined) return unknownTacticRefusal(tacticId);
   const resolved = resolveTactic(state, tactic, target);
   if (!resolved.ok) return resolved;
-  const roll = attackRoll(state.rng, skillBonus(story, state, tactic.skill), tactic.dc);
-  const rolled = fightChange({ ...state, rng: roll.state }, [
-    tacticRolledEvent(state.character.name, tactic.label, roll.value),
-  ]);
+  const roll = drawIn(state, (rng) => attackRoll(rng, skillBonus(story, state, tactic.skill), tactic.dc));
+  const rolled = fightChange(roll.state, [tacticRolledEvent(state.character.name, tactic.label, roll.value)]);
   if (!roll.value.hit) return turnTaken(rolled);
   return turnTaken(thenFight(rolled, (current) => resolved.outcome(current, roll.value.tier === 'critSuccess')));
 };

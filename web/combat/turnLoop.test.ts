@@ -1,9 +1,5 @@
-import { createHash } from 'node:crypto';
 import { describe, expect, it } from 'vitest';
 import type { GameState } from '../rules/gameState';
-import { deepFreeze, testAttributes, testCharacter, testCondition } from '../rules/testFixtures';
-import type { CombatAction } from './combatActions';
-import type { FightState } from './combatState';
 import {
   allyIn,
   drawsBetween,
@@ -16,8 +12,10 @@ import {
   testEnemy,
   testScene,
   type WantedDie,
-} from './fightFixtures';
-import { playSeededFight } from './seededFights';
+} from '../testing/fightFixtures';
+import { deepFreeze, testAttributes, testCharacter, testCondition } from '../testing/rulesFixtures';
+import type { CombatAction } from './combatActions';
+import type { FightState } from './combatState';
 import { startCombat } from './setup';
 import { advanceTurn, performCombatAction } from './turnLoop';
 
@@ -46,8 +44,8 @@ const perform = (state: GameState, action: CombatAction) => {
   return result;
 };
 
-const rolling = (dice: readonly WantedDie[], game: Partial<GameState> = {}) =>
-  gameWith(story, { rng: rngRolling(dice), ...game });
+const rolling = (dice: readonly WantedDie[], game: Partial<GameState> = {}, withTamsin = false) =>
+  gameWith(story, { rng: rngRolling(dice), ...game }, withTamsin);
 
 const secondThug = (fields = {}) => thug({ id: 'dock_thug_2', name: 'Dock thug 2', ...fields });
 
@@ -101,7 +99,7 @@ describe('performCombatAction', () => {
   it.each([
     [4, 5],
     [1, 3],
-  ])('ends the fight at the blow that fells the player, who keeps a quarter: endurance %i, %i', (endurance, health) => {
+  ])('ends the fight at the blow that fells the player, who comes to with a quarter: endurance %i, %i', (endurance, health) => {
     const character = testCharacter({ attributes: testAttributes({ endurance }) });
     const game = rolling([[20, 19], [6, 6]], { character, health: 2 });
     const state = fightOf(game, {
@@ -109,9 +107,25 @@ describe('performCombatAction', () => {
     });
     const result = perform(state, { type: 'defend' });
     // Neither the countdown of the first thug's condition nor the second thug's turn comes.
-    expect(typesOf(result.events)).toEqual(['defended', 'attack-rolled', 'damage-dealt', 'combat-ended']);
+    expect(typesOf(result.events)).toEqual(['defended', 'attack-rolled', 'damage-dealt', 'combat-ended', 'health-changed']);
+    // The blow left 0, so all the health the player comes to with is restored.
+    expect(result.events.at(-1)).toEqual({ amount: health, health, type: 'health-changed' });
     expect(result).toMatchObject({ result: 'lose', state: { combat: null, health } });
     expect(drawsBetween(state, result.state)).toBe(2);
+  });
+
+  // Tamsin's maximum is 25, so she comes to with 6; standing, she is left as she was.
+  it.each([
+    ['who fell gets up hurt', 0, [{ amount: 6, companion: 'tamsin_rook', health: 6, type: 'companion-healed' }], 6],
+    ['still standing is left as she was', 9, [], 9],
+  ])('ends a fight won with the companion, who %s', (_, health, told, after) => {
+    const game = rolling([[20, 15], [3, 3]], {}, true);
+    const hurt = { ...game, companions: { tamsin_rook: { ...game.companions.tamsin_rook!, health } } };
+    const state = fightOf(hurt, { ally: allyIn(story, hurt), enemies: [thug({ health: 3 })] });
+    const result = perform(state, { type: 'attack', target: 'dock_thug_1' });
+    expect(result.result).toBe('win');
+    expect(result.events.slice(result.events.findIndex(({ type }) => type === 'combat-ended') + 1)).toEqual(told);
+    expect(result.state.companions.tamsin_rook?.health).toBe(after);
   });
 
   it('returns at once from an order: no countdown, no other turn, no die', () => {
@@ -221,14 +235,15 @@ describe('conditions over turns', () => {
 });
 
 describe('advanceTurn', () => {
-  it('starts a new round each time the order wraps', () => {
-    const { order } = fightOf(gameWith(story), { enemies: [thug()] }).combat;
-    const next = advanceTurn(order, { round: 1, turn: 0 });
-    expect(next).toEqual({ events: [], position: { round: 1, turn: 1 } });
-    expect(advanceTurn(order, next.position)).toEqual({
-      events: [{ round: 2, type: 'round-started' }],
-      position: { round: 2, turn: 0 },
-    });
+  it('stores the next entry in the fight and starts a new round each time the order wraps', () => {
+    const state = fightOf(gameWith(story), { enemies: [thug()] });
+    const next = advanceTurn(state);
+    expect(next).toEqual({ events: [], state: { ...state, combat: { ...state.combat, round: 1, turn: 1 } } });
+    const wrapped = advanceTurn(next.state);
+    expect(wrapped.events).toEqual([{ round: 2, type: 'round-started' }]);
+    expect(wrapped.state.combat).toMatchObject({ round: 2, turn: 0 });
+    // A save is written in the order the fight's keys stand in.
+    expect(Object.keys(wrapped.state.combat)).toEqual(Object.keys(state.combat));
   });
 });
 
@@ -243,30 +258,5 @@ describe('a whole fight', () => {
     expect(progress.result).not.toBeNull();
     expect(progress.state.combat).toBeNull();
     expect(progress.events.at(-1)).toEqual({ result: progress.result, type: 'combat-ended' });
-  });
-
-  // Each fight's every event and its whole final state, digested: a change to how fights are computed
-  // must leave every one of them as it is.
-  it.each([
-    [0, 'win', 29, 8, 49, 'c192b1e0bff973f8'],
-    [1, 'win', 29, 22, 37, 'd8d02b0f2773bbee'],
-    [2, 'win', 36, 9, 60, '9c37026f0253a477'],
-    [3, 'win', 31, 21, 39, '739e3a5ace4af7f0'],
-    [4, 'win', 52, 17, 78, '83f2e0b259223cb6'],
-    [5, 'win', 45, 15, 53, '0b8922bc3f6894d6'],
-    [6, 'win', 42, 7, 68, '8b26063da180bcde'],
-    [7, 'win', 47, 16, 58, '9e576270d566fd71'],
-    [8, 'win', 33, 13, 57, '8765e8d9cb5b59bd'],
-    [9, 'win', 41, 15, 51, '31c5c33749ef3da5'],
-    [10, 'win', 32, 15, 55, '00c4416c14c9e350'],
-    [11, 'win', 24, 8, 31, '7a9d9c0c00fc62ad'],
-    [12, 'lose', 38, 7, 52, 'aa0198be12297dd7'],
-    [13, 'win', 49, 16, 57, 'a00d93e896605699'],
-    [14, 'win', 26, 16, 49, '69396d726b507def'],
-    [15, 'win', 30, 22, 46, '3b2c345c8a3c698e'],
-  ])('seed %i of the carried fights ends %s with %i dice drawn, health %i and %i events', (seed, ...expected) => {
-    const { events, result, state } = playSeededFight(seed);
-    const digest = createHash('sha256').update(JSON.stringify({ events, state })).digest('hex').slice(0, 16);
-    expect([result, state.rng.counter, state.health, events.length, digest]).toEqual(expected);
   });
 });

@@ -1,5 +1,6 @@
 import { characterMaxima } from '../rules/derivedStats';
-import type { GameEvent } from '../rules/events';
+import { companionHealedEvent, type GameEvent, healthChangedEvent } from '../rules/events';
+import { ownEntry } from '../rules/idMap';
 import type { GameState } from '../rules/gameState';
 import { joinEvents, type RuleFailure } from '../rules/ruleResult';
 import { combatRules } from '../rules/rulesConstants';
@@ -11,14 +12,17 @@ import { combatEndedEvent, lingeringActor, roundStartedEvent } from './combatEve
 import { damagedFightRefusal, notInCombatRefusal } from './combatRefusals';
 import {
   activeEnemies,
+  type CombatAlly,
   type CombatResult,
   type FightChange,
   fightChange,
   type FightState,
-  type TurnEntry,
+  thenFight,
   updated,
   withFight,
+  withTurn,
 } from './combatState';
+import { drawIn } from './dice';
 import { enemyTurn } from './enemyTurn';
 import { harmPlayer } from './harm';
 import { playerAction } from './playerActions';
@@ -38,50 +42,55 @@ export const combatResultOf = (state: FightState): CombatResult | null => {
   return activeEnemies(state.combat).length === 0 ? 'win' : null;
 };
 
-/**
- * Everything that lived only in the fight ends with it. A lost fight leaves the player a quarter of
- * their maximum health, never less than 1, and no event reports it.
- */
-export const endCombat = (state: FightState, result: CombatResult, events: readonly GameEvent[]): CombatProgress => {
-  const health =
-    result === 'lose'
-      ? Math.max(1, Math.floor(characterMaxima(state.character).health / combatRules.defeatHealthDivisor))
-      : state.health;
-  return { events: [...events, combatEndedEvent(result)], result, state: { ...state, combat: null, health } };
+/** A quarter of a maximum, never less than 1: what anyone who fell comes to with once a fight is over. */
+const comingTo = (maximum: number): number => Math.max(1, Math.floor(maximum / combatRules.defeatHealthDivisor));
+
+/** A lost fight leaves the player a quarter of their maximum health, told so that later changes count on. */
+const playerComesTo = (state: GameState, result: CombatResult): { state: GameState; events: GameEvent[] } => {
+  if (result !== 'lose') return { events: [], state };
+  const health = comingTo(characterMaxima(state.character).health);
+  return { events: [healthChangedEvent(health - state.health, health)], state: { ...state, health } };
 };
 
-/** Where a fight stands in its order: the round, and the index of the entry whose turn it is. */
-export interface TurnPosition {
-  readonly round: number;
-  readonly turn: number;
-}
-
-export interface NextTurn {
-  readonly events: readonly GameEvent[];
-  readonly position: TurnPosition;
-}
-
 /**
- * Each wrap of the order starts a new round. Only the turn loop reads the position, so it is carried
- * from turn to turn and stored in the fight once, when the player's turn begins.
+ * A companion who fell gets up hurt once the fight is over, as the player does after a lost fight: a
+ * story that never heals her would otherwise have her walk through its scenes and lie down in every
+ * later fight.
  */
-export const advanceTurn = (order: readonly TurnEntry[], { round, turn }: TurnPosition): NextTurn =>
-  turn + 1 < order.length
-    ? { events: [], position: { round, turn: turn + 1 } }
-    : { events: [roundStartedEvent(round + 1)], position: { round: round + 1, turn: 0 } };
+const companionComesTo = (state: GameState, ally: CombatAlly | null): { state: GameState; events: GameEvent[] } => {
+  const companion = ally === null ? undefined : ownEntry(state.companions, ally.id);
+  if (ally === null || companion === undefined || companion.status === 'dead' || companion.health > 0) {
+    return { events: [], state };
+  }
+  const health = comingTo(companion.maxHealth);
+  return {
+    events: [companionHealedEvent(health, ally.id, health)],
+    state: { ...state, companions: { ...state.companions, [ally.id]: { ...companion, health } } },
+  };
+};
 
-/**
- * The player may order again, the guard of a `defend` drops, and the player's conditions hurt. The fight
- * comes to stand at the player's turn.
- */
-const beginPlayerTurn = (story: Story, state: FightState, { round, turn }: TurnPosition): FightChange => {
-  const damage = lingeringDamage(story, state.conditions, state.rng);
-  const ready = withFight(updated(state, { rng: damage.state }), {
-    orderGiven: false,
-    playerDefending: false,
-    round,
-    turn,
-  });
+/** Everything that lived only in the fight ends with it; whoever fell comes to, and the game says so. */
+export const endCombat = (state: FightState, result: CombatResult, events: readonly GameEvent[]): CombatProgress => {
+  const player = playerComesTo({ ...state, combat: null }, result);
+  const companion = companionComesTo(player.state, state.combat.ally);
+  return {
+    events: [...events, combatEndedEvent(result), ...player.events, ...companion.events],
+    result,
+    state: companion.state,
+  };
+};
+
+/** The fight moves on to the next entry of its order; each wrap of the order starts a new round. */
+export const advanceTurn = (state: FightState): FightChange => {
+  const { order, round, turn } = state.combat;
+  if (turn + 1 < order.length) return fightChange(withTurn(state, round, turn + 1));
+  return fightChange(withTurn(state, round + 1, 0), [roundStartedEvent(round + 1)]);
+};
+
+/** The player may order again, the guard of a `defend` drops, and the player's conditions hurt. */
+const beginPlayerTurn = (story: Story, state: FightState): FightChange => {
+  const damage = drawIn(state, (rng) => lingeringDamage(story, state.conditions, rng));
+  const ready = withFight(damage.state, { orderGiven: false, playerDefending: false });
   return damage.value > 0 ? harmPlayer(ready, { actor: lingeringActor, amount: damage.value }) : fightChange(ready);
 };
 
@@ -93,26 +102,21 @@ export const tickPlayerConditions = (state: FightState): FightState =>
  * Everyone after the player acts in order until the player's turn comes round again or the fight is
  * decided. The order always holds the player's entry, so the loop ends within one pass of it.
  */
-export const runTurns = (
-  story: Story,
-  state: FightState,
-  events: readonly GameEvent[],
-  position: TurnPosition = state.combat,
-): CombatProgress => {
+export const runTurns = (story: Story, state: FightState, events: readonly GameEvent[]): CombatProgress => {
   const decided = combatResultOf(state);
   if (decided !== null) return endCombat(state, decided, events);
-  const entry = state.combat.order[position.turn];
+  const entry = state.combat.order[state.combat.turn];
   // Nothing past the end of the order is ever played: the fight waits for the player instead.
   if (entry === undefined || entry.kind === 'player') {
-    const begun = beginPlayerTurn(story, state, position);
+    const begun = beginPlayerTurn(story, state);
     const result = combatResultOf(begun.state);
     const soFar = joinEvents(events, begun.events);
     if (result !== null) return endCombat(begun.state, result, soFar);
     return { events: soFar, result: null, state: begun.state };
   }
   const turn = entry.kind === 'ally' ? allyTurn(story, state) : enemyTurn(story, state, entry.id);
-  const next = advanceTurn(state.combat.order, position);
-  return runTurns(story, turn.state, joinEvents(joinEvents(events, turn.events), next.events), next.position);
+  const next = thenFight(turn, advanceTurn);
+  return runTurns(story, next.state, joinEvents(events, next.events));
 };
 
 /**
@@ -133,7 +137,6 @@ export const performCombatAction = (story: Story, state: GameState, action: Comb
   if (!acted.ok) return acted;
   if (acted.result !== null) return { ok: true, ...endCombat(acted.state, acted.result, acted.events) };
   if (!acted.endsTurn) return { ok: true, events: acted.events, result: null, state: acted.state };
-  const next = advanceTurn(acted.state.combat.order, acted.state.combat);
-  const ticked = tickPlayerConditions(acted.state);
-  return { ok: true, ...runTurns(story, ticked, joinEvents(acted.events, next.events), next.position) };
+  const next = advanceTurn(tickPlayerConditions(acted.state));
+  return { ok: true, ...runTurns(story, next.state, joinEvents(acted.events, next.events)) };
 };

@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import { type Archive, emptyArchive, recordEnding } from '../persistence';
-import { playthroughStory } from '../rules/playthroughStory';
 import type { Story } from '../story';
+import { choose, menuTitle, press, printedSince, testDeps, texts, titleState } from '../testing/flowFixtures';
+import { playthroughStory } from '../testing/playthroughStory';
 import { archiveLines } from './archiveScreen';
-import { choose, menuTitle, press, printedSince, testDeps, texts, titleState } from './flowFixtures';
 
 /** The lantern keeper's story with its bargain ending made secret. */
 const secretStory: Story = {

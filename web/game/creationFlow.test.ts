@@ -1,9 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { playthroughStory } from '../rules/playthroughStory';
 import type { Story } from '../story';
-import type { AppState } from './appState';
-import { skillRows } from './characterCreation';
-import { newDraft } from './creationDraft';
 import {
   choose,
   gameOf,
@@ -14,7 +10,11 @@ import {
   testDeps,
   texts,
   titleState,
-} from './flowFixtures';
+} from '../testing/flowFixtures';
+import { playthroughStory } from '../testing/playthroughStory';
+import type { AppState } from './appState';
+import { skillRows } from './characterCreation';
+import { newDraft } from './creationDraft';
 
 const [keeper] = playthroughStory.backgrounds;
 if (keeper === undefined) throw new Error('the keeper is missing');

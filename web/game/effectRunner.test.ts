@@ -7,11 +7,11 @@ import {
   type Services,
   settingsFileName,
 } from '../persistence';
-import { playthroughStory } from '../rules/playthroughStory';
+import { gameOf, menuLabels, menuTitle, playingState, quietSettings, testDeps } from '../testing/flowFixtures';
+import { playthroughStory } from '../testing/playthroughStory';
 import type { AppEffect } from './appEffects';
 import type { AppMessage, AppState } from './appState';
 import { runEffect, runEffects } from './effectRunner';
-import { gameOf, menuLabels, menuTitle, playingState, quietSettings, testDeps } from './flowFixtures';
 import { queueEffect } from './printing';
 import { createStateContainer } from './stateContainer';
 

@@ -1,5 +1,5 @@
 import type { GameState, JournalEntry } from '../rules/gameState';
-import { renderText } from '../rules/templating';
+import { journalEntryText } from '../rules/templating';
 import type { Story } from '../story';
 import { blankLine, makeLine, type TerminalLine } from '../terminal/buffer';
 import { nameResolver } from './nameResolver';
@@ -7,11 +7,6 @@ import { nameResolver } from './nameResolver';
 /** Chapter numbers in the order each first occurs, so a chapter returned to keeps its first place. */
 function chapterOrder(entries: readonly JournalEntry[]): number[] {
   return [...new Set(entries.map((entry) => entry.chapter))];
-}
-
-/** An entry as the journal shows it: stored as written, templated now, with the game as it stands. */
-export function journalEntryText(story: Story, state: GameState, entry: JournalEntry): string {
-  return renderText(story, state, entry.text);
 }
 
 /** The journal overlay: each entry under the chapter that first wrote it. */

@@ -1,10 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { isTyping } from '../terminal/buffer';
 import { defaultSettings } from '../terminal/settings';
-import type { AppState } from './appState';
-import { runCommand } from './commands';
-import { echoChoice } from './keyRouting';
-import { commandValue, submenuValue, actionValue, type MenuValue } from './menuValue';
 import {
   choose,
   gameOf,
@@ -14,7 +10,11 @@ import {
   printedSince,
   testDeps,
   titleState,
-} from './flowFixtures';
+} from '../testing/flowFixtures';
+import type { AppState } from './appState';
+import { runCommand } from './commands';
+import { echoChoice } from './keyRouting';
+import { commandValue, submenuValue, actionValue, type MenuValue } from './menuValue';
 
 const deps = testDeps();
 

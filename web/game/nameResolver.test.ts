@@ -7,7 +7,7 @@ import {
   testItem,
   testNpc,
   testStory,
-} from '../rules/testFixtures';
+} from '../testing/rulesFixtures';
 import { type NameResolver, nameResolver } from './nameResolver';
 
 type IdLookup = Exclude<keyof NameResolver, 'chapterTitle'>;

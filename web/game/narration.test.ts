@@ -1,8 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import * as fight from '../combat/combatEvents';
 import type { AttackRoll } from '../combat';
+import * as fight from '../combat/combatEvents';
 import * as events from '../rules/events';
 import type { GameEvent, GameEventType } from '../rules/events';
+import { type LineKind, makeLine, type TerminalLine } from '../terminal/buffer';
 import {
   testChapter,
   testCompanion,
@@ -11,8 +12,7 @@ import {
   testItem,
   testNpc,
   testStory,
-} from '../rules/testFixtures';
-import { type LineKind, makeLine, type TerminalLine } from '../terminal/buffer';
+} from '../testing/rulesFixtures';
 import { nameResolver } from './nameResolver';
 import { changeLine, narrateEvent, narrateEvents, signedNumber, slotWords } from './narration';
 
@@ -93,7 +93,11 @@ const rows: { readonly [K in GameEventType]: readonly [Row<K>, ...Row<K>[]] } = 
     ],
   ],
   'loyalty-changed': [
-    [events.loyaltyChangedEvent(-5, 'tamsin_rook', 10), line('bad', '- Tamsin Rook of the Quay: loyalty -5 (now 10)')],
+    [
+      events.loyaltyChangedEvent(-5, 'tamsin_rook', true, 10),
+      line('bad', '- Tamsin Rook of the Quay: loyalty -5 (now 10)'),
+    ],
+    [events.loyaltyChangedEvent(-10, 'tamsin_rook', false, -10), undefined],
   ],
   'reputation-changed': [
     [

@@ -58,6 +58,13 @@ const growthLine = (names: NameResolver, event: GameEvent<'companion-grew'>): Te
   return makeLine('good', `* ${names.companion(event.companion)} grows stronger${gains}`);
 };
 
+/** As with growth, the loyalty of a companion never in the party is not told: a stat line is no introduction. */
+const loyaltyLine = (names: NameResolver, event: GameEvent<'loyalty-changed'>): TerminalLine | undefined => {
+  if (!event.joinedParty) return undefined;
+  const text = `${names.companion(event.companion)}: loyalty ${signedNumber(event.amount)} (now ${event.loyalty})`;
+  return changeLine(event.amount, text);
+};
+
 const recruitLine = (names: NameResolver, event: GameEvent<'companion-recruited'>): TerminalLine => {
   const name = names.companion(event.companion);
   const text = event.inParty ? `* ${name} joins you.` : `* ${name} will wait for you, away from your party.`;
@@ -118,10 +125,7 @@ export const narrateEvent = (names: NameResolver, event: GameEvent): TerminalLin
     case 'experience-gained':
       return changeLine(event.amount, `Experience ${signedNumber(event.amount)}`);
     case 'loyalty-changed':
-      return changeLine(
-        event.amount,
-        `${names.companion(event.companion)}: loyalty ${signedNumber(event.amount)} (now ${event.loyalty})`,
-      );
+      return loyaltyLine(names, event);
     case 'reputation-changed':
       return changeLine(
         event.amount,

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { choose, gameOf, menuLabels, menuTitle, playingState, press, testDeps, titleState } from './flowFixtures';
+import { choose, gameOf, menuLabels, menuTitle, playingState, press, testDeps, titleState } from '../testing/flowFixtures';
 
 const deps = testDeps();
 

@@ -1,14 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import type { GameState } from '../rules/gameState';
-import { playthroughStory } from '../rules/playthroughStory';
-import { testCondition, testItem, testNpc } from '../rules/testFixtures';
 import type { Story } from '../story';
+import { choose, gameOf, menuLabels, menuTitle, playingState, press, printedSince, testDeps, texts } from '../testing/flowFixtures';
+import { playthroughStory } from '../testing/playthroughStory';
+import { testCondition, testItem, testNpc } from '../testing/rulesFixtures';
 import type { AppState } from './appState';
 import { characterSheetLines } from './characterSheet';
-import { choose, gameOf, menuLabels, menuTitle, playingState, press, printedSince, testDeps, texts } from './flowFixtures';
 import { journalLines } from './journal';
-import { itemDescription, packLines, packMenu } from './packScreen';
 import { nameResolver } from './nameResolver';
+import { itemDescription, packLines, packMenu } from './packScreen';
 
 /** The lantern keeper's story with a ring, a coat, an anchor too big to carry, and a harbour master. */
 const story: Story = {

@@ -1,6 +1,4 @@
 import { describe, expect, it } from 'vitest';
-import { playthroughCharacter, playthroughStory } from '../rules/playthroughStory';
-import { sceneChapter } from '../rules/sceneFixtures';
 import type { Story } from '../story';
 import {
   choose,
@@ -14,7 +12,9 @@ import {
   testDeps,
   texts,
   titleState,
-} from './flowFixtures';
+} from '../testing/flowFixtures';
+import { playthroughCharacter, playthroughStory } from '../testing/playthroughStory';
+import { sceneChapter } from '../testing/sceneFixtures';
 import type { AppState } from './appState';
 import { beginPlay, enterLoadedGame, playAction } from './playController';
 
@@ -29,7 +29,7 @@ const atLevelUp = () => ({ ...choose(atHarbour(), deps, 'Take the cliff path.'),
 describe('starting and stepping', () => {
   it('shows the first scene and queues an autosave of the new game', () => {
     const started = beginPlay(titleState(), { character: playthroughCharacter, story: playthroughStory }, deps);
-    expect(started.mode).toMatchObject({ kind: 'playing', presented: 'choice:harbour' });
+    expect(started.mode).toMatchObject({ kind: 'playing', presented: 'choice:harbour\nBoats knock against the harbour wall.' });
     expect(started.playSeconds).toBe(0);
     expect(texts(started.terminal.lines.slice(-2))).toEqual(['', 'Boats knock against the harbour wall.']);
     expect(started.effects).toEqual([{ kind: 'autosave', seconds: 0, state: gameOf(started), story: playthroughStory }]);
@@ -64,6 +64,38 @@ describe('starting and stepping', () => {
     const met = choose(harbour, deps, 'Hail the ferrywoman.');
     expect(texts(printedSince(harbour, met))).toEqual(['', '> Hail the ferrywoman.', '* Ada joins you.']);
     expect(met.effects).toEqual([{ kind: 'autosave', seconds: 30, state: gameOf(met), story: playthroughStory }]);
+  });
+
+  it('prints the text again when a choice back to its own scene changed it, and only then', () => {
+    const cell: Story = {
+      ...playthroughStory,
+      startScene: 'cell',
+      chapters: [
+        sceneChapter(1, [
+          {
+            choices: [
+              { effects: [{ setFlag: 'slept' }], next: 'cell', text: 'Sleep till the lamps are lit.' },
+              { next: 'cell', text: 'Pace the floor.' },
+            ],
+            id: 'cell',
+            text: 'A bare cell.{{#if flag:slept}} The day is gone.{{/if}}',
+            type: 'scene',
+          },
+        ]),
+      ],
+    };
+    const cellDeps = testDeps([cell]);
+    const steps = [
+      { label: 'Pace the floor.', printed: ['', '> Pace the floor.'] },
+      { label: 'Sleep till the lamps are lit.', printed: ['', '> Sleep till the lamps are lit.', '', 'A bare cell. The day is gone.'] },
+      { label: 'Sleep till the lamps are lit.', printed: ['', '> Sleep till the lamps are lit.'] },
+      { label: 'Pace the floor.', printed: ['', '> Pace the floor.'] },
+    ];
+    steps.reduce((before, { label, printed }) => {
+      const after = choose(before, cellDeps, label);
+      expect([label, texts(printedSince(before, after))]).toEqual([label, printed]);
+      return after;
+    }, playingState(cellDeps));
   });
 
   it('prints a refused step as an error and keeps the menu and game', () => {
@@ -158,13 +190,29 @@ describe('fights', () => {
     const harbour = playingState(onwardDeps);
     const spent: AppState = {
       ...harbour,
-      mode: { kind: 'playing', presented: 'choice:harbour', state: { ...gameOf(harbour), health: 0 }, story: onward },
+      mode: {
+        kind: 'playing',
+        presented: 'choice:harbour\nBoats knock against the harbour wall.',
+        state: { ...gameOf(harbour), health: 0 },
+        story: onward,
+      },
     };
     const shown = texts(printedSince(spent, choose(spent, onwardDeps, 'Chase the gull thief.')));
     const combat = shown.findIndex((text) => text.startsWith('*** COMBAT'));
     expect(combat).toBeGreaterThan(0);
     expect(shown.indexOf('=== LEVEL UP: CHAPTER 2 ===')).toBeGreaterThan(shown.indexOf('The thief is gone.'));
     expect(shown.indexOf('The thief is gone.')).toBeGreaterThan(combat);
+  });
+
+  it('tells the health a lost fight leaves, after the fall and before the outcome', () => {
+    const harbour = atHarbour();
+    const spent = enterLoadedGame(harbour, { notes: [], seconds: 0, state: { ...gameOf(harbour), health: 0 }, story: playthroughStory });
+    const lost = choose(spent, deps, 'Chase the gull thief.');
+    const shown = texts(printedSince(spent, lost));
+    const fall = shown.indexOf('You fall. The fight is lost.');
+    // A quarter of the keeper's 31, rounded down, counted from the 0 the fight began with.
+    expect(shown.slice(fall, fall + 3)).toEqual(['You fall. The fight is lost.', '+ Health +7 (now 7)', 'The thief is gone.']);
+    expect(gameOf(lost).health).toBe(7);
   });
 
   it("names a tactic's skill as the story names it, as the check lines do", () => {

@@ -30,7 +30,8 @@ function aroundFightStart(view: PlayView, events: readonly GameEvent[]): [readon
 
 /**
  * Narrates a step's events and shows the view the game waits at. A view's text is printed only when
- * the view is new, so a fight's next round shows its events and panel but not the scene again. The
+ * the view is new or its text changed, so a fight's next round shows its events and panel but not the
+ * scene again, and a choice that comes back to its scene with a changed text shows that text. The
  * text goes where the fight begins, so enemies that strike first do so after the scene has told who
  * they are.
  */

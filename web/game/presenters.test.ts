@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { checkOdds } from '../rules/checks';
-import { playthroughStory } from '../rules/playthroughStory';
 import type { Requirement } from '../story';
+import { playthroughStory } from '../testing/playthroughStory';
 import { combatMoveMenu, combatPanelLines } from './combatPresenter';
 import type { GameMenuOption } from './menuValue';
 import { presentView } from './presenters';

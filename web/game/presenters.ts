@@ -149,7 +149,11 @@ export function presentView(view: PlayView, { intro, playerName }: PresentOption
   return intro ? { ...body, lines: [...introLines(view), ...body.lines] } : body;
 }
 
-/** Two steps that stay at the same key show the view's text only once. */
+/**
+ * Two steps that stay at the same key show the view's text only once. A scene's key holds its text as rendered,
+ * so a choice that comes back to its own scene and changes what the scene says shows the text again: the player
+ * reads what the time spent did. A fight's rounds leave the text as it was and show it once.
+ */
 export function presentationKey(view: PlayView): string {
-  return view.type === 'level-up' ? `level-up:${view.chapter}` : `${view.type}:${view.sceneId}`;
+  return view.type === 'level-up' ? `level-up:${view.chapter}` : `${view.type}:${view.sceneId}\n${view.text}`;
 }

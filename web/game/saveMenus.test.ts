@@ -7,9 +7,9 @@ import {
   type SaveStore,
   writeSave,
 } from '../persistence';
-import { playthroughStory } from '../rules/playthroughStory';
 import type { Story } from '../story';
-import { gameOf, playingState } from './flowFixtures';
+import { gameOf, playingState } from '../testing/flowFixtures';
+import { playthroughStory } from '../testing/playthroughStory';
 import { damagedSlotMenu, loadMenu, overwriteMenu, saveMenu } from './saveMenus';
 import { formatDate, formatPlayTime, saveSummaryText } from './saveTexts';
 import { mainMenu } from './titleScreen';

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { defaultSettings } from '../terminal/settings';
-import { choose, keyFor, quietSettings, menuLabels, menuTitle, press, testDeps, titleState } from './flowFixtures';
+import { choose, keyFor, quietSettings, menuLabels, menuTitle, press, testDeps, titleState } from '../testing/flowFixtures';
 import { settingsMenu } from './settingsMenu';
 
 const deps = testDeps();

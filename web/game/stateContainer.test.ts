@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import { createMemoryStore, createServices, type Services } from '../persistence';
-import { resealedText } from '../persistence/saveFixtures';
-import { playthroughStory } from '../rules/playthroughStory';
+import { gameOf, menuTitle, playingState, testDeps, titleState } from '../testing/flowFixtures';
+import { playthroughStory } from '../testing/playthroughStory';
+import { resealedText } from '../testing/saveFixtures';
 import { runEffect } from './effectRunner';
-import { gameOf, menuTitle, playingState, testDeps, titleState } from './flowFixtures';
 import { queueEffect } from './printing';
 import { createStateContainer } from './stateContainer';
 
@@ -23,12 +23,9 @@ async function servicesWithCraftedSave(change: (state: Json) => Json): Promise<S
 
 describe('the state container', () => {
   it('keeps its state, prints one error line and plays on when a crafted save breaks the reducer', async () => {
-    // A level-up to spend with no attributes to raise: the level-up view reads them at once.
-    const services = await servicesWithCraftedSave((state) => ({
-      ...state,
-      character: { ...(state['character'] as Json), attributes: null },
-      levelUp: {},
-    }));
+    // A fight whose record holds nothing: the load checks leave the fight to the checksum, and the fight's
+    // view reads its enemies at once.
+    const services = await servicesWithCraftedSave((state) => ({ ...state, combat: { sceneId: 'thief' }, sceneId: 'thief' }));
     const before = titleState();
     const container = createStateContainer({
       deps: testDeps(),

@@ -8,10 +8,8 @@ import {
   sealSave,
   writeSave,
 } from '../persistence';
-import { playthroughStory } from '../rules/playthroughStory';
 import { isTyping } from '../terminal/buffer';
 import { defaultSettings } from '../terminal/settings';
-import type { AppMessage, AppState } from './appState';
 import {
   choose,
   gameOf,
@@ -24,7 +22,9 @@ import {
   testDeps,
   texts,
   titleState,
-} from './flowFixtures';
+} from '../testing/flowFixtures';
+import { playthroughStory } from '../testing/playthroughStory';
+import type { AppMessage, AppState } from './appState';
 import { initialState } from './initialState';
 
 const deps = testDeps();

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
+import { minute, saveStory, savedText, snapshotAt } from '../testing/saveFixtures';
 import { restoreBackup, validBackups } from './backups';
 import { createMemoryStore } from './memoryStore';
-import { minute, saveStory, savedText, snapshotAt } from './saveFixtures';
 import type { SaveStore, SlotKey } from './saveStore';
 
 const key: SlotKey = { slot: 'autosave-3', storyId: saveStory.id };

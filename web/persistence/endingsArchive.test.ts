@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { endingScene, sceneChapter } from '../rules/sceneFixtures';
-import { deepFreeze, testStory } from '../rules/testFixtures';
+import { deepFreeze, testStory } from '../testing/rulesFixtures';
+import { endingScene, sceneChapter } from '../testing/sceneFixtures';
 import { compactJson } from './compactJson';
 import {
   countEndings,

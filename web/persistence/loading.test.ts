@@ -1,13 +1,13 @@
 import { describe, expect, it } from 'vitest';
-import { fightOf } from '../combat/fightFixtures';
 import type { GameState } from '../rules/gameState';
-import { testChapter, testCompanion, testFaction, testItem, testNpc } from '../rules/testFixtures';
 import type { Story } from '../story';
+import { fightOf } from '../testing/fightFixtures';
+import { testChapter, testCompanion, testFaction, testItem, testNpc } from '../testing/rulesFixtures';
+import { minute, saveStory, savedState, savedText, snapshotAt } from '../testing/saveFixtures';
 import { checkSaveForStory, loadSlot } from './loading';
 import { createMemoryStore } from './memoryStore';
 import { reconcileSave, saveIncompatibility } from './reconciliation';
 import { sealSave, type SaveEnvelope } from './saveEnvelope';
-import { minute, saveStory, savedState, savedText, snapshotAt } from './saveFixtures';
 
 /** The installed story, a version on from the saves, with the records named. */
 const installed = (

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
+import { editedText, minute, resealedText, savedState, savedText, snapshotAt } from '../testing/saveFixtures';
 import { compactJson } from './compactJson';
 import { openSave } from './openSave';
 import { saveText, sealSave } from './saveEnvelope';
-import { editedText, minute, resealedText, savedState, savedText, snapshotAt } from './saveFixtures';
 import { sha256Hex } from './sha256';
 
 type Json = Record<string, unknown>;
@@ -91,6 +91,7 @@ describe('openSave', () => {
     ['a state that is an array', (p) => ({ ...p, state: [] })],
     ['a fight that is an array', inState((s) => ({ ...s, combat: [] }))],
     ['no level-up field', inState((s) => withoutKey(s, 'levelUp'))],
+    ['a level-up without the scene it leads to', inState((s) => ({ ...s, levelUp: {} }))],
     ['flags that are null', inState((s) => ({ ...s, flags: null }))],
     ['an inventory that is an object', inState((s) => ({ ...s, inventory: {} }))],
     ['health as text', inState((s) => ({ ...s, health: '10' }))],
@@ -103,6 +104,67 @@ describe('openSave', () => {
     ['a character level of 1.5', inCharacter({ level: 1.5 })],
   ])('refuses contents with %s, once the checksum has matched', async (_case, edit) => {
     expect(await openSave(await resealedText(goodText, edit))).toEqual({ ok: false, ...contentsShape });
+  });
+
+  // Every number the rules later compute with must be a number, or a step of play turns it into NaN, which
+  // the game saves as null and then refuses: a crafted save would make the game write saves it cannot read.
+  const inLevelUp = (edit: (state: Json) => Json) => inState((s) => edit({ ...s, levelUp: { next: 'start' } }));
+  const inMap = (key: string, value: unknown) => inLevelUp((s) => ({ ...s, [key]: { ...(s[key] as Json), x: value } }));
+  const inFirstEntry = (key: string, fields: Json) =>
+    inLevelUp((s) => ({ ...s, [key]: [{ ...((s[key] as Json[])[0] ?? {}), ...fields }] }));
+  const companion = { health: 10, level: 0, loyalty: 0, maxHealth: 10, status: 'inParty' };
+  const inCharacterField = (key: string, edit: (value: Json) => unknown) =>
+    inLevelUp((s) => {
+      const character = s['character'] as Json;
+      return { ...s, character: { ...character, [key]: edit(character[key] as Json) } };
+    });
+
+  it.each<[string, (payload: Json) => Json]>([
+    ['a character without insight', inCharacterField('attributes', (a) => withoutKey(a, 'insight'))],
+    ['insight as text', inCharacterField('attributes', (a) => ({ ...a, insight: '3' }))],
+    ['endurance of null', inCharacterField('attributes', (a) => ({ ...a, endurance: null }))],
+    ['attributes that are an array', inCharacterField('attributes', () => [])],
+    [
+      'a character without attributes',
+      inLevelUp((s) => ({ ...s, character: withoutKey(s['character'] as Json, 'attributes') })),
+    ],
+    ['a character without the medicine skill', inCharacterField('skills', (k) => withoutKey(k, 'medicine'))],
+    ['a skill as text', inCharacterField('skills', (k) => ({ ...k, lore: '2' }))],
+    ['a companion whose health is text', inMap('companions', { ...companion, health: '10' })],
+    ['a companion without a level', inMap('companions', withoutKey(companion, 'level'))],
+    ['a companion that is not an object', inMap('companions', 7)],
+    ['a counter that is text', inMap('counters', '3')],
+    ['a standing that is null', inMap('reputation', null)],
+    ['a relationship that is true', inMap('relationships', true)],
+    ['a condition whose rounds are text', inFirstEntry('conditions', { id: 'dazed', remainingRounds: '2' })],
+    ['a condition that is not an object', inLevelUp((s) => ({ ...s, conditions: [null] }))],
+    ['scheduled effects without their scene count', inFirstEntry('scheduled', { effects: [] })],
+    ['scheduled effects whose effects are not a list', inFirstEntry('scheduled', { effects: {}, remainingScenes: 1 })],
+    ['a carried stack whose quantity is text', inFirstEntry('inventory', { item: 'rope', quantity: '2' })],
+    ['a waiting stack without a quantity', inFirstEntry('pending', { item: 'rope' })],
+    ['a generator without its counter', inLevelUp((s) => ({ ...s, rng: { seed: 7 } }))],
+    ['a generator whose seed is text', inLevelUp((s) => ({ ...s, rng: { counter: 0, seed: '7' } }))],
+  ])('refuses contents whose numbers the game computes with are not numbers: %s', async (_case, edit) => {
+    expect(await openSave(await resealedText(goodText, edit))).toEqual({ ok: false, ...contentsShape });
+  });
+
+  it('opens a save in a level-up with every number in place, and keeps unknown fields where they stand', async () => {
+    const text = await resealedText(
+      goodText,
+      inLevelUp((s) => ({
+        ...s,
+        companions: { wren: { ...companion, leftParty: true } },
+        conditions: [{ id: 'dazed', remainingRounds: null }],
+        counters: { debts: 2 },
+        inventory: [{ item: 'rope', quantity: 2 }],
+        relationships: { ilse: -5 },
+        reputation: { guild: 10 },
+        scheduled: [{ effects: [{ setFlag: 'late' }], remainingScenes: 2 }],
+      })),
+    );
+    const check = await openSave(text);
+    expect(check.ok && check.save.payload.state.levelUp).toEqual({ next: 'start' });
+    expect(check.ok && check.save.payload.state.companions).toEqual({ wren: { ...companion, leftParty: true } });
   });
 
   it('refuses a payload of null, which has a checksum of its own', async () => {

@@ -1,6 +1,6 @@
 import * as z from 'zod/mini';
 import type { GameState } from '../rules/gameState';
-import { genderIds } from '../rules/words';
+import { attributeIds, genderIds, skillIds } from '../rules/words';
 import { isJsonObject, memberJsonAsWritten, readJson } from './compactJson';
 import { envelopePayload, type CheckedText, type SaveCheck, type SaveFailureReason } from './saveEnvelope';
 import { migratePayload, saveFormat, type SaveFormat } from './saveFormat';
@@ -14,40 +14,50 @@ const envelopeSchema = z.strictObject({
 
 const plainObject = z.custom<object>(isJsonObject);
 const nullOrObject = z.union([z.null(), plainObject]);
+const numbersById = z.record(z.string(), z.number());
+const numbersAt = (ids: readonly string[]) => z.looseObject(Object.fromEntries(ids.map((id) => [id, z.number()])));
 
 /**
- * Only what the game reads straight away is checked. The character's name and level feed the summary
- * of every later save and its gender picks the pronouns of every text, so a save that passes here
- * can be played and saved again; deeper parts of the state are trusted to the checksum.
+ * Only what the game reads straight away, and every number the rules later compute with, is checked. The
+ * character's name and level feed the summary of every later save and its gender picks the pronouns of
+ * every text; a number that is missing or is not one would turn into NaN at the next step of play (the
+ * attributes into health and focus when a level-up ends), which the game saves as null and then refuses.
+ * So a save that passes here can be played and saved again; the rest of the state, the running fight
+ * included, is trusted to the checksum.
  */
 const characterSchema = z.looseObject({
+  attributes: numbersAt(attributeIds),
   gender: z.enum(genderIds),
   level: z.int(),
   name: z.string(),
+  skills: numbersAt(skillIds),
 });
+
+const companionSchema = z.looseObject({ health: z.number(), level: z.number(), loyalty: z.number(), maxHealth: z.number() });
+const stackSchema = z.looseObject({ quantity: z.number() });
 
 const stateSchema = z.looseObject({
   // No rule leaves a chapter below 1, and the next chapter advance would pay for every chapter up from it.
   chapter: z.int().check(z.minimum(1)),
   character: characterSchema,
   combat: nullOrObject,
-  companions: plainObject,
-  conditions: z.array(z.unknown()),
-  counters: plainObject,
+  companions: z.record(z.string(), companionSchema),
+  conditions: z.array(z.looseObject({ remainingRounds: z.nullable(z.number()) })),
+  counters: numbersById,
   equipment: plainObject,
   experience: z.number(),
   flags: plainObject,
   focus: z.number(),
   health: z.number(),
-  inventory: z.array(z.unknown()),
+  inventory: z.array(stackSchema),
   journal: z.array(z.unknown()),
-  levelUp: nullOrObject,
-  pending: z.array(z.unknown()),
-  relationships: plainObject,
-  reputation: plainObject,
-  rng: plainObject,
+  levelUp: z.nullable(z.looseObject({ next: z.string() })),
+  pending: z.array(stackSchema),
+  relationships: numbersById,
+  reputation: numbersById,
+  rng: z.looseObject({ counter: z.number(), seed: z.number() }),
   sceneId: z.string(),
-  scheduled: z.array(z.unknown()),
+  scheduled: z.array(z.looseObject({ effects: z.array(z.unknown()), remainingScenes: z.number() })),
 });
 
 const payloadSchema = z.strictObject({

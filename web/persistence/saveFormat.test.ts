@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { minute, savedText, snapshotAt } from '../testing/saveFixtures';
 import { openSave } from './openSave';
-import { minute, savedText, snapshotAt } from './saveFixtures';
 import { migratePayload, type PayloadMigration } from './saveFormat';
 
 type Json = Record<string, unknown>;

@@ -1,8 +1,8 @@
 import { describe, expect, it, vi } from 'vitest';
+import { minute, saveStory, savedText, snapshotAt } from '../testing/saveFixtures';
 import { createMemoryStore } from './memoryStore';
 import { openSave } from './openSave';
 import { sealSave } from './saveEnvelope';
-import { minute, saveStory, savedText, snapshotAt } from './saveFixtures';
 import {
   findContinueSave,
   hasSaves,

@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import type { Companion } from '../story';
+import { deepFreeze, testCompanion, testState, testStory } from '../testing/rulesFixtures';
+import { choiceScene, sceneChapter } from '../testing/sceneFixtures';
 import { advanceChapter } from './chapterAdvance';
 import * as events from './events';
-import { choiceScene, sceneChapter } from './sceneFixtures';
-import { deepFreeze, testCompanion, testState, testStory } from './testFixtures';
 
 describe('advanceChapter', () => {
   // Growth reads the companion record's behaviour a fixed number of times per step, so the reads
@@ -48,5 +48,20 @@ describe('advanceChapter', () => {
     ]);
     expect(advanced.at(-1)).toEqual(events.companionGrewEvent('medic', [], false));
     expect(after).toMatchObject({ chapter: 1 + chapters, experience: 4, companions: { medic: { level: chapters } } });
+  });
+
+  it.each([
+    ['travels with the player starts the chapter mended', 'inParty', true],
+    ['waits elsewhere keeps the wounds', 'away', false],
+    ['died stays dead', 'dead', false],
+  ] as const)('a companion who %s', (_, status, mended) => {
+    const medicState = state.companions.medic!;
+    const wounded = { ...state, companions: { medic: { ...medicState, health: 3, status } } };
+    const { events: advanced, state: after } = advanceChapter(story, wounded, 2);
+    const { maxHealth } = after.companions.medic!;
+    expect(after.companions.medic?.health).toBe(mended ? maxHealth : 3);
+    expect(advanced.filter(({ type }) => type === 'companion-healed')).toEqual(
+      mended ? [events.companionHealedEvent(maxHealth - 3, 'medic', maxHealth)] : [],
+    );
   });
 });

@@ -15,10 +15,25 @@ const payAward = (story: Story, state: GameState, number: number): StateChange =
 };
 
 /**
+ * Days pass between chapters, and the story may never heal a companion itself: whoever travels with the player
+ * starts the new chapter mended, told so that the next fight's panel does not show old wounds unexplained.
+ */
+const mendParty = (story: Story, state: GameState): StateChange =>
+  Object.entries(state.companions)
+    .filter(([, companion]) => companion.status === 'inParty')
+    .reduce<StateChange>(
+      (mended, [companion]) => {
+        const healed = applyEffect(story, mended.state, { healCompanion: { companion } });
+        return stateChange(healed.state, [...mended.events, ...healed.events]);
+      },
+      stateChange(state),
+    );
+
+/**
  * Raises the chapter, and the character's level with it, to `number`. Going back to an earlier
  * chapter changes nothing; a jump over several chapters is one advance that pays each chapter's award
- * and then grows the companions, chapter by chapter. The events of each chapter are gathered once, so
- * the advance costs in proportion to the chapters it passes.
+ * and then grows the companions, chapter by chapter, and at last mends those in the party. The events
+ * of each chapter are gathered once, so the advance costs in proportion to the chapters it passes.
  */
 export const advanceChapter = (story: Story, state: GameState, number: number): StateChange => {
   if (number <= state.chapter) return stateChange(state);
@@ -30,5 +45,9 @@ export const advanceChapter = (story: Story, state: GameState, number: number): 
     events.push(award.events, grew);
     paid = award.state;
   }
-  return stateChange({ ...paid, chapter: number, character: { ...paid.character, level: number } }, events.flat());
+  const mended = mendParty(story, paid);
+  return stateChange(
+    { ...mended.state, chapter: number, character: { ...mended.state.character, level: number } },
+    [...events.flat(), ...mended.events],
+  );
 };

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Attributes, ItemStack, Skill, Skills } from '../story';
 import { backgroundSchema, originSchema } from '../story/header';
+import { deepFreeze, testStory } from '../testing/rulesFixtures';
 import {
   attributeIssues,
   buildCharacter,
@@ -10,7 +11,6 @@ import {
   normaliseName,
   skillIssues,
 } from './characterBuilding';
-import { deepFreeze, testStory } from './testFixtures';
 import { humaniseId } from './words';
 
 /** The six values in canonical order, as the allocation screen lists them. */

@@ -1,6 +1,4 @@
 import { describe, expect, it } from 'vitest';
-import { checkModifiers, checkOdds, checkTier, rollCheck, skillBonus, sumModifiers } from './checks';
-import { createRng } from './rng';
 import {
   deepFreeze,
   testAttributes,
@@ -9,7 +7,9 @@ import {
   testItem,
   testState,
   testStory,
-} from './testFixtures';
+} from '../testing/rulesFixtures';
+import { checkModifiers, checkOdds, checkTier, rollCheck, skillBonus, sumModifiers } from './checks';
+import { createRng } from './rng';
 
 describe('checkTier', () => {
   it.each([

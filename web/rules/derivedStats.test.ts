@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { deepFreeze, testAttributes, testCharacter, testItem, testState, testStory } from '../testing/rulesFixtures';
 import { characterMaxima, deriveStats, playerStats } from './derivedStats';
-import { deepFreeze, testAttributes, testCharacter, testItem, testState, testStory } from './testFixtures';
 
 describe('derived statistics', () => {
   it('derives every statistic from the attributes and the armour defence', () => {

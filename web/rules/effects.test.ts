@@ -1,8 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import type { StoryEffect } from '../story';
-import { applyEffect, applyEffects, clamp, tickScheduledEffects } from './effects';
-import * as events from './events';
-import type { CompanionStatus, GameState } from './gameState';
 import {
   deepFreeze,
   testCompanion,
@@ -11,7 +8,10 @@ import {
   testItem,
   testState,
   testStory,
-} from './testFixtures';
+} from '../testing/rulesFixtures';
+import { applyEffect, applyEffects, clamp, tickScheduledEffects } from './effects';
+import * as events from './events';
+import type { CompanionState, CompanionStatus, GameState } from './gameState';
 
 const story = deepFreeze(
   testStory({
@@ -167,11 +167,26 @@ describe('standings', () => {
   it('moves the loyalty of a known companion, dead or alive, and ignores an unknown one', () => {
     const dead = withStatus('wren', 'dead');
     expect(apply(dead, { adjustLoyalty: { amount: -120, companion: 'wren' } }).events).toEqual([
-      events.loyaltyChangedEvent(-100, 'wren', -100),
+      events.loyaltyChangedEvent(-100, 'wren', false, -100),
     ]);
     for (const companion of ['nobody', 'toString']) {
       expect(apply(start, { adjustLoyalty: { amount: 5, companion } })).toEqual({ events: [], state: start });
     }
+  });
+
+  it.each<[string, Partial<CompanionState>, boolean]>([
+    ['in the party', { status: 'inParty' }, true],
+    ['dismissed from the party', { leftParty: true, status: 'departed' }, true],
+    ['never met', { status: 'unmet' }, false],
+    ['recruited while the party was full', { status: 'away' }, false],
+    ['dismissed while waiting away', { status: 'departed' }, false],
+  ])('moves the loyalty of a companion %s and says whether it has joined the party: %s', (_, fields, joinedParty) => {
+    const companion = { ...tamsin, ...fields };
+    const moved = apply(given({ companions: { ...start.companions, tamsin: companion } }), {
+      adjustLoyalty: { amount: -10, companion: 'tamsin' },
+    });
+    expect(moved.events).toEqual([events.loyaltyChangedEvent(-10, 'tamsin', joinedParty, -10)]);
+    expect(moved.state.companions['tamsin']).toEqual({ ...companion, loyalty: -10 });
   });
 });
 

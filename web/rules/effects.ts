@@ -22,6 +22,7 @@ import {
 import type { CompanionState, GameState } from './gameState';
 import { type IdMap, ownEntry, withEntry, withoutEntry } from './idMap';
 import { giveItems, isUnitCount, removeStack } from './inventory';
+import { hasJoinedParty, partySize } from './party';
 import { stateChange, type StateChange, thenChange } from './ruleResult';
 import { coreRules } from './rulesConstants';
 import { findById } from './storyRecords';
@@ -130,7 +131,10 @@ const withCompanion = (state: GameState, id: string, companion: CompanionState):
   companions: withEntry(state.companions, id, companion),
 });
 
-/** A dead companion's loyalty still moves; a companion the story does not have gets no entry. */
+/**
+ * A dead companion's loyalty still moves, and so does a stranger's, though the event says the player has not had
+ * the companion in the party; a companion the story does not have gets no entry.
+ */
 const adjustLoyalty = (
   state: GameState,
   { amount, companion: id }: StoryEffectArguments['adjustLoyalty'],
@@ -140,12 +144,9 @@ const adjustLoyalty = (
   const { applied, value } = standingAddition(companion.loyalty, amount);
   return stateChange(
     withCompanion(state, id, { ...companion, loyalty: value }),
-    eventsIf(applied !== 0, loyaltyChangedEvent(applied, id, value)),
+    eventsIf(applied !== 0, loyaltyChangedEvent(applied, id, hasJoinedParty(companion), value)),
   );
 };
-
-const partySize = (companions: IdMap<CompanionState>): number =>
-  Object.values(companions).filter((companion) => companion.status === 'inParty').length;
 
 /** Death is final: no effect changes a dead companion's status or health again. */
 const companionEffect: EffectHandler = (_story, state, effect) => {

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { deepFreeze, testItem, testStory } from '../testing/rulesFixtures';
 import {
   armourTotals,
   clearEquipmentSlot,
@@ -7,7 +8,6 @@ import {
   setEquipmentSlot,
   unequipCopies,
 } from './equipment';
-import { deepFreeze, testItem, testStory } from './testFixtures';
 
 const story = deepFreeze(
   testStory({

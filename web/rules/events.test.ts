@@ -13,7 +13,7 @@ const samples: readonly events.GameEvent[] = [
   events.companionDismissedEvent('tamsin'),
   events.companionDiedEvent('tamsin'),
   events.companionHealedEvent(4, 'tamsin', 20),
-  events.loyaltyChangedEvent(-5, 'tamsin', 10),
+  events.loyaltyChangedEvent(-5, 'tamsin', true, 10),
   events.reputationChangedEvent(5, 'guild', 100),
   events.relationshipChangedEvent(1, 'ferryman', 1),
   events.conditionAppliedEvent('bleeding'),

@@ -36,7 +36,13 @@ export interface GameEventFields {
   'companion-dismissed': { readonly companion: string };
   'companion-died': { readonly companion: string };
   'companion-healed': { readonly amount: number; readonly companion: string; readonly health: number };
-  'loyalty-changed': { readonly amount: number; readonly companion: string; readonly loyalty: number };
+  /** `joinedParty`: the companion is in the party or has been; the loyalty of a stranger is not told. */
+  'loyalty-changed': {
+    readonly amount: number;
+    readonly companion: string;
+    readonly joinedParty: boolean;
+    readonly loyalty: number;
+  };
   'reputation-changed': { readonly amount: number; readonly faction: string; readonly standing: number };
   'relationship-changed': { readonly amount: number; readonly npc: string; readonly standing: number };
   'condition-applied': { readonly condition: string };
@@ -135,8 +141,9 @@ export const companionHealedEvent = (
 export const loyaltyChangedEvent = (
   amount: number,
   companion: string,
+  joinedParty: boolean,
   loyalty: number,
-): GameEvent<'loyalty-changed'> => ({ type: 'loyalty-changed', amount, companion, loyalty });
+): GameEvent<'loyalty-changed'> => ({ type: 'loyalty-changed', amount, companion, joinedParty, loyalty });
 
 export const reputationChangedEvent = (
   amount: number,

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
+import { deepFreeze, testAttributes, testCharacter, testState, testStory } from '../testing/rulesFixtures';
 import { characterMaxima } from './derivedStats';
 import { spendExperience, type Upgrade, upgradeOptions } from './experience';
 import type { Character, GameState } from './gameState';
-import { deepFreeze, testAttributes, testCharacter, testState, testStory } from './testFixtures';
 import { attributeIds, skillIds } from './words';
 
 const story = deepFreeze(testStory());
@@ -88,6 +88,11 @@ describe('spendExperience', () => {
       kind: 'attribute',
     });
     expect(result.ok && [result.state.health, characterMaxima(result.state.character).health]).toEqual([10, 25]);
+    // Told, so that the next change of health the player reads counts on from 10, not from 7.
+    expect(result.ok && result.events).toEqual([
+      { type: 'attribute-raised', attribute: 'endurance', cost: 10, value: 5 },
+      { type: 'health-changed', amount: 3, health: 10 },
+    ]);
   });
 
   it('lifts focus with its maximum when insight rises', () => {
@@ -97,6 +102,7 @@ describe('spendExperience', () => {
       kind: 'attribute',
     });
     expect(result.ok && [result.state.focus, result.state.health, result.state.experience]).toEqual([3, 5, 0]);
+    expect(result.ok && result.events.at(-1)).toEqual({ type: 'focus-changed', amount: 2, focus: 3 });
   });
 
   it('can be repeated while experience lasts', () => {

@@ -1,6 +1,13 @@
 import type { Attribute, Skill } from '../story';
 import { characterMaxima } from './derivedStats';
-import { attributeRaisedEvent, skillRaisedEvent, type UpgradeKind } from './events';
+import {
+  attributeRaisedEvent,
+  focusChangedEvent,
+  type GameEvent,
+  healthChangedEvent,
+  skillRaisedEvent,
+  type UpgradeKind,
+} from './events';
 import type { Character, GameState } from './gameState';
 import { atMaximumRefusal, notEnoughExperienceRefusal, unknownUpgradeRefusal } from './refusals';
 import { type RuleResult, ruleSuccess } from './ruleResult';
@@ -44,6 +51,12 @@ const raised = (character: Character, option: UpgradeOption): Character =>
     ? { ...character, attributes: { ...character.attributes, [option.id]: option.current + 1 } }
     : { ...character, skills: { ...character.skills, [option.id]: option.current + 1 } };
 
+/** The current health and focus a raise lifts with their maxima, told so that later changes count on from them. */
+const liftedWithMaxima = (gainedHealth: number, health: number, gainedFocus: number, focus: number): GameEvent[] => [
+  ...(gainedHealth > 0 ? [healthChangedEvent(gainedHealth, health)] : []),
+  ...(gainedFocus > 0 ? [focusChangedEvent(gainedFocus, focus)] : []),
+];
+
 /**
  * Buys one raise. Health and focus rise with their maxima, so an endurance raise also heals the three
  * points it adds.
@@ -58,18 +71,14 @@ export const spendExperience = (state: GameState, upgrade: Upgrade): RuleResult 
   const before = characterMaxima(state.character);
   const after = characterMaxima(character);
   const value = option.current + 1;
-  return ruleSuccess(
-    {
-      ...state,
-      character,
-      experience: state.experience - option.cost,
-      focus: state.focus + after.focus - before.focus,
-      health: state.health + after.health - before.health,
-    },
-    [
-      option.kind === 'attribute'
-        ? attributeRaisedEvent(option.id, option.cost, value)
-        : skillRaisedEvent(option.cost, value, option.id),
-    ],
-  );
+  const gainedFocus = after.focus - before.focus;
+  const gainedHealth = after.health - before.health;
+  const focus = state.focus + gainedFocus;
+  const health = state.health + gainedHealth;
+  return ruleSuccess({ ...state, character, experience: state.experience - option.cost, focus, health }, [
+    option.kind === 'attribute'
+      ? attributeRaisedEvent(option.id, option.cost, value)
+      : skillRaisedEvent(option.cost, value, option.id),
+    ...liftedWithMaxima(gainedHealth, health, gainedFocus, focus),
+  ]);
 };

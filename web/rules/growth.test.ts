@@ -1,10 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import type { Attributes, Companion, Story } from '../story';
+import { deepFreeze, testAttributes, testCompanion, testState, testStory } from '../testing/rulesFixtures';
 import type { GameEvent } from './events';
 import type { CompanionState, GameState } from './gameState';
 import { companionSheet, growCompanions, growthStep } from './growth';
 import { thenChange, type StateChange, stateChange } from './ruleResult';
-import { deepFreeze, testAttributes, testCompanion, testState, testStory } from './testFixtures';
 
 const allAttributes = (value: number): Attributes => ({
   agility: value,

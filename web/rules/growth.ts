@@ -3,6 +3,7 @@ import { deriveStats } from './derivedStats';
 import { companionGrewEvent, type GameEvent, type GrowthGain } from './events';
 import type { CompanionState, GameState } from './gameState';
 import { ownEntry, withEntry } from './idMap';
+import { hasJoinedParty } from './party';
 import { coreRules, type GrowthProfile, growthProfiles } from './rulesConstants';
 import { findById } from './storyRecords';
 import { attributeIds, skillIds } from './words';
@@ -98,10 +99,6 @@ const grownBy = (current: CompanionState, step: GrowthStep): CompanionState => {
   const health = current.health === 0 ? 0 : current.health + maxHealth - current.maxHealth;
   return { ...current, health, level: current.level + 1, maxHealth };
 };
-
-/** Recruited while the party was full and never brought in, a companion has not joined it. */
-const hasJoinedParty = (companion: CompanionState): boolean =>
-  companion.status === 'inParty' || companion.leftParty === true;
 
 interface CompanionRun {
   readonly companion: Companion;

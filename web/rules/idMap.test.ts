@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { deepFreeze } from '../testing/rulesFixtures';
 import { ownEntry, withEntry, withoutEntry } from './idMap';
-import { deepFreeze } from './testFixtures';
 
 describe('maps keyed by story ids', () => {
   it.each(['constructor', 'toString', 'hasOwnProperty', 'valueOf'])('does not find %j on an empty map', (id) => {

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import type { ItemStack } from '../story';
+import { deepFreeze, testAttributes, testCharacter, testItem, testState, testStory } from '../testing/rulesFixtures';
 import { itemGainedEvent, itemPendingEvent } from './events';
 import { addStack, fittingQuantity, freeSlots, giveItems, itemSize, removeStack, slotsUsed } from './inventory';
-import { deepFreeze, testAttributes, testCharacter, testItem, testState, testStory } from './testFixtures';
 
 const story = deepFreeze(
   testStory({

@@ -1,6 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import type { ItemStack } from '../story';
-import { createGameState, initialCompanions, initialStandings, startingChapter } from './newGame';
 import {
   deepFreeze,
   testAttributes,
@@ -11,7 +10,8 @@ import {
   testItem,
   testNpc,
   testStory,
-} from './testFixtures';
+} from '../testing/rulesFixtures';
+import { createGameState, initialCompanions, initialStandings, startingChapter } from './newGame';
 
 const items = [
   testItem({ id: 'sword', kind: 'weapon', slot: 'mainHand', weapon: { damage: '1d8', skill: 'melee' } }),

@@ -1,10 +1,10 @@
 import { describe, expect, it } from 'vitest';
+import { deepFreeze, testItem, testState, testStory } from '../testing/rulesFixtures';
 import type { EquipmentSlot } from './equipment';
 import * as events from './events';
 import type { GameState } from './gameState';
 import { claimPending, declinePending, dropItem, equipItem, unequipSlot, useItem } from './pack';
 import type { RuleResult } from './ruleResult';
-import { deepFreeze, testItem, testState, testStory } from './testFixtures';
 
 const weapon = { damage: '1d6', skill: 'melee' };
 const armour = { damageReduction: 0, defence: 1 };

@@ -1,9 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { activeEnemies } from '../combat/combatState';
-import type { GameEvent, GameEventType } from './events';
-import type { GameState } from './gameState';
-import { ownEntry } from './idMap';
-import { playthroughCharacter, playthroughStory as story } from './playthroughStory';
+import { playthroughCharacter, playthroughStory as story } from '../testing/playthroughStory';
 import {
   accepted,
   choose,
@@ -13,9 +10,12 @@ import {
   randomGame,
   roll,
   sceneOf as storySceneOf,
-} from './randomPlay';
+} from '../testing/randomPlay';
+import { deepFreeze } from '../testing/rulesFixtures';
+import type { GameEvent, GameEventType } from './events';
+import type { GameState } from './gameState';
+import { ownEntry } from './idMap';
 import { act, type GameAction, startGame } from './sceneEngine';
-import { deepFreeze } from './testFixtures';
 
 deepFreeze(story);
 

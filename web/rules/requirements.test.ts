@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import type { Requirement } from '../story';
+import { deepFreeze, testAttributes, testCharacter, testCompanion, testState, testStory } from '../testing/rulesFixtures';
 import type { CompanionState, GameState } from './gameState';
 import { countItem, meetsRequirement } from './requirements';
-import { deepFreeze, testAttributes, testCharacter, testCompanion, testState, testStory } from './testFixtures';
 
 const story = deepFreeze(testStory({ companions: [testCompanion({ id: 'tamsin' })] }));
 

@@ -1,14 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import type { CombatAction } from '../combat/combatActions';
 import type { CombatResult } from '../combat/combatState';
-import { testEnemy } from '../combat/fightFixtures';
 import type { Story } from '../story';
+import { testEnemy } from '../testing/fightFixtures';
+import { deepFreeze, testCharacter, testCondition, testState, testStory } from '../testing/rulesFixtures';
+import { choiceScene, endingScene, sceneChapter } from '../testing/sceneFixtures';
 import * as events from './events';
 import type { GameState } from './gameState';
 import type { RuleResult } from './ruleResult';
 import { act, type GameAction, startGame } from './sceneEngine';
-import { choiceScene, endingScene, sceneChapter } from './sceneFixtures';
-import { deepFreeze, testCharacter, testCondition, testState, testStory } from './testFixtures';
 
 // Seeds whose first d20 is 20, 12, 2 and 1; the lore check below adds 3 to the die against DC 10.
 const naturalTwenty = 13;
@@ -281,7 +281,10 @@ describe('fights', () => {
 
   it('loses at once a fight entered with no health left, and leaves a quarter of the maximum', () => {
     const result = accepted(act(fights, deepFreeze(testState(fights, { health: 0 })), choose(0)));
-    expect(result.events.at(-1)).toEqual({ type: 'combat-ended', result: 'lose' });
+    expect(result.events.slice(-2)).toEqual([
+      { type: 'combat-ended', result: 'lose' },
+      { type: 'health-changed', amount: 5, health: 5 },
+    ]);
     expect(result.state).toMatchObject({ combat: null, health: 5, sceneId: 'camp' });
   });
 

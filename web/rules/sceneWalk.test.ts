@@ -1,12 +1,12 @@
 import { describe, expect, it } from 'vitest';
 import type { Story } from '../story';
+import { deepFreeze, testCompanion, testState, testStory } from '../testing/rulesFixtures';
+import { choiceScene, endingScene, eventScene, sceneChapter } from '../testing/sceneFixtures';
 import { advanceChapter } from './chapterAdvance';
 import * as events from './events';
 import type { GameState } from './gameState';
 import type { RuleResult } from './ruleResult';
-import { choiceScene, endingScene, eventScene, sceneChapter } from './sceneFixtures';
 import { takeOutcome, walkLimit, walkScenes } from './sceneWalk';
-import { deepFreeze, testCompanion, testState, testStory } from './testFixtures';
 
 const storyOf = (...chapters: Story['chapters']): Story => deepFreeze(testStory({ chapters }));
 

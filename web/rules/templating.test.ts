@@ -1,8 +1,7 @@
 import { describe, expect, it } from 'vitest';
+import { deepFreeze, testCharacter, testState, testStory } from '../testing/rulesFixtures';
 import type { GameState } from './gameState';
 import {
-  applyFlagBlocks,
-  flagBlocksIn,
   attributeLabel,
   nameFromList,
   placeholderValues,
@@ -10,7 +9,6 @@ import {
   renderText,
   skillLabel,
 } from './templating';
-import { deepFreeze, testCharacter, testState, testStory } from './testFixtures';
 import type { Gender } from './words';
 
 const story = deepFreeze(
@@ -53,58 +51,6 @@ describe('pronouns', () => {
     expect(renderText(story, stateOf('nonBinary'), '{be} {have} {were} {they_were}')).toBe(
       '{be} {have} {were} they were',
     );
-  });
-});
-
-describe('applyFlagBlocks', () => {
-  const nested = '{{#if flag:a}}A{{#if flag:b}}B{{/if}}C{{/if}}D';
-
-  it.each([
-    ['{{#if flag:met}}Hello.{{/if}}', { met: true }, 'Hello.'],
-    ['{{#if flag:met}}Hello.{{/if}}', {}, ''],
-    [nested, { a: true }, 'ACD'],
-    [nested, { b: true }, 'D'],
-    [nested, { a: true, b: true }, 'ABCD'],
-    ['X{{/if}}Y', {}, 'XY'],
-    ['{{#if flag:a}}hidden', {}, ''],
-    ['{{#if flag:a}}shown', { a: true }, 'shown'],
-    ['{{#if flag:A}}x{{/if}}', { A: true }, '{{#if flag:A}}x'],
-    ['{{#if flag: a}}x{{/if}}', { a: true }, '{{#if flag: a}}x'],
-    ['{{#if flag:constructor}}x{{/if}}', {}, ''],
-    ['no markers at all', {}, 'no markers at all'],
-  ])('%j with %j gives %j', (text, flags, result) => {
-    expect(applyFlagBlocks(text, deepFreeze(flags as GameState['flags']))).toBe(result);
-  });
-
-  it('treats a flag stored with any value but true as unset', () => {
-    const flags = { met: 'yes' } as unknown as GameState['flags'];
-    expect(applyFlagBlocks('{{#if flag:met}}Hello.{{/if}}', flags)).toBe('');
-  });
-});
-
-describe('flagBlocksIn', () => {
-  it.each([
-    ['no markers at all', []],
-    ['{{#if flag:met}}Hello.{{/if}}', [{ flags: ['met'], words: 'Hello.' }]],
-    [
-      '{{#if flag:a}}A{{#if flag:b}}B{{/if}}C{{/if}}D{{#if flag:c}}E{{/if}}',
-      [
-        { flags: ['a'], words: 'A{{#if flag:b}}B{{/if}}C' },
-        { flags: ['a', 'b'], words: 'B' },
-        { flags: ['c'], words: 'E' },
-      ],
-    ],
-    ['X{{/if}}{{#if flag:a}}Y{{/if}}{{/if}}Z', [{ flags: ['a'], words: 'Y' }]],
-    [
-      '{{#if flag:a}}A{{#if flag:b}}runs on',
-      [
-        { flags: ['a'], words: 'A{{#if flag:b}}runs on' },
-        { flags: ['a', 'b'], words: 'runs on' },
-      ],
-    ],
-    ['{{#if flag:A}}x{{/if}}', []],
-  ])('%j holds %j', (text, blocks) => {
-    expect(flagBlocksIn(text)).toEqual(blocks);
   });
 });
 

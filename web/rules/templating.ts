@@ -1,5 +1,6 @@
 import type { Attribute, Skill, Story } from '../story';
-import type { GameState } from './gameState';
+import { applyFlagBlocks } from './flagBlocks';
+import type { GameState, JournalEntry } from './gameState';
 import { type IdMap, ownEntry } from './idMap';
 import { findById } from './storyRecords';
 import { type Gender, humaniseId } from './words';
@@ -78,66 +79,6 @@ export const placeholderValues = (state: GameState): { readonly [key in Placehol
   };
 };
 
-const flagBlockMarker = /\{\{#if flag:([a-z][\d_a-z]*)\}\}|\{\{\/if\}\}/g;
-
-/** The flags the text's blocks ask about, in the order they are asked. */
-export const flagsTestedIn = (text: string): readonly string[] =>
-  [...text.matchAll(flagBlockMarker)].flatMap((marker) => marker[1] ?? []);
-
-/** A flag block of a text: the flags of every block it stands in, its own last, and its words as written. */
-export interface FlagBlock {
-  readonly flags: readonly string[];
-  readonly words: string;
-}
-
-interface OpenBlock {
-  readonly flags: readonly string[];
-  readonly from: number;
-  readonly slot: number;
-}
-
-/**
- * Every flag block of the text in the order they open, nested as `applyFlagBlocks` nests them: a block shows
- * only while every one of its flags is set, and one left open runs to the end.
- */
-export const flagBlocksIn = (text: string): readonly FlagBlock[] => {
-  const blocks: FlagBlock[] = [];
-  const open: OpenBlock[] = [];
-  const close = ({ flags, from, slot }: OpenBlock, to: number): void => {
-    blocks[slot] = { flags, words: text.slice(from, to) };
-  };
-  for (const marker of text.matchAll(flagBlockMarker)) {
-    const flag = marker[1];
-    const closing = flag === undefined ? open.pop() : undefined;
-    if (closing !== undefined) close(closing, marker.index);
-    if (flag === undefined) continue;
-    const from = marker.index + marker[0].length;
-    open.push({ flags: [...(open.at(-1)?.flags ?? []), flag], from, slot: blocks.length });
-    blocks.push({ flags: [], words: '' });
-  }
-  for (const block of open) close(block, text.length);
-  return blocks;
-};
-
-/**
- * Keeps a passage only while every block around it has its flag set. Anything that is not exactly a
- * marker stays as ordinary text, a stray closer is dropped, and a block left open runs to the end.
- */
-export const applyFlagBlocks = (text: string, flags: IdMap<true>): string => {
-  const shown: boolean[] = [];
-  const showing = (): boolean => shown.at(-1) ?? true;
-  let output = '';
-  let copiedTo = 0;
-  for (const marker of text.matchAll(flagBlockMarker)) {
-    if (showing()) output += text.slice(copiedTo, marker.index);
-    copiedTo = marker.index + marker[0].length;
-    const flag = marker[1];
-    if (flag === undefined) shown.pop();
-    else shown.push(showing() && ownEntry(flags, flag) === true);
-  }
-  return showing() ? output + text.slice(copiedTo) : output;
-};
-
 const placeholderPattern = /\{([A-Za-z][\dA-Z_a-z]*)\}/g;
 
 /** Upper-cases the first character by code point, so a name that starts outside the BMP is capitalised too. */
@@ -166,6 +107,10 @@ export const renderText = (story: Story, state: GameState, text: string): string
     return name === key ? value : capitalise(value);
   });
 };
+
+/** An entry as the journal shows it: stored as written, templated now, with the game as it stands. */
+export const journalEntryText = (story: Story, state: GameState, entry: JournalEntry): string =>
+  renderText(story, state, entry.text);
 
 export const skillLabel = (story: Story, skill: Skill): string =>
   ownEntry(story.lexicon.skills, skill)?.name ?? humaniseId(skill);

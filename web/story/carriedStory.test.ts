@@ -1,15 +1,17 @@
+import carriedStories from 'virtual:carried-stories';
 import { describe, expect, it } from 'vitest';
 import { buildCharacter } from '../rules/characterBuilding';
+import { parseFlagBlocks } from '../rules/flagBlocks';
 import type { GameState } from '../rules/gameState';
 import { createGameState } from '../rules/newGame';
-import { recommendedCharacter } from '../rules/recommendedCharacter';
 import { renderText } from '../rules/templating';
+import { allScenes, carriedStory, reachableFrom } from '../testing/carriedStoryFixture';
+import { recommendedCharacter } from '../testing/recommendedCharacter';
+import { effectListsOf, flagBlocksIn, outcomesOf, textsOf, withSchedules } from '../testing/sceneParts';
 import type { Scene, SceneType } from './chapter';
-import { allScenes, carriedResult, carriedStory, reachableFrom } from './carriedStoryFixture';
 import { storyEffectKeys, type StoryEffect, type StoryEffectArguments, type StoryEffectKey } from './effects';
-import { loadStories } from './loader';
+import type { Enemy } from './enemy';
 import { requirementKeys, type Bounds, type Requirement } from './requirements';
-import { effectListsOf, outcomesOf, textsOf, withSchedules } from './sceneParts';
 import { findScene, type Story } from './story';
 
 /** Something the story writes, with the chapter, scene and place it stands in. */
@@ -111,15 +113,39 @@ const sceneOf = <Type extends SceneType>(story: Story, id: string, type: Type): 
 
 const choicesOf = (story: Story, id: string) => sceneOf(story, id, 'scene').choices;
 
+const listed = (values: readonly (string | number)[]) => (values.length === 0 ? 'none' : values.join(', '));
+
+const enemyLine = (enemy: Enemy): string =>
+  [
+    `${enemy.id} "${enemy.name}": health ${enemy.health}, defence ${enemy.defence}, armour ${enemy.armour}`,
+    `attack +${enemy.attackBonus} for ${enemy.damage}, ${enemy.behaviour}`,
+    enemy.moraleBelowPercent === undefined ? 'never breaks' : `breaks below ${enemy.moraleBelowPercent}%`,
+    `abilities ${listed(enemy.abilities.map(({ id }) => id))}`,
+    `phases ${listed(enemy.phases.map(({ whenHealthBelowPercent }) => `below ${whenHealthBelowPercent}%`))}`,
+  ].join(', ');
+
+const fightLines = (fight: Extract<Scene, { type: 'combat' }>): string[] => {
+  const ending = (result: string, outcome: { next: string } | undefined, allowed = true) =>
+    `${result} ${allowed ? (outcome?.next ?? '-') : 'not allowed'}`;
+  return [
+    `${fight.id}: ${fight.enemies.map(({ count, enemy }) => `${enemy} x${count}`).join(', ')}`,
+    [
+      ending('win', fight.win),
+      ending('lose', fight.lose),
+      ending('flee', fight.flee, fight.canFlee),
+      ending('surrender', fight.surrender, fight.canSurrender),
+    ].join(', '),
+    ...fight.tactics.map(({ dc, effect, id, label, skill }) => `tactic ${id} "${label}": ${skill} ${dc}, ${effect}`),
+  ];
+};
+
 const sorted = (values: readonly string[]) => [...values].sort();
 const unique = (values: readonly string[]) => sorted([...new Set(values)]);
 
 describe('the carried story', () => {
-  it('loads as the only story, without a diagnostic', () => {
-    expect(carriedResult.ok ? [] : carriedResult.diagnostics).toEqual([]);
-    const stories = loadStories();
-    expect(stories.map(({ id }) => id)).toEqual(['charter-in-arrears']);
-    const [story] = stories;
+  it('is the only story the build step carries', () => {
+    expect(carriedStories.map(({ id }) => id)).toEqual(['charter-in-arrears']);
+    const [story] = carriedStories;
     expect({
       chapters: story?.chapters.map(({ number }) => number),
       companions: story?.companions.length,
@@ -372,29 +398,9 @@ describe('its records', () => {
     expect(companions[0]?.values).toHaveLength(2);
   });
 
+  // The enemies as one readable line each: a story edit shows here as a changed line to look over.
   it('lists the six enemies in order, plain fighters all', () => {
-    const enemies = carriedStory().enemies.map(({ description: _description, ...enemy }) => enemy);
-    const plain = { abilities: [], armour: 0, phases: [] };
-    expect(enemies).toEqual(
-      [
-        ['dock_thug', 'Dock thug', 16, 10, 3, '1d6+1', 'aggressive', 30],
-        ['deck_striker', 'Striking deck hand', 12, 9, 2, '1d6', 'aggressive', 40],
-        ['krass_armsman', 'Krass armsman', 18, 12, 4, '1d6+1', 'defensive', 25],
-        ['sump_ganger', 'Sump-ganger', 14, 10, 3, '1d6+1', 'aggressive', 35],
-        ['foundry_enforcer', 'Foundry enforcer', 18, 12, 4, '1d8', 'defensive', 30],
-        ['foundry_rioter', 'Desperate worker', 12, 9, 2, '1d6', 'aggressive', 45],
-      ].map(([id, name, health, defence, attackBonus, damage, behaviour, moraleBelowPercent]) => ({
-        id,
-        name,
-        health,
-        defence,
-        attackBonus,
-        damage,
-        behaviour,
-        moraleBelowPercent,
-        ...plain,
-      })),
-    );
+    expect(carriedStory().enemies.map(enemyLine)).toMatchSnapshot();
   });
 });
 
@@ -530,69 +536,13 @@ describe('its checks', () => {
   });
 });
 
-const dockTactics = [
-  'shout intimidation 12 lowerMorale',
-  'jam tinkering 12 disableEnemy',
-  'aim marksmanship 10 grantAdvantage',
-];
-const strikeTactics = [
-  'shout intimidation 12 lowerMorale',
-  'call persuasion 12 lowerMorale',
-  'aim marksmanship 10 grantAdvantage',
-];
-const boardingTactics = [
-  'shout intimidation 13 lowerMorale',
-  'seal tinkering 12 disableEnemy',
-  'aim marksmanship 10 grantAdvantage',
-  'dress medicine 10 healAlly',
-];
-const sumpTactics = [
-  'shout intimidation 12 lowerMorale',
-  'dark tinkering 12 disableEnemy',
-  'aim marksmanship 10 grantAdvantage',
-  'dress medicine 10 healAlly',
-];
-const riotTactics = [
-  'shout intimidation 13 lowerMorale',
-  'call persuasion 13 lowerMorale',
-  'seal tinkering 12 disableEnemy',
-  'dress medicine 10 healAlly',
-];
-/** Win, lose, flee and surrender all lead to the same place. */
-const riotEnds = 'ch3_agents_branch ch3_agents_branch ch3_agents_branch ch3_agents_branch';
-const riotEnemies = 'foundry_enforcer x1, foundry_rioter x2';
-
 describe('its fights', () => {
-  it.each([
-    ['ch1_shakedown', 'dock_thug x2', 'ch1_departure ch1_robbed ch1_departure ch1_robbed', true, dockTactics],
-    [
-      'ch2_strike_fight',
-      'deck_striker x3',
-      'ch2_day_branch ch2_strike_lose ch2_ship ch2_strike_pay',
-      true,
-      strikeTactics,
-    ],
-    ['ch2_boarders', 'krass_armsman x2', 'ch2_arrival ch2_boarded ch2_boarded ch2_boarded', true, boardingTactics],
-    ['ch3_sump_fight', 'sump_ganger x2', 'ch3_sump ch3_sump ch3_hub ch3_sump', true, sumpTactics],
-    ['ch3_riot', riotEnemies, riotEnds, true, riotTactics],
-    ['ch3_burn_riot', riotEnemies, riotEnds, true, riotTactics],
-    [
-      'ch3_agents_fight',
-      'krass_armsman x2',
-      'ch3_closing ch3_agents_lose ch3_agents_lose ch3_agents_lose',
-      true,
-      boardingTactics,
-    ],
-    ['ch4_hall_fight', 'krass_armsman x2', 'ch4_krass_move ch4_hall_lose - ch4_hall_lose', false, boardingTactics],
-  ])('%s fights %s; win, lose, flee and surrender lead to %s', (id, enemies, ends, canFlee, tactics) => {
-    const fight = sceneOf(carriedStory(), id, 'combat');
-    expect({
-      enemies: fight.enemies.map(({ enemy, count }) => `${enemy} x${count}`).join(', '),
-      canFlee: fight.canFlee,
-      canSurrender: fight.canSurrender,
-      ends: [fight.win, fight.lose, fight.flee, fight.surrender].map((outcome) => outcome?.next ?? '-').join(' '),
-      tactics: fight.tactics.map(({ id: tactic, skill, dc, effect }) => `${tactic} ${skill} ${dc} ${effect}`),
-    }).toEqual({ enemies, canFlee, canSurrender: true, ends, tactics });
+  // Each fight with its enemies, the ways it can end and where they lead, and its tactics.
+  it('sets its eight fights where its chapters tell them', () => {
+    const fights = allScenes(carriedStory()).flatMap(({ chapter, scene }) =>
+      scene.type === 'combat' ? [[`chapter ${chapter}`, ...fightLines(scene)]] : [],
+    );
+    expect(fights).toMatchSnapshot();
   });
 });
 
@@ -1012,15 +962,10 @@ const placedTexts = (story: Story): Placed<string>[] => [
   ...effectsNamed(story, 'addJournal').map((journal) => ({ ...journal, place: `${journal.place} journal` })),
 ];
 
-const flagBlockMarker = /\{\{#if flag:([a-z][\d_a-z]*)\}\}|\{\{\/if\}\}/g;
-
 const blocksClose = (text: string) =>
-  [...text.matchAll(flagBlockMarker)].reduce(
-    (depth, marker) => (depth < 0 ? depth : depth + (marker[1] === undefined ? -1 : 1)),
-    0,
-  ) === 0;
+  parseFlagBlocks(text).strayClosers === 0 && flagBlocksIn(text).every(({ closed }) => closed);
 
-const blockFlags = (text: string) => [...text.matchAll(flagBlockMarker)].flatMap((marker) => marker[1] ?? []);
+const blockFlags = (text: string) => flagBlocksIn(text).map(({ flag }) => flag);
 
 /** A player of the story with every flag set, so that every flag block shows. */
 const stateWithEveryFlag = (story: Story): GameState => {

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
+import { allScenes, carriedStory, reachableFrom } from '../testing/carriedStoryFixture';
+import { type Link, linksOf } from '../testing/sceneParts';
 import type { Scene } from './chapter';
-import { allScenes, carriedStory, reachableFrom } from './carriedStoryFixture';
-import { type Link, linksOf } from './sceneParts';
 import { findScene, type Story } from './story';
 
 /** Every link of the story, with the scene and chapter it leaves from. */

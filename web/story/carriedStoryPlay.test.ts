@@ -2,6 +2,8 @@ import { describe, expect, it } from 'vitest';
 import type { GameEvent } from '../rules/events';
 import type { Character, GameState } from '../rules/gameState';
 import { withEntry, withoutEntry } from '../rules/idMap';
+import { act, type GameAction, startGame } from '../rules/sceneEngine';
+import { allScenes, carriedStory } from '../testing/carriedStoryFixture';
 import {
   accepted,
   type ActionPicker,
@@ -12,12 +14,10 @@ import {
   roll,
   sceneOf,
   walker,
-} from '../rules/randomPlay';
-import { recommendedCharacter } from '../rules/recommendedCharacter';
-import { act, type GameAction, startGame } from '../rules/sceneEngine';
-import { deepFreeze } from '../rules/testFixtures';
-import { allScenes, carriedStory } from './carriedStoryFixture';
-import { linksOf } from './sceneParts';
+} from '../testing/randomPlay';
+import { recommendedCharacter } from '../testing/recommendedCharacter';
+import { deepFreeze } from '../testing/rulesFixtures';
+import { linksOf } from '../testing/sceneParts';
 
 const story = deepFreeze(carriedStory());
 

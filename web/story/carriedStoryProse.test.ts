@@ -1,18 +1,17 @@
 import { describe, expect, it } from 'vitest';
 import type { CombatResult } from '../combat';
-import { journalEntryText } from '../game/journal';
-import type { GameEvent } from '../rules/events';
+import type { CheckTier, GameEvent } from '../rules/events';
 import type { Character, GameState } from '../rules/gameState';
 import { createGameState } from '../rules/newGame';
-import { accepted, choose, finish, roll } from '../rules/randomPlay';
-import { recommendedCharacter } from '../rules/recommendedCharacter';
 import { meetsRequirement } from '../rules/requirements';
 import { act, type GameAction, startGame } from '../rules/sceneEngine';
-import { renderText } from '../rules/templating';
-import { deepFreeze } from '../rules/testFixtures';
-import { carriedStory } from './carriedStoryFixture';
-import type { Scene } from './chapter';
-import { journalEntriesOf } from './sceneParts';
+import { journalEntryText, renderText } from '../rules/templating';
+import { carriedStory } from '../testing/carriedStoryFixture';
+import { accepted, finish } from '../testing/randomPlay';
+import { recommendedCharacter } from '../testing/recommendedCharacter';
+import { deepFreeze } from '../testing/rulesFixtures';
+import { journalEntriesOf } from '../testing/sceneParts';
+import type { CheckScene, Choice, ChoiceScene, Scene } from './chapter';
 import { findScene } from './story';
 
 const story = deepFreeze(carriedStory());
@@ -26,15 +25,119 @@ interface Played {
   readonly state: GameState;
 }
 
-const playOn = (begun: Played, actions: readonly GameAction[]): Played =>
-  actions.reduce<Played>(({ events, state }, action) => {
-    const result = accepted(act(story, state, action));
-    return { events: [...events, ...result.events], state: result.state };
+/**
+ * One step of a script. A choice is named by its label and a check by the branch it must take, so that a script
+ * the story no longer allows stops at that step instead of playing on down another road.
+ */
+type Step =
+  | { readonly type: 'take'; readonly label: string }
+  | { readonly type: 'land'; readonly branch: CheckTier }
+  | GameAction;
+
+/** Takes the one choice on show whose label holds `label`. */
+const choose = (label: string): Step => ({ type: 'take', label });
+
+/** Rolls the check the game stands at, whose dice must take the `branch` the script goes on from. */
+const roll = (branch: CheckTier): Step => ({ type: 'land', branch });
+
+interface Shown {
+  readonly choice: Choice;
+  /** Its place in the scene's full list, hidden choices included, which is what the game is told. */
+  readonly index: number;
+  /** Its text as the player reads it. */
+  readonly label: string;
+  readonly open: boolean;
+}
+
+/** The choices the scene shows in this state, open or locked. */
+const shownChoices = (scene: ChoiceScene, state: GameState): Shown[] =>
+  scene.choices.flatMap((choice, index) => {
+    const open = choice.requires === undefined || meetsRequirement(state, choice.requires);
+    const label = renderText(story, state, choice.text);
+    return !open && choice.hideWhenLocked ? [] : [{ choice, index, label, open }];
+  });
+
+const listed = ({ label, open }: Shown): string => `"${label}"${open ? '' : ' (locked)'}`;
+
+/** What the game stands at, told as a failed step reports what it found instead. */
+const standingAt = (state: GameState): string => {
+  const scene = findScene(story, state.sceneId)?.scene;
+  if (state.levelUp !== null) return 'the level-up pause';
+  if (scene === undefined) return 'no scene';
+  switch (scene.type) {
+    case 'scene':
+      return `the choices ${shownChoices(scene, state).map(listed).join(', ')}`;
+    case 'check':
+      return `a ${scene.skill} check`;
+    default:
+      return `a ${scene.type} scene`;
+  }
+};
+
+const stepFailed = (state: GameState, wanted: string, found: string): Error =>
+  new Error(`at ${state.sceneId}: wanted ${wanted}, found ${found}`);
+
+/** An action the game must accept where it stands. */
+const acted = ({ events, state }: Played, action: GameAction): Played => {
+  const result = act(story, state, action);
+  if (!result.ok) throw stepFailed(state, action.type, `${standingAt(state)}, which refuses it: ${result.code}`);
+  const { events: more, state: next } = accepted(result);
+  return { events: [...events, ...more], state: next };
+};
+
+const taken = (played: Played, label: string): Played => {
+  const { state } = played;
+  const scene = findScene(story, state.sceneId)?.scene;
+  const shown = state.levelUp === null && scene?.type === 'scene' ? shownChoices(scene, state) : [];
+  // A label given whole is never ambiguous, even where another label goes on from it.
+  const whole = shown.filter((choice) => choice.label === label);
+  const matching = whole.length > 0 ? whole : shown.filter((choice) => choice.label.includes(label));
+  const [only] = matching;
+  if (matching.length !== 1 || only === undefined || !only.open) {
+    throw stepFailed(state, `one open choice "${label}"`, standingAt(state));
+  }
+  return acted(played, { type: 'choose', index: only.index });
+};
+
+/** The branch a tier takes: a critical one the check writes nothing for takes the plain one. */
+const branchOf = (scene: CheckScene, tier: CheckTier): CheckTier => {
+  if (tier === 'critSuccess' && scene.critSuccess === undefined) return 'success';
+  if (tier === 'critFailure' && scene.critFailure === undefined) return 'failure';
+  return tier;
+};
+
+const landed = (played: Played, branch: CheckTier): Played => {
+  const { state } = played;
+  const scene = findScene(story, state.sceneId)?.scene;
+  const wanted = `${branch} on the roll`;
+  if (state.levelUp !== null || scene?.type !== 'check') throw stepFailed(state, wanted, standingAt(state));
+  const next = acted(played, { type: 'roll' });
+  const rolled = next.events
+    .slice(played.events.length)
+    .find((event): event is GameEvent<'check-rolled'> => event.type === 'check-rolled');
+  if (rolled === undefined) throw stepFailed(state, wanted, 'no roll');
+  const { dc, natural, tier, total } = rolled;
+  if (branchOf(scene, tier) !== branch) {
+    throw stepFailed(state, wanted, `${tier} (${natural} on the die, ${total} against ${dc})`);
+  }
+  return next;
+};
+
+const playOn = (begun: Played, steps: readonly Step[]): Played =>
+  steps.reduce<Played>((played, step) => {
+    switch (step.type) {
+      case 'take':
+        return taken(played, step.label);
+      case 'land':
+        return landed(played, step.branch);
+      default:
+        return acted(played, step);
+    }
   }, begun);
 
 /** A new game of a ship-born factor of the background, played from the start. */
-const fromTheStart = (background: string, seed: number, ...actions: GameAction[]): Played =>
-  playOn(accepted(startGame(story, factor(background, 'ship_born'), seed)), actions);
+const fromTheStart = (background: string, seed: number, ...steps: Step[]): Played =>
+  playOn(accepted(startGame(story, factor(background, 'ship_born'), seed)), steps);
 
 interface Standing {
   /** The factor's background, on a works-raised origin. */
@@ -49,7 +152,7 @@ interface Standing {
 }
 
 /** A game standing at `sceneId` in its chapter, as earlier play would have left it, then played on. */
-const from = (sceneId: string, standing: Standing, ...actions: GameAction[]): Played => {
+const from = (sceneId: string, standing: Standing, ...steps: Step[]): Played => {
   const {
     background = 'ledger_clerk',
     flags = [],
@@ -77,7 +180,7 @@ const from = (sceneId: string, standing: Standing, ...actions: GameAction[]): Pl
     reputation: { ...fresh.reputation, ...reputation },
     sceneId,
   };
-  return playOn({ events: [], state: start }, actions);
+  return playOn({ events: [], state: start }, steps);
 };
 
 /** What the scene the game stands at shows: its text, and the choices it offers or shows locked, with why. */
@@ -86,11 +189,11 @@ const standingTexts = (scene: Scene, state: GameState): (string | undefined)[] =
     case 'scene':
       return [
         scene.text,
-        ...scene.choices.flatMap((choice) => {
-          const open = choice.requires === undefined || meetsRequirement(state, choice.requires);
-          if (!open && choice.hideWhenLocked) return [];
-          return [choice.text, choice.says, open ? undefined : choice.lockedText];
-        }),
+        ...shownChoices(scene, state).flatMap(({ choice, open }) => [
+          choice.text,
+          choice.says,
+          open ? undefined : choice.lockedText,
+        ]),
       ];
     case 'check':
       return [scene.text];
@@ -128,77 +231,152 @@ const readAt = ({ events, state }: Played, sceneId: string): string => {
 const foughtTo = (result: CombatResult): GameAction => ({ type: 'resolve-combat', result });
 
 /** Takes the writ and opens the ledger to Thane on deck, aloud for the crew or quietly at the rail. */
-const ledgerShown = (aloud: boolean): readonly GameAction[] => [choose(1), choose(1), choose(3), choose(aloud ? 0 : 1)];
+const ledgerShown = (aloud: boolean): readonly Step[] => [
+  choose('Wait for the captain to come up'),
+  choose('Take the writ'),
+  choose('Open the ledger for him here, on deck'),
+  choose(aloud ? 'Read the arrears aloud' : 'Let him read the abstract quietly'),
+];
 
 /** Pays Orsa her forty marks out of the purse, so her runners walk the factor back to the ship. */
-const orsaPaid: readonly GameAction[] = [choose(0), choose(0), choose(1), choose(4)];
+const orsaPaid: readonly Step[] = [
+  choose('Go down into the anchorage'),
+  choose('Find the broker, Orsa Dunmere'),
+  choose('Pay her forty marks from the reserve purse'),
+  choose('Go back to the Quarter Day'),
+];
 
 /** Dough from Mam Pettle and a haggle won leave Orsa friendly and the purse shut; the dice of seed 1 win it. */
-const orsaHaggled: readonly GameAction[] = [choose(0), choose(2), choose(2), choose(0), choose(0), roll, choose(4)];
+const orsaHaggled: readonly Step[] = [
+  choose('Go down into the anchorage'),
+  choose('Listen along the food stalls'),
+  choose('Buy fried dough and let Mam Pettle talk'),
+  choose('Find the broker, Orsa Dunmere'),
+  choose('Haggle her down'),
+  roll('success'),
+  choose('Go back to the Quarter Day'),
+];
 
 /** From the gangway to the Long Reach: the crew promised wages, the navigator paid from the factor's own pocket. */
-const sailedOnPromises: readonly GameAction[] = [choose(0), choose(1), choose(0), finish];
+const sailedOnPromises: readonly Step[] = [
+  choose('Hear them out on deck'),
+  choose('Promise full wages when Skerrow pays'),
+  choose('Pay her retainer from your own pocket'),
+  finish,
+];
 
 /** From the gangway to the Long Reach with the crew paid out of the purse. */
-const sailedPaid: readonly GameAction[] = [choose(0), choose(0), choose(0), finish];
+const sailedPaid: readonly Step[] = [
+  choose('Hear them out on deck'),
+  choose('Pay them from the reserve purse'),
+  choose('Pay her retainer from your own pocket'),
+  finish,
+];
 
 const quietlyToOrsa = [...ledgerShown(false), ...orsaPaid];
 
 const paidAtHalver = [...ledgerShown(false), ...orsaHaggled, ...sailedPaid];
 
 /** At sea: the drums put out of the lock, then down to the idle winches. */
-const jettisoned: readonly GameAction[] = [choose(2), choose(2), choose(1)];
+const jettisoned: readonly Step[] = [
+  choose('Spend two days in hold three'),
+  choose('Put the drums out of the lock'),
+  choose('Spend the day on the cargo deck'),
+];
 
 /** At sea: Dace treated, with dice that lose him, then down to the idle winches. */
-const daceLost: readonly GameAction[] = [choose(2), choose(1), roll, choose(1)];
+const daceLost: readonly Step[] = [
+  choose('Spend two days in hold three'),
+  choose('See to Dace first'),
+  roll('failure'),
+  choose('Spend the day on the cargo deck'),
+];
 
 /** The ledger shown quietly, Tamsin signed on as medic, Orsa paid, and on to sea. */
-const withTamsinAtSea: readonly GameAction[] = [
+const withTamsinAtSea: readonly Step[] = [
   ...ledgerShown(false),
-  choose(0),
-  choose(1),
-  choose(0),
-  choose(0),
-  choose(0),
-  choose(1),
-  choose(4),
+  choose('Go down into the anchorage'),
+  choose("Speak to the woman with a medic's bag at the berth board"),
+  choose('Ask her why Skerrow'),
+  choose("Sign her on as ship's medic"),
+  choose('Find the broker, Orsa Dunmere'),
+  choose('Pay her forty marks from the reserve purse'),
+  choose('Go back to the Quarter Day'),
   ...sailedOnPromises,
 ];
 
-const strikeHeard: readonly GameAction[] = [choose(1), choose(0)];
+const strikeHeard: readonly Step[] = [choose('Spend the day on the cargo deck'), choose('Hear what they want')];
 
-const navigatorAsked: readonly GameAction[] = [choose(5), choose(0), roll];
+/** A day in the navigator's cabin asking what her pencil line is for, which she answers or not as `outcome` says. */
+const navigatorAsked = (outcome: CheckTier): readonly Step[] => [
+  choose("Spend the day in the navigator's cabin"),
+  choose('Ask her what the pencil line is for'),
+  roll(outcome),
+];
 
 /** The ledger worked and the auditor complimented, with dice that carry both; then Orsa paid and on to sea. */
-const flatteredAtHalver: readonly GameAction[] = [choose(0), choose(0), roll, choose(1), choose(0), roll, ...orsaPaid];
+const flatteredAtHalver: readonly Step[] = [
+  choose('Open the ledger while you wait'),
+  choose('Work the Skerrow columns properly'),
+  roll('success'),
+  choose('Take the writ'),
+  choose('Compliment his record'),
+  roll('success'),
+  ...orsaPaid,
+];
 
 const flatteredAtSea = [...flatteredAtHalver, ...sailedOnPromises];
 
 /** Days at sea that end at the Tolling Rocks. */
-const idleDays: readonly GameAction[] = [choose(7), choose(7), choose(7)];
+const idleDays: readonly Step[] = [
+  choose('Spend the day idle at the rail'),
+  choose('Spend the day idle at the rail'),
+  choose('Spend the day idle at the rail'),
+];
 
 /** Every page shown to Thane, the days run out, and Krass read his own rates at the Tolling Rocks. */
-const readKrassHisRates: readonly GameAction[] = [choose(0), choose(0), ...idleDays, choose(0), choose(2)];
+const readKrassHisRates: readonly Step[] = [
+  choose('Spend the day over the books with the auditor'),
+  choose('Show him every page'),
+  ...idleDays,
+  choose('Answer the hail'),
+  choose('Read him his own interest out of the ledger'),
+];
 
 /** The strike broken by a speech the dice let land, then the days run out. */
-const strikeBroken: readonly GameAction[] = [choose(1), choose(1), roll, ...idleDays];
+const strikeBroken: readonly Step[] = [
+  choose('Spend the day on the cargo deck'),
+  choose('Order them back to work'),
+  roll('success'),
+  ...idleDays,
+];
 
 /** Stands up to the auditor on deck, then lends him the ledger for the night after all; Orsa paid, and on to sea. */
-const stonewalledThenLent: readonly GameAction[] = [
-  choose(1),
-  choose(1),
-  choose(2),
-  roll,
-  choose(1),
-  choose(0),
-  choose(1),
-  choose(4),
+const stonewalledThenLent: readonly Step[] = [
+  choose('Wait for the captain to come up'),
+  choose('Take the writ'),
+  choose('Tell him the House audits itself until Skerrow'),
+  roll('success'),
+  choose('Offer the auditor the ledger after supper'),
+  choose('Find the broker, Orsa Dunmere'),
+  choose('Pay her forty marks from the reserve purse'),
+  choose('Go back to the Quarter Day'),
   ...sailedOnPromises,
 ];
 
-/** A night at Brae's cot, with whatever the dice bring, then up to the governor's table to open the ledger. */
+/** The night spent at Brae's cot, the dice breaking her fever, then back up to the hub. */
+const nightAtBraesCot = (): Played =>
+  from(
+    'ch3_sump_brother',
+    { flags: ['saw_sump', 'met_governor'] },
+    choose('Sit up with her yourself, and give the day to it'),
+    roll('success'),
+    choose('Leave the sump for good and climb back up'),
+  );
+
+/** A night at Brae's cot, then up to the guest cell to open the ledger. */
 const ledgerOpenedAfterBrae = (): Played =>
-  from('ch3_sump_brother', { flags: ['saw_sump', 'met_governor'] }, choose(0), roll, choose(2), choose(8));
+  playOn(nightAtBraesCot(), [choose('Open the ledger and settle the account')]);
 
 interface ProseCase {
   readonly name: string;
@@ -217,6 +395,20 @@ const won = (scene: string, flags: readonly string[], before: string, after: str
   with: [after],
 });
 
+/** How a fight ended, told so that it holds whoever on either side fled or fell on the way to the end. */
+const ended = (
+  scene: string,
+  result: CombatResult,
+  without: readonly string[],
+  instead: readonly string[],
+): ProseCase => ({
+  name: `the ${result} at ${scene} holds whoever fled or fell, and ends where the next scene begins`,
+  play: () => from(scene, {}, foughtTo(result)),
+  scene,
+  without,
+  with: instead,
+});
+
 /** The doubting auditor hears the whole truth once the standing gives the factor a witness he believes. */
 const witnessing = (witness: string, standing: Standing): ProseCase => ({
   name: `${witness} speaks for them when the auditor doubts`,
@@ -231,6 +423,24 @@ const ending = (scene: string, flags: readonly string[], without: readonly strin
   name: `${scene} tells ${instead.split(' ').slice(0, 6).join(' ')}...`,
   play: () => from(scene, { flags }),
   scene,
+  without,
+  with: [instead],
+});
+
+/** The crew's line on the ledger table for what the crew had at Halver and on the Long Reach. */
+const crewAtTheLedger = (flags: readonly string[], without: readonly string[], instead: string): ProseCase => ({
+  name: `the ledger table tells the crew's account as it stands with ${flags.join(' and ')}`,
+  play: () => from('ch3_hub', { flags: ['met_governor', ...flags] }, choose('Open the ledger and settle the account')),
+  scene: 'ch3_collect',
+  without,
+  with: [instead],
+});
+
+/** What Gil says in the mess for what the crew had at Halver and on the Long Reach. */
+const gilInTheMess = (flags: readonly string[], without: readonly string[], instead: string): ProseCase => ({
+  name: `Gil in the mess speaks for the crew as it stands with ${flags.join(' and ')}`,
+  play: () => from('ch4_eve', { flags }, choose('Go down to the crew in the mess')),
+  scene: 'ch4_crew',
   without,
   with: [instead],
 });
@@ -266,28 +476,29 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the wages are more than is left in a purse that paid Orsa forty marks',
-    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, choose(0)),
+    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, choose('Hear them out on deck')),
     scene: 'ch1_wages',
     without: ['The reserve purse is gone', 'That is what the reserve purse held', 'not what it was'],
     with: ['The reserve purse no longer holds their wages.'],
   },
   {
     name: 'the navigator is not told the purse is gone when forty marks went to Orsa',
-    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked),
+    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked('success')),
     scene: 'ch2_navigator_price',
     without: ['The reserve purse is gone'],
     with: ['no longer holds her three hundred marks'],
   },
   {
     name: 'a question the navigator would not answer costs a share of the collection',
-    play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked),
+    play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked('failure')),
     scene: 'ch2_navigator_price',
-    without: [],
-    with: ['You have my share of the collection to pay already. The shoals are another chart.'],
+    without: ['The shoals are another chart.'],
+    with: ["I have your word on the collection already, and I'll not take more words for the shoals."],
   },
   {
     name: 'Thane remembers a compliment paid at Halver when he asks for the books',
-    play: () => fromTheStart('ledger_clerk', 6, ...flatteredAtSea, choose(0)),
+    play: () =>
+      fromTheStart('ledger_clerk', 6, ...flatteredAtSea, choose('Spend the day over the books with the auditor')),
     scene: 'ch2_thane',
     without: [],
     with: ['You were kind about my appeals at Halver.'],
@@ -308,7 +519,14 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the bribe is a share of the collection, not money the House never sent',
-    play: () => fromTheStart('envoy', 1, choose(1), choose(1), choose(1)),
+    play: () =>
+      fromTheStart(
+        'envoy',
+        1,
+        choose('Wait for the captain to come up'),
+        choose('Take the writ'),
+        choose('Offer him a note of hand on the Skerrow collection'),
+      ),
     scene: 'ch1_thane_bribe',
     without: ['House note'],
     with: ['The purse stays shut', 'payable out of the Skerrow collection'],
@@ -334,21 +552,27 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the mess after hold three keeps quiet about Dace, who may have died there',
-    play: () => from('ch4_eve', { flags: ['cargo_done', 'cargo_lost'] }, choose(1)),
+    play: () => from('ch4_eve', { flags: ['cargo_done', 'cargo_lost'] }, choose('Go down to the crew in the mess')),
     scene: 'ch4_crew',
-    without: ['by the stove', 'not stopped shaking'],
-    with: ['about hold three'],
+    without: ['by the stove', 'not stopped shaking', 'says a word about hold three'],
+    with: ['Nobody at the table mentions hold three, or what went out of its lock.'],
   },
   {
     name: 'a purse opened for Orsa is not gone when the crew ask for wages',
-    play: () => from('ch4_eve', { flags: ['met_orsa', 'reserve_spent'] }, choose(1)),
+    play: () => from('ch4_eve', { flags: ['met_orsa', 'reserve_spent'] }, choose('Go down to the crew in the mess')),
     scene: 'ch4_crew',
     without: ['purse is gone', 'nothing in it'],
     with: ['no longer holds enough'],
   },
   {
     name: 'the water-plant money is the sum chapter 2 found',
-    play: () => from('ch4_books', { flags: ['books_done'], seed: 2 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_books',
+        { flags: ['books_done'], seed: 2 },
+        choose('Run the Skerrow columns once more'),
+        roll('success'),
+      ),
     scene: 'ch4_books_lore',
     without: ['eleven thousand'],
     with: ['eight thousand marks'],
@@ -362,14 +586,14 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the summons comes once, to the guest cell, and the factor sleeps aboard after it',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll),
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success')),
     scene: 'ch3_closing',
     without: [],
     with: ['sleep aboard the Quarter Day'],
   },
   {
     name: 'waking aboard, the factor finds no second summons',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll, finish),
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success'), finish),
     scene: 'ch4_start',
     without: ['Under your door', 'Bring the book'],
     with: ["Thane's note lies on top of your case"],
@@ -383,35 +607,36 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the arrears are forty-one thousand marks when the ledger is opened at Skerrow',
-    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(8)),
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Open the ledger and settle the account')),
     scene: 'ch3_collect',
     without: ['forty thousand'],
     with: ['forty-one thousand marks'],
   },
   {
     name: 'the arrears are forty-one thousand marks when the ledger is ash',
-    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose('Go in and take your seat at the table')),
     scene: 'ch4_burnt',
     without: ['forty thousand'],
     with: ['forty-one thousand marks'],
   },
   {
     name: 'pages burnt in the lamp chimney are not found where they should be',
-    play: () => from('ch4_krass_move', { flags: ['books_forged', 'thane_trimmed'] }, choose(1)),
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'thane_trimmed'] }, choose('Let the auditor rule')),
     scene: 'ch4_forgery_check',
     without: ['where they should be'],
     with: ['without a stumble'],
   },
   {
     name: 'the forgery covers the three years of the foundry advances',
-    play: () => from('ch3_collect', {}, choose(2)),
+    play: () => from('ch3_collect', {}, choose('Make the books balance on paper')),
     scene: 'ch3_falsify',
     without: ['two years'],
     with: ['three years of entries'],
   },
   {
     name: 'Corwin is as old as a boy bonded at fifteen who wrote home for six years',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry'] }, choose(0), choose(0)),
+    play: () =>
+      from('ch3_foundry', { flags: ['saw_foundry'] }, choose('Talk to the pour shift'), choose('Ask for Rook')),
     scene: 'ch3_foundry_corwin',
     without: ['twenty-four'],
     with: ['twenty-one'],
@@ -425,31 +650,39 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the bribe told to Tamsin is what it was, folded into a manifest',
-    play: () => from('ch4_tamsin', { flags: ['thane_bribed', 'tamsin_done'] }, choose(0)),
+    play: () =>
+      from('ch4_tamsin', { flags: ['thane_bribed', 'tamsin_done'] }, choose('Tell her what you have done, all of it')),
     scene: 'ch4_tamsin_truth',
     without: ['envelope'],
     with: ['folded into the manifest'],
   },
   {
     name: 'a forger struck from the roll goes home under guard, by people who were on the rock to guard them',
-    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose(1)),
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose('Let the auditor rule')),
     scene: 'ending_struck_from_the_roll',
     without: ['working your passage', 'marshal'],
     with: ["Thane's warrant in the tender master's pocket and a works policeman at your elbow"],
   },
   {
     name: 'a night at Brae\'s cot is the night\'s sleep',
-    play: () => from('ch3_sump_brother', { flags: ['saw_sump', 'met_governor'] }, choose(0), roll, choose(2)),
+    play: nightAtBraesCot,
     scene: 'ch3_hub',
     without: ['Sleep in the guest cell'],
     with: ['Open the ledger'],
   },
   {
     name: 'a gate guard who sent up the stair once will not be lied to again',
-    play: () => from('ch3_sump_way', { flags: ['met_governor'], seed: 7 }, choose(0), roll, choose(4)),
+    play: () =>
+      from(
+        'ch3_sump_way',
+        { flags: ['met_governor'], seed: 7 },
+        choose("Tell the gate guard you come on the auditor's business"),
+        roll('failure'),
+        choose('Look for a way down to the sump'),
+      ),
     scene: 'ch3_sump_way',
-    without: [],
-    with: ['have your description now'],
+    without: ['have your description now'],
+    with: ["The governor's people have given the gate guard your name"],
   },
   {
     name: 'the crew, who saw the purse come back slit and empty, are not told it came back lighter',
@@ -460,7 +693,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a purse emptied on the dock is not said to have something left in it',
-    play: () => from('ch1_shakedown', {}, foughtTo('surrender'), choose(0)),
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender'), choose('Hear them out on deck')),
     scene: 'ch1_wages',
     without: ['what is left in it'],
     with: ['no longer holds their wages'],
@@ -469,12 +702,12 @@ const cases: readonly ProseCase[] = [
     name: 'the bosun does not tell a purse that paid Orsa forty marks as if nothing were left in it',
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa),
     scene: 'ch1_departure',
-    without: ['what it holds now'],
-    with: ['the reserve purse was opened ashore, and that their wages were in it'],
+    without: ['what it holds now', 'opened ashore'],
+    with: ['word has gone round about the reserve purse, and that their wages were in it'],
   },
   {
     name: 'the wages are a figure the purse left after Orsa plainly cannot pay',
-    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, choose(0)),
+    play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, choose('Hear them out on deck')),
     scene: 'ch1_wages',
     without: ['a little under three hundred'],
     with: ['two hundred and eighty marks', 'no longer holds their wages'],
@@ -497,12 +730,12 @@ const cases: readonly ProseCase[] = [
     name: 'the navigator who promised a share at Halver and told her news for nothing is not said to have sold it',
     play: () => from('ch2_navigator_price', { flags: ['navigator_promised'] }),
     scene: 'ch2_navigator_price',
-    without: ["buys what I've told you"],
-    with: ['You have my share of the collection to pay already.'],
+    without: ["buys what I've told you", 'You have my share of the collection to pay already.'],
+    with: ['I have your word on the collection already'],
   },
   {
     name: 'the cutter she told of at Halver is not sold to the factor again as news',
-    play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked),
+    play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked('failure')),
     scene: 'ch2_navigator_ask',
     without: ['her: a cutter that waits'],
     with: ['the unlit cutter she spoke of at Halver waits at'],
@@ -511,15 +744,24 @@ const cases: readonly ProseCase[] = [
     name: 'the strikers are not told the purse alone once stretched to what Brask paid with her float',
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa, ...sailedOnPromises, ...strikeHeard),
     scene: 'ch2_strike_listen',
-    without: ['will not stretch to it now', "Brask's strongbox", 'float alone'],
-    with: ["The House's purse has been opened already this voyage; Brask will not put the ship's float behind it."],
+    without: [
+      'will not stretch to it now',
+      "Brask's strongbox",
+      'float alone',
+      "float behind it.",
+      'has been opened',
+      'for the asking',
+    ],
+    with: [
+      "The reserve purse no longer holds what they ask, and Brask will not put the ship's float behind it while the strike can be ended any other way.",
+    ],
   },
   {
     name: 'the bosun who meets a factor robbed on the dock knows their wages were in the purse',
     play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
     scene: 'ch1_departure',
-    without: [],
-    with: ['the reserve purse was opened ashore, and that their wages were in it'],
+    without: ['opened ashore'],
+    with: ['word has gone round about the reserve purse, and that their wages were in it'],
   },
   {
     name: 'a medic signed on is not left out of the hands who help the robbed factor aboard',
@@ -537,7 +779,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'asking the navigator outright says what a refusal to warm will cost',
-    play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose(0)),
+    play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose('Ask her what the pencil line is for')),
     scene: 'ch2_navigator_ask',
     without: [],
     with: ['it will cost your word on a share of the collection'],
@@ -545,10 +787,18 @@ const cases: readonly ProseCase[] = [
   {
     name: 'a navigator both retained and promised a share haggles over the shoals once',
     play: () =>
-      from('ch2_navigator', { flags: ['navigator_done', 'navigator_paid', 'navigator_promised'] }, choose(0), roll),
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done', 'navigator_paid', 'navigator_promised'] },
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+      ),
     scene: 'ch2_navigator_price',
-    without: ["It doesn't buy my shoals"],
-    with: ['The shoals are another chart.', "Tell me it bought my shoals as well, and I'll hear you."],
+    without: ["It doesn't buy my shoals", 'The shoals are another chart.', "and I'll hear you."],
+    with: [
+      "I'll not take more words for the shoals.",
+      "Tell me it bought my shoals as well, and I'll call it cheek, and ink them in for you all the same.",
+    ],
   },
   {
     name: 'a stowaway hidden in the cabin spends the locked day there too',
@@ -566,7 +816,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Orsa does not toast a factor who leaned on her',
-    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(2), roll),
+    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose('Lean on her'), roll('success')),
     scene: 'ch1_anchorage',
     without: ['raises her teacup'],
     with: ['Orsa is pouring tea for the next captain'],
@@ -580,42 +830,43 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a compliment that misfires does not contradict the appeals it praised',
-    play: () => from('ch1_thane_flatter', { seed: 56 }, roll),
+    play: () => from('ch1_thane_flatter', { seed: 56 }, roll('critFailure')),
     scene: 'ch1_thane_flatter',
     without: ['overruled'],
     with: ['reading up on him'],
   },
   {
     name: 'Thane remembers the night he had the ledger, and the stand on deck before it',
-    play: () => fromTheStart('ledger_clerk', 3, ...stonewalledThenLent, choose(0)),
+    play: () =>
+      fromTheStart('ledger_clerk', 3, ...stonewalledThenLent, choose('Spend the day over the books with the auditor')),
     scene: 'ch2_thane',
     without: ['You did say at Skerrow', 'Show him a fair copy'],
     with: ['We began badly at Halver', 'the night you lent it me'],
   },
   {
     name: 'Thane does not count eleven days to the colony on a day of the voyage already gone',
-    play: () => from('ch2_ship', {}, choose(0)),
+    play: () => from('ch2_ship', {}, choose('Spend the day over the books with the auditor')),
     scene: 'ch2_thane',
     without: ['eleven days from the colony'],
     with: ['the better part of the Reach still to cross'],
   },
   {
     name: 'the copy for Thane leaves out the foundry advances, named before it, not Krass, who may not be',
-    play: () => from('ch2_ship', {}, choose(0)),
+    play: () => from('ch2_ship', {}, choose('Spend the day over the books with the auditor')),
     scene: 'ch2_thane',
-    without: ['Krass entries'],
-    with: ['the column headed "foundry advances"', 'without the foundry advances'],
+    without: ['Krass entries', 'waits the column headed'],
+    with: ['a column headed "foundry advances"', 'without the foundry advances'],
   },
   {
     name: 'Tamsin is not promised Skerrow in a week on a voyage whose days are counted',
-    play: () => from('ch2_ship', { party: ['tamsin_rook'] }, choose(3)),
+    play: () => from('ch2_ship', { party: ['tamsin_rook'] }, choose('Spend the day in the infirmary with Tamsin')),
     scene: 'ch2_quiet_hour',
     without: ['in a week'],
     with: ["We're nearer every watch."],
   },
   {
     name: 'with a medic aboard, the factor is not all the doctoring Dace will get',
-    play: () => from('ch2_cargo', { flags: ['cargo_done'], party: ['tamsin_rook'] }, choose(1)),
+    play: () => from('ch2_cargo', { flags: ['cargo_done'], party: ['tamsin_rook'] }, choose('See to Dace first')),
     scene: 'ch2_cargo_treat',
     without: ['all the doctoring he will get'],
     with: ['may decide whether he sees Skerrow'],
@@ -629,35 +880,52 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the navigator names the price the purse is measured against',
-    play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done'] },
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+      ),
     scene: 'ch2_navigator_price',
     without: ['without blinking, and waits'],
     with: ['three hundred marks in coin'],
   },
   {
     name: 'Krass asks for a copy of the accounts his men have already leafed through',
-    play: () => from('ch2_krass_arrives', { flags: ['krass_alerted', 'reserve_spent'] }, choose(0)),
+    play: () => from('ch2_krass_arrives', { flags: ['krass_alerted', 'reserve_spent'] }, choose('Answer the hail')),
     scene: 'ch2_krass_hail',
     without: ['Only a look'],
     with: ['a copy of the Skerrow accounts'],
   },
   {
     name: 'the ship lies off Skerrow for the night and docks once, in chapter 3',
-    play: () => from('ch2_krass_arrives', { flags: ['navigator_warned', 'cargo_saved'] }, choose(1)),
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['navigator_warned', 'cargo_saved'] },
+        choose('Run the shoal passage Ilse marked'),
+      ),
     scene: 'ch2_arrival',
     without: ['in to the outer lock', 'dock cranes'],
     with: ['waits for the morning watch'],
   },
   {
     name: 'the captain does not come in and lay the writ down again when the factor comes back from questions',
-    play: () => from('ch1_captain_hall', { flags: ['saw_krass_debt'] }, choose(0), choose(3)),
+    play: () =>
+      from(
+        'ch1_captain_hall',
+        { flags: ['saw_krass_debt'] },
+        choose('Ask her about the commission'),
+        choose('That will do'),
+      ),
     scene: 'ch1_captain_hall',
     without: ['fills the doorway', 'She lays a sealed writ', 'Your eyes go to the marked page'],
     with: ["The House's writ lies between you", 'still marks the page of foundry advances'],
   },
   {
     name: 'a writ left lying on the ledger is not picked back up on the way back to it',
-    play: () => from('ch1_captain_hall', {}, choose(2), choose(1)),
+    play: () => from('ch1_captain_hall', {}, choose('Refuse the writ'), choose('Tell her your answer stands')),
     scene: 'ch1_refuse_confirm',
     without: ['Pick the writ back up', 'Lay the writ on her table'],
     with: ['Take back your answer', 'Leave the writ where it lies'],
@@ -671,10 +939,10 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the captain who was below on the cargo deck comes up before she sits across the table',
-    play: () => fromTheStart('envoy', 1, choose(1)),
+    play: () => fromTheStart('envoy', 1, choose('Wait for the captain to come up')),
     scene: 'ch1_captain_hall',
-    without: ['Across the writ-room table the'],
-    with: ['Brask has come up from the cargo deck and taken the chair across the writ-room table'],
+    without: ['Across the writ-room table the', 'Brask has come up from the cargo deck'],
+    with: ['Captain Brask sits across the writ-room table from you'],
   },
   {
     name: "the creditors are read off the sealed writ's docket, not out of it, and not in the ledger's hand",
@@ -685,7 +953,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the captain is not named before she comes through the door',
-    play: () => from('ch1_ledger', {}, choose(0)),
+    play: () => from('ch1_ledger', {}, choose('Work the Skerrow columns properly')),
     scene: 'ch1_ledger_lore',
     without: ['Brask'],
     with: ['before the captain is through the door'],
@@ -706,35 +974,36 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the knife bought for the voyage is about the factor on the dock, not on its way to the ship',
-    play: () => from('ch1_supplies', {}, choose(1)),
+    play: () => from('ch1_supplies', {}, choose('The combat blade')),
     scene: 'ch1_anchorage',
-    without: ['on its way to the ship'],
-    with: ['What you bought from the chandler is tucked inside your coat.'],
+    without: ['on its way to the ship', 'What you bought from the chandler is tucked inside your coat.'],
+    with: ["You are down in Halver's market"],
   },
   {
     name: 'Orsa, met straight from the gangway, sells her good word, not charts never seen again',
-    play: () => from('ch1_anchorage', {}, choose(0)),
+    play: () => from('ch1_anchorage', {}, choose('Find the broker, Orsa Dunmere')),
     scene: 'ch1_orsa',
     without: ['charts', 'since the berth board'],
     with: ['watched you all the way from the gangway', 'Forty marks buys my good word on the docks'],
   },
   {
     name: "forty marks out of the purse buy Orsa's word on the docks, not charts",
-    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(1)),
+    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose('Pay her forty marks from the reserve purse')),
     scene: 'ch1_orsa_pay',
     without: ['charts'],
     with: ['My word will be on the docks before you are.', 'for her good word on the docks'],
   },
   {
     name: 'Mam Pettle does not send to Orsa a factor who has had her tea already',
-    play: () => from('ch1_gossip', { flags: ['met_orsa', 'gossip_heard'] }, choose(2)),
+    play: () =>
+      from('ch1_gossip', { flags: ['met_orsa', 'gossip_heard'] }, choose('Buy fried dough and let Mam Pettle talk')),
     scene: 'ch1_gossip_dough',
     without: ['Go and see Orsa'],
     with: ["You do not mention that you have drunk Orsa's tea already."],
   },
   {
     name: 'the page Thane reads on deck is the abstract of the arrears, not the foundry advances a fair copy leaves out',
-    play: () => from('ch1_thane_first', {}, choose(3)),
+    play: () => from('ch1_thane_first', {}, choose('Open the ledger for him here, on deck')),
     scene: 'ch1_thane_public',
     without: ['open it at the Skerrow quarters', 'Show him the pages'],
     with: ['the abstract of the arrears', 'Let him read the abstract quietly'],
@@ -748,7 +1017,8 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a bribed auditor keeps to his papers in the wardroom, not to his cabin',
-    play: () => from('ch1_navigator', { flags: ['thane_bribed'] }, choose(0), finish),
+    play: () =>
+      from('ch1_navigator', { flags: ['thane_bribed'] }, choose('Pay her retainer from your own pocket'), finish),
     scene: 'ch2_start',
     without: ['keeps to his cabin'],
     with: ['Thane keeps to his papers'],
@@ -757,19 +1027,19 @@ const cases: readonly ProseCase[] = [
     name: 'a sleep that costs a day says so, and so does the ship',
     play: () => from('ch2_ship', {}),
     scene: 'ch2_ship',
-    without: ['Sleep through a full watch'],
-    with: ['Sleep the day through', 'some things take more than one'],
+    without: ['Sleep through a full watch', 'some things take more than one'],
+    with: ['Sleep the day through', 'A day given to one thing is not given to another'],
   },
   {
     name: 'the two days the hold costs are two days in the telling',
-    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose(0), roll),
+    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose('Patch the drum seals'), roll('success')),
     scene: 'ch2_cargo_fix',
     without: ['four hours'],
     with: ['It takes two days'],
   },
   {
     name: 'the weeping drums are seen to while the factor saves Dace',
-    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose(1), roll),
+    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose('See to Dace first'), roll('success')),
     scene: 'ch2_cargo_treat',
     without: ['in the next hour', 'by evening'],
     with: ['the three weeping drums lashed under a tarpaulin'],
@@ -783,31 +1053,49 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the hour with Tamsin is not the first quiet one after a day idle at the rail',
-    play: () => from('ch2_ship', { party: ['tamsin_rook'] }, choose(7), choose(3)),
+    play: () =>
+      from(
+        'ch2_ship',
+        { party: ['tamsin_rook'] },
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day in the infirmary with Tamsin'),
+      ),
     scene: 'ch2_quiet_hour',
     without: ['first quiet hour'],
     with: ['It is a quiet hour, and you find you have needed one.'],
   },
   {
     name: 'Thane, lent the book at Halver, marks a refusal to sit over it at sea',
-    play: () => from('ch2_ship', { flags: ['thane_saw_everything'] }, choose(0), choose(2)),
+    play: () =>
+      from(
+        'ch2_ship',
+        { flags: ['thane_saw_everything'] },
+        choose('Spend the day over the books with the auditor'),
+        choose('Refuse: he audits at Skerrow, not aboard'),
+      ),
     scene: 'ch2_thane_refuse',
     without: ['He said nothing'],
     with: ['You lent me this book the night we left Halver', 'He said very little'],
   },
   {
     name: 'the navigator is paid her three hundred marks in words as well as out of the purse',
-    play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done'] },
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+      ),
     scene: 'ch2_navigator_price',
     without: [],
     with: ['"Three hundred marks, Ilse. It is all the House sent."'],
   },
   {
     name: 'a ship that cracks on is caught before it is boarded',
-    play: () => from('ch2_krass_arrives', {}, choose(2)),
+    play: () => from('ch2_krass_arrives', {}, choose('Crack on and refuse to stop')),
     scene: 'ch2_boarders',
-    without: [],
-    with: ["There is no shaking the cutter's boats off now, at any speed the Quarter Day can make"],
+    without: ["There is no shaking the cutter's boats off now", 'at any speed'],
+    with: ["The cutter's boats are alongside, and their grapnels hold fast along the Quarter Day's flank."],
   },
   {
     name: 'boarders the factor fled from do not thank the factor',
@@ -818,38 +1106,52 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the captain, asked about Krass, is not found out by the marked page again on the way back to the writ',
-    play: () => from('ch1_captain_hall', { flags: ['saw_krass_debt'] }, choose(0), choose(2), choose(3)),
+    play: () =>
+      from(
+        'ch1_captain_hall',
+        { flags: ['saw_krass_debt'] },
+        choose('Ask her about the commission'),
+        choose('Who is Krass?'),
+        choose('That will do'),
+      ),
     scene: 'ch1_captain_hall',
     without: ['Brask has seen it', 'keeps her eyes on the porthole'],
     with: ['the page of foundry advances in the ledger, where Brask will not look'],
   },
   {
     name: 'standing in the auditor\'s way, the factor cites the law once, in narration after the spoken line',
-    play: () => from('ch1_thane_first', {}, choose(2)),
+    play: () => from('ch1_thane_first', {}, choose('Tell him the House audits itself until Skerrow')),
     scene: 'ch1_thane_stonewall',
     without: ['"The Skerrow accounts are House property'],
     with: ['cite the law to him: the Skerrow accounts are House property'],
   },
   {
     name: 'an expediting fee taken in the morning does not come back out at supper before the ship sails',
-    play: () => from('ch1_thane_bribe', {}, roll),
+    play: () => from('ch1_thane_bribe', {}, roll('success')),
     scene: 'ch1_thane_bribe',
     without: ['at supper'],
     with: ['it stays there for as long as you are watching'],
   },
   {
     name: 'a navigator retained at Halver is owed only the crossing, and a ship stopped at the Rocks is not brought in past them',
-    play: () => from('ch2_krass_hail', { flags: ['navigator_paid'] }, choose(1)),
+    play: () =>
+      from('ch2_krass_hail', { flags: ['navigator_paid'] }, choose('Sell him a copy of the Skerrow accounts')),
     scene: 'ch2_arrival',
     without: ['brought you in to the hour', "Ilse's course"],
     with: ["Ilse's reckoning across the Reach", 'brought you in on the day a fair crossing should'],
   },
   {
     name: 'the navigator who took the factor\'s own marks for a retainer names her price with that in mind',
-    play: () => from('ch2_navigator', { flags: ['navigator_done', 'navigator_paid'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done', 'navigator_paid'] },
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+      ),
     scene: 'ch2_navigator_price',
-    without: ['This is what I paid for.'],
-    with: ['That bought you my Reach.', 'Call it paid for both.'],
+    without: ['This is what I paid for.', 'That bought you my Reach.'],
+    with: ['and that bought you my Reach.', 'Call it paid for both.'],
   },
   {
     name: 'the hold that weeps is named by its drums before anyone goes down to it',
@@ -869,26 +1171,37 @@ const cases: readonly ProseCase[] = [
     name: 'a strike paid from an emptied purse is not paid from what the purse covers',
     play: () => from('ch2_strike_fight', { flags: ['strike_done', 'reserve_spent'] }, foughtTo('surrender')),
     scene: 'ch2_strike_pay',
-    without: ['What the reserve purse cannot cover', 'what the purse could not'],
-    with: ['the ship\'s trading float makes up the rest'],
+    without: ['What the reserve purse cannot cover', 'what the purse could not', 'makes up the rest'],
+    with: ["the ship's trading float makes up whatever the House's purse cannot"],
   },
   {
     name: 'a crew promised its wages and paid them at sea is not waiting on the collection for them',
-    play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'promised_wages', 'wages_paid'] },
+        choose('Open the ledger and settle the account'),
+      ),
     scene: 'ch3_collect',
-    without: ['watching what you do with the collection', 'already in their pockets', 'and coin as well', 'your word on their money'],
-    with: ['have had your word, and they will be counting what it was worth. The crew\'s back wages were counted out'],
+    without: [
+      'watching what you do with the collection',
+      'already in their pockets',
+      'and coin as well',
+      'your word on their money',
+      'have had your word, and they will be counting what it was worth. The crew\'s back wages were counted out',
+    ],
+    with: ['They have had their back wages, counted into their hands. They have had your word on their pay as well'],
   },
   {
     name: 'the way down Wren gave the factor is one she told of, not one the player never saw her draw',
     play: () => from('ch3_sump_way', { flags: ['wren_hidden'] }),
     scene: 'ch3_sump_way',
-    without: ['with her finger in the dust of your cabin'],
-    with: ['the way home Wren told you of as the quay came in sight'],
+    without: ['with her finger in the dust of your cabin', 'the way home Wren told you of as the quay came in sight'],
+    with: ['the way home Wren told you of, an old drain behind the slag heap'],
   },
   {
     name: 'the captain, come back to from a question, is not introduced again, nor the docket read out again',
-    play: () => from('ch1_captain_hall', {}, choose(0), choose(3)),
+    play: () => from('ch1_captain_hall', {}, choose('Ask her about the commission'), choose('That will do')),
     scene: 'ch1_captain_hall',
     without: [
       'She is fifty and looks it',
@@ -901,7 +1214,8 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a question the captain has answered is not offered again, and she does not start over',
-    play: () => from('ch1_captain_hall', {}, choose(0), choose(0)),
+    play: () =>
+      from('ch1_captain_hall', {}, choose('Ask her about the commission'), choose('What is wrong at Skerrow?')),
     scene: 'ch1_captain_questions',
     without: [
       'What is wrong at Skerrow?',
@@ -914,21 +1228,21 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the unnamed creditor of the ledger is the one the docket names besides the Exchequer',
-    play: () => from('ch1_ledger', {}, choose(0), roll),
+    play: () => from('ch1_ledger', {}, choose('Work the Skerrow columns properly'), roll('success')),
     scene: 'ch1_ledger_lore',
     without: [],
     with: ["The writ's docket names only one creditor besides the Exchequer."],
   },
   {
     name: 'the auditor gives his own name, and the compliment needs nothing the captain told',
-    play: () => from('ch1_captain_hall', {}, choose(1)),
+    play: () => from('ch1_captain_hall', {}, choose('Take the writ')),
     scene: 'ch1_thane_first',
     without: ['Auditor Calloway Thane sets the stool', 'Three charters'],
     with: ['"Calloway Thane, of the Exchequer.', 'I have read your appeals'],
   },
   {
     name: 'the abstract on deck is in the careful hand, and the bosun is not named before he is met',
-    play: () => from('ch1_thane_first', {}, choose(3)),
+    play: () => from('ch1_thane_first', {}, choose('Open the ledger for him here, on deck')),
     scene: 'ch1_thane_public',
     without: ["in the governor's loops", 'Bosun Abernay'],
     with: ['totted up in a small, careful hand', 'The bosun is at the rail'],
@@ -942,49 +1256,49 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Orsa promises her word keeps the dock men off, not her tea, which a haggler drinks too',
-    play: () => from('ch1_anchorage', {}, choose(0)),
+    play: () => from('ch1_anchorage', {}, choose('Find the broker, Orsa Dunmere')),
     scene: 'ch1_orsa',
     without: ["people I've had tea with"],
     with: ["Krass's boys don't trouble anyone I've put my word on."],
   },
   {
     name: "thirty haggled marks buy Orsa's word in the market, not the runners the dock men meet",
-    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(0), roll),
+    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose('Haggle her down'), roll('success')),
     scene: 'ch1_orsa_haggle',
     without: ['sends no runners to walk a factor home'],
     with: ['Thirty buys my word in the market.', "you've haggled them away"],
   },
   {
     name: 'forty marks to Orsa leave the purse thin, before anyone has said the crew is owed',
-    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(1)),
+    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose('Pay her forty marks from the reserve purse')),
     scene: 'ch1_orsa_pay',
     without: ['will not cover the crew'],
     with: ['thinner than the voyage may need'],
   },
   {
     name: "Orsa's copy of the note shows what the foundry advances are",
-    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose(2), roll),
+    play: () => from('ch1_orsa', { flags: ['met_orsa'] }, choose('Lean on her'), roll('success')),
     scene: 'ch1_orsa_threaten',
     without: [],
     with: ['entered in its books', 'as foundry advances', 'the foundry advances in the Skerrow ledger are his loan'],
   },
   {
     name: 'a purse emptied on the dock is not measured against what is left in it, nor said to be opened',
-    play: () => from('ch1_shakedown', {}, foughtTo('surrender'), choose(0)),
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender'), choose('Hear them out on deck')),
     scene: 'ch1_wages',
     without: ['more than is left', 'has been opened', 'holds now', 'not what it was'],
     with: ['The reserve purse no longer holds their wages.'],
   },
   {
     name: 'the ship is laid out once, as the voyage begins, and the winches stop on the first watch',
-    play: () => from('ch1_navigator', {}, choose(0), finish),
+    play: () => from('ch1_navigator', {}, choose('Pay her retainer from your own pocket'), finish),
     scene: 'ch2_start',
     without: [],
     with: ["The Quarter Day's world is three decks long now", 'the winches on the cargo deck have stopped'],
   },
   {
     name: 'a day that comes round again at the rail does not lay out the ship again',
-    play: () => from('ch2_ship', {}, choose(7)),
+    play: () => from('ch2_ship', {}, choose('Spend the day idle at the rail')),
     scene: 'ch2_ship',
     without: ['three decks long'],
     with: ['Watch follows watch.'],
@@ -1012,21 +1326,22 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the day with Tamsin is a day, and its quiet hour comes at the end of it',
-    play: () => from('ch2_ship', { party: ['tamsin_rook'] }, choose(3)),
+    play: () => from('ch2_ship', { party: ['tamsin_rook'] }, choose('Spend the day in the infirmary with Tamsin')),
     scene: 'ch2_quiet_hour',
     without: ['has made the infirmary hers in a day'],
     with: ['You give the day to the infirmary'],
   },
   {
     name: "a day in the navigator's cabin is not left the moment it begins",
-    play: () => from('ch2_ship', {}, choose(5)),
+    play: () => from('ch2_ship', {}, choose("Spend the day in the navigator's cabin")),
     scene: 'ch2_navigator',
     without: ['Leave her to her charts'],
     with: ['Watch her work, and ask her nothing'],
   },
   {
     name: 'the auditor finds more than the one column, not one the factor missed, and does not say what the column is',
-    play: () => from('ch2_ship', {}, choose(0), choose(0)),
+    play: () =>
+      from('ch2_ship', {}, choose('Spend the day over the books with the auditor'), choose('Show him every page')),
     scene: 'ch2_thane_honest',
     without: ['You missed one', 'what I had missed', 'He found more than the foundry advances'],
     with: [
@@ -1037,7 +1352,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the strike is paid out of the purse and the float in the label, and the float is why it stays locked',
-    play: () => from('ch2_strike', { flags: ['strike_done', 'reserve_spent'] }, choose(0)),
+    play: () => from('ch2_strike', { flags: ['strike_done', 'reserve_spent'] }, choose('Hear what they want')),
     scene: 'ch2_strike_listen',
     without: ['Pay them from the reserve purse', 'it will not cover what they ask'],
     with: ["Pay them out of the purse and the ship's float", "Brask will not put the ship's float behind it"],
@@ -1046,8 +1361,17 @@ const cases: readonly ProseCase[] = [
     name: 'a strike paid on surrender with the purse spent is paid from the float, not the purse',
     play: () => from('ch2_strike_fight', { flags: ['strike_done', 'reserve_spent'] }, foughtTo('surrender')),
     scene: 'ch2_strike_pay',
-    without: ['whatever the reserve purse still holds', 'out of the purse and the ship'],
-    with: ["whatever is left in the House's purse goes on the cover first", "out of whatever the purse had left and Brask's float"],
+    without: [
+      'whatever the reserve purse still holds',
+      'out of the purse and the ship',
+      "whatever is left in the House's purse goes on the cover first",
+      'whatever the purse had left',
+      'for the asking',
+    ],
+    with: [
+      "Brask would not put the ship's float behind it while the strike could be ended any other way.",
+      "with Brask's float making up what the House's purse could not",
+    ],
   },
   {
     name: 'the strikers speak of what the drums did to Dace, whether he lived or died',
@@ -1058,43 +1382,67 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'with no medicine of the factor\'s own, Dace is sent aft to whoever keeps the infirmary',
-    play: () => fromTheStart('envoy', 1, ...withTamsinAtSea, choose(2)),
+    play: () => fromTheStart('envoy', 1, ...withTamsinAtSea, choose('Spend two days in hold three')),
     scene: 'ch2_cargo',
     without: ['while someone who does is fetched'],
     with: ['send him aft'],
   },
   {
     name: 'Dace dies past the mending of the infirmary, where a medic aboard would have him',
-    play: () => from('ch2_cargo', { flags: ['cargo_done'], party: ['tamsin_rook'], seed: 7 }, choose(1), roll),
+    play: () =>
+      from(
+        'ch2_cargo',
+        { flags: ['cargo_done'], party: ['tamsin_rook'], seed: 7 },
+        choose('See to Dace first'),
+        roll('failure'),
+      ),
     scene: 'ch2_cargo_treat',
     without: ['not enough. Dace dies'],
     with: ['By the time he is carried aft to the infirmary the fever is past'],
   },
   {
     name: 'Dace treated, Gil warns of what the salt does to the water at Skerrow',
-    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose(1), roll),
+    play: () => from('ch2_cargo', { flags: ['cargo_done'] }, choose('See to Dace first'), roll('success')),
     scene: 'ch2_cargo_treat',
     without: ["if this salt ever reaches a colony's water"],
     with: ['the quench pits drain down to the sump', 'Gil says Skerrow\'s quench pits drain to the sump'],
   },
   {
     name: 'the navigator names a price in coin, not a purse the ship knows was emptied on the dock',
-    play: () => from('ch2_navigator', { flags: ['navigator_done', 'reserve_spent', 'krass_alerted'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done', 'reserve_spent', 'krass_alerted'] },
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+      ),
     scene: 'ch2_navigator_price',
     without: ["the House's reserve purse, all three hundred marks", 'has been opened'],
     with: ['three hundred marks in coin', 'The reserve purse no longer holds her three hundred marks.'],
   },
   {
     name: 'a strike nobody went down to is over when the cutter comes',
-    play: () => from('ch2_ship', {}, choose(7), choose(7), choose(7), choose(7)),
+    play: () =>
+      from(
+        'ch2_ship',
+        {},
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day idle at the rail'),
+      ),
     scene: 'ch2_krass_arrives',
-    without: [],
-    with: ['every hand aboard to a station, whatever has passed on the cargo deck'],
+    without: ['whatever has passed on the cargo deck'],
+    with: ['every hand aboard to a station.'],
   },
   {
     name: "the navigator's retainer and her share are remembered at Skerrow",
     play: () =>
-      from('ch2_krass_arrives', { flags: ['navigator_paid', 'navigator_promised', 'navigator_warned'] }, choose(1)),
+      from(
+        'ch2_krass_arrives',
+        { flags: ['navigator_paid', 'navigator_promised', 'navigator_warned'] },
+        choose('Run the shoal passage Ilse marked'),
+      ),
     scene: 'ch2_arrival',
     without: [],
     with: ['the one your own marks paid for at Halver', 'when the collection will be made'],
@@ -1108,35 +1456,42 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a writ slid aside to open the ledger lies on the table, with the marked page in the ledger, not under it',
-    play: () => from('ch1_ledger', { flags: ['saw_krass_debt'] }, choose(1)),
+    play: () => from('ch1_ledger', { flags: ['saw_krass_debt'] }, choose('Close it; the captain is coming')),
     scene: 'ch1_captain_hall',
     without: ['On the ledger between you', 'Under the writ'],
     with: ["The House's writ lies between you", 'still marks the page of foundry advances in the ledger'],
   },
   {
     name: 'a writ slid aside to open the ledger is refused where it lies, on the table',
-    play: () => from('ch1_ledger', {}, choose(1), choose(2), choose(1)),
+    play: () =>
+      from(
+        'ch1_ledger',
+        {},
+        choose('Close it; the captain is coming'),
+        choose('Refuse the writ'),
+        choose('Tell her your answer stands'),
+      ),
     scene: 'ch1_refuse_confirm',
     without: ['on the green leather'],
     with: ['The writ lies on the table between you.'],
   },
   {
     name: 'the chandler sells one thing because the factor keeps the rest of a purse that pays for more later',
-    play: () => from('ch1_anchorage', {}, choose(3)),
+    play: () => from('ch1_anchorage', {}, choose('Buy stores for the voyage')),
     scene: 'ch1_supplies',
-    without: ['will stretch to one of them'],
-    with: ['keep the rest of it for whatever the Reach asks of you'],
+    without: ['will stretch to one of them', 'keep the rest of it for whatever the Reach asks of you'],
+    with: ['Your own purse will pay for one of them and still keep marks back for whatever else the Reach asks of you'],
   },
   {
     name: 'the men who watch the gangways are known by the cords at their wrists before anyone names them',
-    play: () => from('ch1_gossip', {}, choose(2)),
+    play: () => from('ch1_gossip', {}, choose('Buy fried dough and let Mam Pettle talk')),
     scene: 'ch1_gossip_dough',
     without: ['grey-cord men'],
     with: ['where the men with grey cords at their wrists stand'],
   },
   {
     name: "Orsa's runner goes to the men with grey cords, not to grey-cord men nobody has named",
-    play: () => from('ch1_orsa', { flags: ['met_orsa'], seed: 4 }, choose(2), roll),
+    play: () => from('ch1_orsa', { flags: ['met_orsa'], seed: 4 }, choose('Lean on her'), roll('failure')),
     scene: 'ch1_orsa_threaten',
     without: ['grey-cord men'],
     with: ['towards the men by the bollards with grey cords at their wrists'],
@@ -1150,28 +1505,40 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the hands who stop the winches on the first watch still sail the ship',
-    play: () => from('ch1_navigator', {}, choose(0), finish),
+    play: () => from('ch1_navigator', {}, choose('Pay her retainer from your own pocket'), finish),
     scene: 'ch2_start',
     without: [],
     with: ['though the hands still stand their watches and sail the ship'],
   },
   {
     name: 'the night walk takes the day before the night watch',
-    play: () => from('ch2_ship', {}, choose(4)),
+    play: () => from('ch2_ship', {}, choose('Spend the day walking the ship')),
     scene: 'ch2_night_walk',
     without: ['The night watch is the quietest place'],
     with: ['You give the day to walking the ship'],
   },
   {
     name: 'the arrangement with a bribed auditor takes the day it costs',
-    play: () => from('ch2_ship', { flags: ['thane_bribed'] }, choose(0), choose(3)),
+    play: () =>
+      from(
+        'ch2_ship',
+        { flags: ['thane_bribed'] },
+        choose('Spend the day over the books with the auditor'),
+        choose('Remind him of your arrangement'),
+      ),
     scene: 'ch2_thane',
     without: ['for an hour'],
     with: ['spent the day talking about the weather'],
   },
   {
     name: 'the fair copy keeps the ledger\'s folio numbers, so the gap the advances leave is there to find',
-    play: () => from('ch2_ship', {}, choose(0), choose(1)),
+    play: () =>
+      from(
+        'ch2_ship',
+        {},
+        choose('Spend the day over the books with the auditor'),
+        choose('Show him a fair copy without the foundry advances'),
+      ),
     scene: 'ch2_thane_trim',
     without: ['so that the gap will not show'],
     with: [
@@ -1181,74 +1548,106 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the cutter that grapples after a hail is not outrun, and its grapnels are not thrown twice',
-    play: () => from('ch2_krass_hail', {}, choose(3)),
+    play: () => from('ch2_krass_hail', {}, choose('Tell him to clear the lane')),
     scene: 'ch2_boarders',
-    without: ['outrun', 'Grapnels bite'],
-    with: ['at any speed the Quarter Day can make: their grapnels hold fast'],
+    without: ['outrun', 'Grapnels bite', 'There is no shaking', 'at any speed'],
+    with: ["their grapnels hold fast along the Quarter Day's flank"],
   },
   {
     name: 'Thane watches from the bridge the factor is on, and sees the pages his fair copy left out',
-    play: () => from('ch2_krass_hail', { flags: ['thane_trimmed'] }, choose(1)),
+    play: () => from('ch2_krass_hail', { flags: ['thane_trimmed'] }, choose('Sell him a copy of the Skerrow accounts')),
     scene: 'ch2_krass_sell',
     without: ['you learn at supper'],
     with: ['Thane, at the back of the bridge', 'the folios that were not in the fair copy he initialled at sea'],
   },
   {
     name: 'Wren sleeps the last night aboard, and the station is seen close to only in the morning',
-    play: () => from('ch2_krass_arrives', { flags: ['wren_hidden', 'navigator_warned'] }, choose(1)),
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['wren_hidden', 'navigator_warned'] },
+        choose('Run the shoal passage Ilse marked'),
+      ),
     scene: 'ch2_arrival',
     without: ['at the porthole', 'stacks breathe'],
     with: ['Wren sleeps at last', 'a red glow at one end where the foundry is'],
   },
   {
     name: 'a strike nobody went down to ends with every winch turning for the lock, and a day slept is not forgotten',
-    play: () => from('ch2_ship', {}, choose(6), choose(7), choose(7), choose(7), choose(0), choose(1)),
+    play: () =>
+      from(
+        'ch2_ship',
+        {},
+        choose('Sleep the day through'),
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day idle at the rail'),
+        choose('Answer the hail'),
+        choose('Sell him a copy of the Skerrow accounts'),
+      ),
     scene: 'ch2_arrival',
-    without: ['for the first time in days'],
+    without: ['for the first time in days', 'whatever the hands still want of you'],
     with: [
       'every winch on the cargo deck is turning',
-      'whatever the hands still want of you',
+      "Gil will not have Skerrow see the Quarter Day's hands sitting idle.",
       'You sleep what is left of the night.',
     ],
   },
   {
     name: 'the leverage on Krass is locked on what the books pay him, not on a column the factor may never have seen',
-    play: () => from('ch2_krass_arrives', {}, choose(0)),
+    play: () => from('ch2_krass_arrives', {}, choose('Answer the hail')),
     scene: 'ch2_krass_hail',
     without: ['what the foundry advances really are'],
     with: ['You would have to know what the Skerrow books really pay him.'],
   },
   {
     name: 'Krass, the creditor, is read his own interest, not his debts',
-    play: () => from('ch2_krass_arrives', { flags: ['saw_krass_debt'] }, choose(0)),
+    play: () => from('ch2_krass_arrives', { flags: ['saw_krass_debt'] }, choose('Answer the hail')),
     scene: 'ch2_krass_hail',
     without: ['his own debts'],
     with: ['Read him his own interest out of the ledger'],
   },
   {
     name: 'Thane hears the folios his fair copy left out read to Krass',
-    play: () => from('ch2_krass_hail', { flags: ['saw_krass_debt', 'thane_trimmed'] }, choose(2)),
+    play: () =>
+      from(
+        'ch2_krass_hail',
+        { flags: ['saw_krass_debt', 'thane_trimmed'] },
+        choose('Read him his own interest out of the ledger'),
+      ),
     scene: 'ch2_krass_leverage',
     without: [],
     with: ['the folios that were not in the fair copy he initialled at sea'],
   },
   {
     name: 'the navigator is asked about the pencil line she covers, not what she watches for',
-    play: () => from('ch2_ship', {}, choose(5)),
+    play: () => from('ch2_ship', {}, choose("Spend the day in the navigator's cabin")),
     scene: 'ch2_navigator',
     without: ['what she keeps watching for'],
     with: ['Ask her what the pencil line is for'],
   },
   {
     name: 'the navigator speaks her terms and then waits, not waits and speaks',
-    play: () => from('ch2_navigator', { flags: ['navigator_done', 'navigator_promised'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done', 'navigator_promised'] },
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+      ),
     scene: 'ch2_navigator_price',
-    without: ['Then she waits. "'],
-    with: ['The shoals are another chart." Then she waits.'],
+    without: ['Then she waits. "', 'The shoals are another chart."'],
+    with: ['for the shoals." Then she waits.'],
   },
   {
     name: 'the fair paper the factor promised witnessed is witnessed on a plain success too',
-    play: () => from('ch2_strike_listen', { flags: ['strike_done'] }, choose(1), roll),
+    play: () =>
+      from(
+        'ch2_strike_listen',
+        { flags: ['strike_done'] },
+        choose('Promise every hand a fair share of the collection'),
+        roll('success'),
+      ),
     scene: 'ch2_strike_promise',
     without: [],
     with: ['where Thane witnesses it'],
@@ -1256,7 +1655,13 @@ const cases: readonly ProseCase[] = [
   {
     name: 'the infirmary after hold three keeps what was done there for its sick, whether Dace lived or died',
     play: () =>
-      from('ch2_cargo', { flags: ['cargo_done'], party: ['tamsin_rook'], seed: 7 }, choose(1), roll, choose(3)),
+      from(
+        'ch2_cargo',
+        { flags: ['cargo_done'], party: ['tamsin_rook'], seed: 7 },
+        choose('See to Dace first'),
+        roll('failure'),
+        choose('Spend the day in the infirmary with Tamsin'),
+      ),
     scene: 'ch2_quiet_hour',
     without: [],
     with: ['Whoever hold three made sick has passed through her hands'],
@@ -1270,15 +1675,30 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a crew promised pay at Halver and paid at sea are not still owed the promise when the ledger is opened',
-    play: () => from('ch3_hub', { flags: ['met_governor', 'promised_wages', 'wages_paid'] }, choose(8)),
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'promised_wages', 'wages_paid'] },
+        choose('Open the ledger and settle the account'),
+      ),
     scene: 'ch3_collect',
-    without: ['your word that Skerrow would pay them', 'at least'],
-    with: ['have had your word, and they will be counting what it was worth', 'counted out into their hands under your eye'],
+    without: [
+      'your word that Skerrow would pay them',
+      'at least',
+      'have had your word, and they will be counting what it was worth',
+      'counted out into their hands under your eye',
+    ],
+    with: ['They have had your word on their pay as well, and Gil has it by heart.'],
   },
   {
     name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
     play: () =>
-      from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin', 'tamsin_turned_away'] }, choose(0), choose(0)),
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin', 'tamsin_turned_away'] },
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
+      ),
     scene: 'ch3_foundry_corwin',
     without: ["his sister's eyes"],
     with: ["He has Tamsin Rook's eyes", 'Tamsin asked you for a berth to Skerrow'],
@@ -1294,40 +1714,51 @@ const cases: readonly ProseCase[] = [
     name: 'the ladles do not tip over a floor the shift bell stopped',
     play: () => from('ch3_hub', { flags: ['met_governor', 'told_colony', 'sump_decided'] }),
     scene: 'ch3_hub',
-    without: ['the ladles tip'],
-    with: ['The pour has stopped'],
+    without: ['the ladles tip', 'The pour has stopped'],
+    with: ['Below, the pour has stopped'],
   },
   {
     name: 'no ladle tips at the governor\'s window once the pour has stopped',
-    play: () => from('ch3_governor', { flags: ['knows_sump_poisoned', 'told_colony', 'sump_decided'] }, choose(3)),
+    play: () =>
+      from(
+        'ch3_governor',
+        { flags: ['knows_sump_poisoned', 'told_colony', 'sump_decided'] },
+        choose('Ask him about the water'),
+      ),
     scene: 'ch3_governor_water',
     without: ['a ladle tips'],
     with: ['the furnace glow lies red on the cloth'],
   },
   {
     name: 'a plea made before the foundry and the sump names neither',
-    play: () => from('ch3_governor', { flags: ['met_governor'] }, choose(2)),
+    play: () => from('ch3_governor', { flags: ['met_governor'] }, choose('Plead for the bonded workers')),
     scene: 'ch3_governor_plead',
     without: ['numbered smocks', 'children'],
     with: ['the bonds that grow faster than the wages meant to pay them.'],
   },
   {
     name: 'the governor the colony has just ruined is not delighted to have the factor to supper',
-    play: () => from('ch3_study', { flags: ['met_governor', 'told_colony'] }, choose(1)),
+    play: () =>
+      from('ch3_study', { flags: ['met_governor', 'told_colony'] }, choose('Lift the key from his coat at his table')),
     scene: 'ch3_study_pocket',
     without: ['delights him'],
     with: ['drunk with anyone who will sit with him'],
   },
   {
     name: 'the shift\'s speaker is asked for by the one name the shift gave',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry'] }, choose(0)),
+    play: () => from('ch3_foundry', { flags: ['saw_foundry'] }, choose('Talk to the pour shift')),
     scene: 'ch3_foundry_workers',
     without: ['Corwin'],
     with: ['Ask for Rook'],
   },
   {
     name: 'with Tamsin at the factor\'s back, her name is not a memory of Halver',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] },
+        choose('Talk to the pour shift'),
+      ),
     scene: 'ch3_foundry_workers',
     without: ['You have heard that name before', 'you know that name'],
     with: ["Rook: Tamsin's name."],
@@ -1338,8 +1769,8 @@ const cases: readonly ProseCase[] = [
       from(
         'ch3_foundry',
         { flags: ['saw_foundry', 'met_tamsin', 'lied_to_tamsin', 'tamsin_turned_away'] },
-        choose(0),
-        choose(0),
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
       ),
     scene: 'ch3_foundry_corwin',
     without: ['you turned away a woman'],
@@ -1351,9 +1782,9 @@ const cases: readonly ProseCase[] = [
       from(
         'ch3_foundry',
         { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] },
-        choose(0),
-        choose(0),
-        choose(0),
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
+        choose('Bring Tamsin to him'),
       ),
     scene: 'ch3_foundry_corwin_tamsin',
     without: ['How long?" "Hello'],
@@ -1361,49 +1792,52 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the stowaway the watch took is named by Aske, not by a factor who never asked her name',
-    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_reported'] }, choose(1)),
+    play: () =>
+      from('ch3_sump', { flags: ['saw_sump', 'wren_reported'] }, choose("Look in at Brother Aske's sick-room")),
     scene: 'ch3_sump_brother',
-    without: ['sits Wren'],
-    with: ['the girl from hold two', '"Wren. She went all the way to Halver'],
+    without: ['sits Wren', '"Wren. She went all the way to Halver'],
+    with: ['the girl from hold two', 'Aske calls her Wren'],
   },
   {
     name: 'the poisoned cisterns are not laid to a usurer the governor never confessed to',
-    play: () => from('ch3_hub', { flags: ['knows_sump_poisoned'] }, choose(6)),
+    play: () => from('ch3_hub', { flags: ['knows_sump_poisoned'] }, choose('Decide what to do about the water')),
     scene: 'ch3_truth',
     without: ['usurer', 'Harrow'],
     with: ['the plant that should clean them stands dry'],
   },
   {
     name: 'the colony is told what the factor knows, not the plant\'s running cost or the governor\'s reasons',
-    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned'] }, choose(0)),
+    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned'] }, choose('Tell the colony at the shift bell')),
     scene: 'ch3_truth_tell',
     without: ['six hundred marks', 'usurer', 'Pell Harrow'],
     with: ['what runs into the cisterns they drink from'],
   },
   {
     name: 'after a night at Brae\'s cot the restructure does not take another night',
-    play: () => playOn(ledgerOpenedAfterBrae(), [choose(1), choose(0)]),
+    play: () =>
+      playOn(ledgerOpenedAfterBrae(), [choose('Restructure the arrears'), choose('Draft the new terms yourself')]),
     scene: 'ch3_restructure_check',
     without: ['midnight', 'fourth bell'],
     with: ['the lamps turned up'],
   },
   {
     name: 'after a night at Brae\'s cot the forgery does not take another night',
-    play: () => playOn(ledgerOpenedAfterBrae(), [choose(2), choose(0)]),
+    play: () =>
+      playOn(ledgerOpenedAfterBrae(), [choose('Make the books balance on paper'), choose('Cook the figures')]),
     scene: 'ch3_falsify_check',
     without: ['You sit up', 'small hours'],
     with: ['You shut yourself in the guest cell'],
   },
   {
     name: 'the auditor who caught the trimmed copy is named when the forgery is weighed',
-    play: () => from('ch3_collect', { flags: ['thane_caught_trim'] }, choose(2)),
+    play: () => from('ch3_collect', { flags: ['thane_caught_trim'] }, choose('Make the books balance on paper')),
     scene: 'ch3_falsify',
     without: ['He has caught you'],
     with: ['Thane caught you trimming a copy at sea'],
   },
   {
     name: 'the book burns as the only one a court will take, with Thane holding a fair copy',
-    play: () => from('ch3_collect', { flags: ['thane_caught_trim', 'krass_has_copy'] }, choose(3)),
+    play: () => from('ch3_collect', { flags: ['thane_caught_trim', 'krass_has_copy'] }, choose('Burn the ledger')),
     scene: 'ch3_burn',
     without: ['never trusted anyone with a copy'],
     with: ['not a fair copy'],
@@ -1424,21 +1858,23 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the confession at the hearing tells only what the factor learned of the water plant',
-    play: () => from('ch4_audit_foreclose', { flags: ['foreclosed'] }, choose(1)),
+    play: () =>
+      from('ch4_audit_foreclose', { flags: ['foreclosed'] }, choose('Tell him the foreclosure rests on a lie')),
     scene: 'ch4_audit_confess',
-    without: ['water plant'],
-    with: ['borrowed from Krass against the charter; and the bonds'],
+    without: ['water plant', 'borrowed from Krass against the charter'],
+    with: ["pledged to Krass under the governor's hand; and the bonds of people who never signed it"],
   },
   {
     name: 'Tamsin going to a brother she has not found does not claim to know his chest',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(2)),
+    play: () =>
+      from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose('Tell her to go to Corwin')),
     scene: 'ch4_tamsin_leave',
-    without: ['knows his chest'],
-    with: ['he needs a medic more than you do'],
+    without: ['knows his chest', 'he needs a medic more than you do'],
+    with: ["Corwin's the one who'll have to live in it"],
   },
   {
     name: 'Krass read his own rates is not Harrow made to sign, in the hall',
-    play: () => from('ch4_eve', { flags: ['used_leverage', 'krass_wary'] }, choose(5)),
+    play: () => from('ch4_eve', { flags: ['used_leverage', 'krass_wary'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
     without: ['signed everything you put in front of him'],
     with: ['Let us see what is owed.'],
@@ -1446,35 +1882,40 @@ const cases: readonly ProseCase[] = [
   {
     name: 'Krass read his own rates is not Harrow made to sign, on the lock stair',
     play: () =>
-      from('ch4_tamsin', { flags: ['tamsin_done', 'used_leverage', 'krass_wary'], party: ['tamsin_rook'] }, choose(0)),
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done', 'used_leverage', 'krass_wary'], party: ['tamsin_rook'] },
+        choose('Tell her what you have done, all of it'),
+      ),
     scene: 'ch4_tamsin_truth',
-    without: ['Harrow in his supper room'],
-    with: ['held what you knew over a man'],
+    without: ['Harrow in his supper room', 'The times you held what you knew over a man'],
+    with: ['What you knew, and whom you held it over to get your way.'],
   },
   {
     name: 'a purse never opened is not said to be untouched after a toll paid out of the factor\'s pocket',
-    play: () => from('ch4_crew', { flags: ['crew_done', 'krass_paid_passage'] }, choose(0)),
+    play: () =>
+      from('ch4_crew', { flags: ['crew_done', 'krass_paid_passage'] }, choose('Pay them from the reserve purse')),
     scene: 'ch4_crew_pay',
     without: ['untouched since Halver'],
     with: ['unopened since Brask handed it to you'],
   },
   {
     name: 'the steward the factor sent to the auditor is at the hearing as his witness',
-    play: () => from('ch4_eve', { flags: ['heard_steward_warning'] }, choose(5)),
+    play: () => from('ch4_eve', { flags: ['heard_steward_warning'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
     without: [],
     with: ['she has told Thane about the lower taps, as you said she should'],
   },
   {
     name: 'Brask\'s confession tells the water-plant money the hearing hears of after it',
-    play: () => from('ch4_captain', { flags: ['captain_done'] }, choose(0)),
+    play: () => from('ch4_captain', { flags: ['captain_done'] }, choose('Ask her to tell it to the auditor')),
     scene: 'ch4_captain_truth',
     without: [],
     with: ["Eight thousand marks the House voted for Skerrow's water plant"],
   },
   {
     name: 'the House calls its factor home to explain herself',
-    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose('Go in and take your seat at the table')),
     scene: 'ending_burnt_book',
     without: ['themself'],
     with: ['explain herself'],
@@ -1488,7 +1929,13 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Wren keeps off the quay and goes home by her drain, to meet the factor in the sump',
-    play: () => from('ch2_krass_arrives', { flags: ['wren_hidden', 'navigator_warned'] }, choose(1), finish),
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['wren_hidden', 'navigator_warned'] },
+        choose('Run the shoal passage Ilse marked'),
+        finish,
+      ),
     scene: 'ch3_start',
     without: ['she will go with you'],
     with: ['she will go home by the old drain', 'if you come down to the sump she will be there to meet you'],
@@ -1509,7 +1956,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the steward\'s warning on the stair is not called nothing heard about the water',
-    play: () => from('ch3_steward', {}, choose(1), choose(0)),
+    play: () => from('ch3_steward', {}, choose('Thank her and go on'), choose('Call on Governor Harrow')),
     scene: 'ch3_governor',
     without: ['You have heard nothing yet about the water'],
     with: ['he would laugh it off'],
@@ -1523,56 +1970,74 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a plea made on a rumour does not place the rumour in a sump never heard of',
-    play: () => from('ch3_governor', { flags: ['met_governor', 'heard_sump_rumour'] }, choose(2)),
+    play: () =>
+      from('ch3_governor', { flags: ['met_governor', 'heard_sump_rumour'] }, choose('Plead for the bonded workers')),
     scene: 'ch3_governor_plead',
     without: ['in the sump ring'],
     with: ['what you have heard about the water on this rock'],
   },
   {
     name: 'asked about the water after the shift bell, the governor is asked why, not what',
-    play: () => from('ch3_governor', { flags: ['knows_sump_poisoned', 'told_colony', 'sump_decided'] }, choose(3)),
+    play: () =>
+      from(
+        'ch3_governor',
+        { flags: ['knows_sump_poisoned', 'told_colony', 'sump_decided'] },
+        choose('Ask him about the water'),
+      ),
     scene: 'ch3_governor_water',
     without: [],
     with: ['what nobody has heard yet is why'],
   },
   {
     name: 'the out-of-date certificate is left for the auditor to read, not for the factor to explain',
-    play: () => from('ch3_governor_water', { flags: ['met_governor', 'heard_sump_rumour'], seed: 4 }, roll),
+    play: () => from('ch3_governor_water', { flags: ['met_governor', 'heard_sump_rumour'], seed: 4 }, roll('failure')),
     scene: 'ch3_governor_lies',
     without: ['explain later why you did not'],
     with: ['Sooner or later the auditor will read that date too'],
   },
   {
     name: 'the study is entered for the governor\'s papers, before anyone has named a lien',
-    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(2)),
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose("Find a way into the governor's study")),
     scene: 'ch3_study',
     without: ['lien'],
     with: ['every paper the governor has signed against the charter revenue'],
   },
   {
     name: 'the clerk is asked for what the governor signed, not for a lien nobody named',
-    play: () => from('ch3_study', { flags: ['met_governor'] }, choose(2)),
+    play: () =>
+      from(
+        'ch3_study',
+        { flags: ['met_governor'] },
+        choose("Ask his clerk to fetch the governor's papers for the auditor"),
+      ),
     scene: 'ch3_study_ask',
     without: ['Krass lien'],
     with: ['whatever the governor has signed against it'],
   },
   {
     name: 'the sick ward is not what a warning about the taste of the water foretold',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'heard_sump_rumour'] }, choose(1)),
+    play: () =>
+      from('ch3_foundry', { flags: ['saw_foundry', 'heard_sump_rumour'] }, choose('Look in at the sick ward')),
     scene: 'ch3_foundry_sick',
     without: ['It is what you were told to expect'],
     with: ['You were warned about the water on this rock'],
   },
   {
     name: 'with his sister at the factor\'s back, the shift that points out Rook is not walked away from',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] },
+        choose('Talk to the pour shift'),
+      ),
     scene: 'ch3_foundry_workers',
     without: ['Tell them the House will deal fairly'],
     with: ['Ask for Rook'],
   },
   {
     name: 'Corwin tells what the sump water does before the factor answers it, and is asked nothing he leaves unsaid',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry'] }, choose(0), choose(0)),
+    play: () =>
+      from('ch3_foundry', { flags: ['saw_foundry'] }, choose('Talk to the pour shift'), choose('Ask for Rook')),
     scene: 'ch3_foundry_corwin',
     without: ['What is down in the sump that nobody up here will tell me?'],
     with: ['what it does to the children', 'Then the sump water is my business now'],
@@ -1580,7 +2045,12 @@ const cases: readonly ProseCase[] = [
   {
     name: 'with his sister at the factor\'s back, Corwin is not left to his shift or bargained with past her',
     play: () =>
-      from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] }, choose(0), choose(0)),
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] },
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
+      ),
     scene: 'ch3_foundry_corwin',
     without: ['Leave him to his shift', 'Offer to carry his bond', 'Tell him you will see the sump water'],
     with: ['Bring Tamsin to him'],
@@ -1591,9 +2061,9 @@ const cases: readonly ProseCase[] = [
       from(
         'ch3_foundry',
         { flags: ['saw_foundry', 'met_tamsin'], party: ['tamsin_rook'] },
-        choose(0),
-        choose(0),
-        choose(0),
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
+        choose('Bring Tamsin to him'),
       ),
     scene: 'ch3_foundry_corwin_tamsin',
     without: ['Corwin sees her a breath after you do'],
@@ -1608,46 +2078,55 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the gate guard who lets the factor by sends them back for a lamp, not down at once',
-    play: () => from('ch3_sump_guard', { flags: ['met_governor'] }, roll),
+    play: () => from('ch3_sump_guard', { flags: ['met_governor'] }, roll('success')),
     scene: 'ch3_sump_guard',
     without: ['He lifts the bar for you'],
     with: ['whenever you come back with a lamp'],
   },
   {
     name: 'back at the cisterns after a sample, the water is fetched, not carried off by one woman twice',
-    play: () => from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose(1)),
+    play: () =>
+      from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose('Fill a vial from the cistern')),
     scene: 'ch3_sump_poison',
-    without: ['A woman fills two buckets and carries them away'],
-    with: ['Women come down with buckets'],
+    without: ['A woman fills two buckets and carries them away', 'Women come down with buckets'],
+    with: ['closes again behind every bucket'],
   },
   {
     name: 'the vial of cistern water is not promised to an auditor who never asks for it',
-    play: () => from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose(1)),
+    play: () =>
+      from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose('Fill a vial from the cistern')),
     scene: 'ch3_sump_sample',
     without: ['For the auditor', 'The woman with the buckets'],
     with: ['You put the vial in your case'],
   },
   {
     name: 'the filter beds are dug before a crowd that has not yet come',
-    play: () => from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose(0)),
+    play: () =>
+      from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose('Try to clear the filter beds')),
     scene: 'ch3_sump_fix',
     without: ['The crowd at the tank edge'],
     with: ['Whoever comes down for water will remember'],
   },
   {
     name: 'the chalk marks on the valves are the ones the fix made',
-    play: () => from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch3_sump_poison',
+        { flags: ['saw_sump', 'knows_sump_poisoned'] },
+        choose('Try to clear the filter beds'),
+        roll('success'),
+      ),
     scene: 'ch3_sump_fix',
     without: [],
     with: ['you chalk what you read on the valves'],
   },
   {
     name: 'Brae has had the shakes since before Wren sailed, and the salts Wren carried are not spent before she comes',
-    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }, choose(1)),
+    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }, choose("Look in at Brother Aske's sick-room")),
     scene: 'ch3_sump_brother',
-    without: ['"Four days of fever.', 'nearly empty', 'I have nothing left'],
+    without: ['"Four days of fever.', 'nearly empty', 'I have nothing left', 'The shakes for months, and four days'],
     with: [
-      'The shakes for months, and four days of fever on top of them',
+      'the shakes for months, four days of fever on top of them',
       'the tin of salts she carried all the way from Halver stands open',
     ],
   },
@@ -1660,14 +2139,21 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Brae\'s cot takes the rest of the day, not the one night before the hearing',
-    play: () => from('ch3_sump_brother', { flags: ['saw_sump'] }, choose(0)),
+    play: () =>
+      from('ch3_sump_brother', { flags: ['saw_sump'] }, choose('Sit up with her yourself, and give the day to it')),
     scene: 'ch3_sump_treat',
     without: ['the one night you have before the hearing'],
     with: ['the hours you might have slept'],
   },
   {
     name: 'a fever broken at Brae\'s cot leaves the night for sleeping aboard',
-    play: () => from('ch3_sump_brother', { flags: ['saw_sump'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch3_sump_brother',
+        { flags: ['saw_sump'] },
+        choose('Sit up with her yourself, and give the day to it'),
+        roll('success'),
+      ),
     scene: 'ch3_sump_treat',
     without: ['middle watch', 'You do not sleep at all'],
     with: ['now you will not until the book is settled'],
@@ -1676,15 +2162,15 @@ const cases: readonly ProseCase[] = [
     name: 'the works police who know the factor\'s face do not stand at a study still open to them',
     play: () => from('ch3_hub', { flags: ['met_governor', 'study_noticed'] }),
     scene: 'ch3_hub',
-    without: ['stands at the study door'],
-    with: ['the head of the east stair', "Find a way into the governor's study"],
+    without: ['stands at the study door', 'the head of the east stair'],
+    with: ['at the foot of the east stair', "Find a way into the governor's study"],
   },
   {
     name: 'once the water is decided, the governor is not asked about it as if it were news',
     play: () => from('ch3_hub', { flags: ['met_governor', 'knows_sump_poisoned', 'told_colony', 'sump_decided'] }),
     scene: 'ch3_hub',
-    without: ['Go back to the governor about the water'],
-    with: ['The pour has stopped'],
+    without: ['Go back to the governor about the water', 'The pour has stopped'],
+    with: ['Below, the pour has stopped'],
   },
   {
     name: 'the rest at Skerrow says what it takes',
@@ -1695,98 +2181,109 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'waking in the guest cell, the factor finds the day gone',
-    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(7)),
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Sleep in the guest cell until the lamps are lit')),
     scene: 'ch3_hub',
-    without: ['Sleep in the guest cell'],
-    with: ['The gallery lamps are lit for the night shift'],
+    without: ['Sleep in the guest cell', 'The gallery lamps are lit for the night shift', 'The day is gone'],
+    with: ['It is night on the gallery, and its lamps are lit for the night shift'],
   },
   {
     name: 'the colony is told what it would take to set the filter beds working, not to start an unnamed "it"',
-    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned', 'sump_fix_known'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_truth',
+        { flags: ['knows_sump_poisoned', 'sump_fix_known'] },
+        choose('Tell the colony at the shift bell'),
+      ),
     scene: 'ch3_truth_tell',
     without: ['to start it again'],
     with: ['what it would take to set the filter beds working again'],
   },
   {
     name: 'Corwin\'s bond is promised to the book, not a sheet the factor was never shown taking',
-    play: () => from('ch3_hub', { flags: ['corwin_helped', 'saw_foundry'] }, choose(8)),
+    play: () =>
+      from('ch3_hub', { flags: ['corwin_helped', 'saw_foundry'] }, choose('Open the ledger and settle the account')),
     scene: 'ch3_collect',
-    without: ['where you put it'],
-    with: ["Somewhere in the ledger is Corwin Rook's bond, which you have promised to set right"],
+    without: ['where you put it', 'which you have promised to set right'],
+    with: ["Somewhere in the ledger is Corwin Rook's bond, which you gave your word on"],
   },
   {
     name: 'a fair share promised to the crew is not a promise made to the faces in the foundry',
-    play: () => from('ch3_collect', { flags: ['promised_fair'] }, choose(0)),
+    play: () => from('ch3_collect', { flags: ['promised_fair'] }, choose('Foreclose: call in every bond')),
     scene: 'ch3_foreclose',
     without: ['to faces you can still see'],
     with: ['You have given your word on fair dealing'],
   },
   {
     name: 'the forgery is written in the one hand of the last three years, in works no ship carried',
-    play: () => from('ch3_collect', {}, choose(2)),
+    play: () => from('ch3_collect', {}, choose('Make the books balance on paper')),
     scene: 'ch3_falsify',
     without: ['three different hands', 'pipework for the water plant'],
     with: ['the small, careful hand of the governor\'s clerk', 'that no ship ever carries'],
   },
   {
     name: 'Krass\'s friends come to the cell the forger is sitting in, not wait in it',
-    play: () => from('ch3_falsify_check', { flags: ['krass_ally'] }, roll),
+    play: () => from('ch3_falsify_check', { flags: ['krass_ally'] }, roll('success')),
     scene: 'ch3_agents_warn',
     without: ['are waiting in your guest cell'],
     with: ['knock at your guest cell'],
   },
   {
     name: 'Krass\'s men knock at the cell the forger never left, and the ledger is hidden when they do',
-    play: () => from('ch3_falsify_check', { flags: ['books_forged'] }, roll),
+    play: () => from('ch3_falsify_check', { flags: ['books_forged'] }, roll('success')),
     scene: 'ch3_agents_parley',
     without: ['when you come back'],
     with: ['knock at your guest cell'],
   },
   {
     name: 'the bluff that sends Krass\'s men away hid the ledger when they knocked',
-    play: () => from('ch3_agents_parley', {}, roll),
+    play: () => from('ch3_agents_parley', {}, roll('success')),
     scene: 'ch3_agents_parley',
     without: ['the whole time'],
     with: ['where you pushed it when they knocked'],
   },
   {
     name: 'the armsmen who lifted the mattress fight in the cell they stepped into',
-    play: () => from('ch3_agents_parley', { seed: 4 }, roll),
+    play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
     scene: 'ch3_agents_fight',
-    without: ['one at each end of the guest corridor'],
-    with: ['stand in your guest cell'],
+    without: [
+      'one at each end of the guest corridor',
+      'stand in your guest cell',
+      'there are two Krass armsmen in your guest cell',
+    ],
+    with: ['Your guest cell is a small room for a fight', 'one with his back to the door'],
   },
   {
     name: 'the hearing is summoned for the evening it is held in',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll),
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success')),
     scene: 'ch3_closing',
     without: ['at the second bell tomorrow'],
     with: ['tomorrow at the second bell of the evening watch'],
   },
   {
     name: 'the factor wakes aboard late in the day of an evening hearing',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll, finish),
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success'), finish),
     scene: 'ch4_start',
     without: ['You wake in your own bunk', 'something you have not heard since you docked'],
     with: ['wake in the afternoon watch'],
   },
   {
     name: 'the foundry the factor stopped at the shift bell is not guessed at',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured', 'told_colony'] }, roll, finish),
+    play: () =>
+      from('ch3_restructure_check', { flags: ['krass_ally', 'restructured', 'told_colony'] }, roll('success'), finish),
     scene: 'ch4_start',
     without: ['Or it stopped', 'when you rang the shift bell'],
     with: ['Nobody has poured since you spoke at the shift bell'],
   },
   {
     name: 'the column the forger renames is the foundry advances, Krass named only by one who traced them to him',
-    play: () => from('ch3_collect', {}, choose(2)),
+    play: () => from('ch3_collect', {}, choose('Make the books balance on paper')),
     scene: 'ch3_falsify',
     without: ['Krass repayments'],
     with: ['The foundry advances are the hole, so call them something else'],
   },
   {
     name: 'a factor who traced the foundry advances to Krass knows whose money is being renamed',
-    play: () => from('ch3_collect', { flags: ['saw_krass_debt'] }, choose(2)),
+    play: () => from('ch3_collect', { flags: ['saw_krass_debt'] }, choose('Make the books balance on paper')),
     scene: 'ch3_falsify',
     without: [],
     with: ['The foundry advances are the hole, every mark of them owed to Krass'],
@@ -1800,7 +2297,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the forged lines are the foundry advances in the journal',
-    play: () => from('ch3_falsify_check', {}, roll),
+    play: () => from('ch3_falsify_check', {}, roll('success')),
     scene: 'ch3_falsify_check',
     without: ['Krass repayments'],
     with: ['I moved the foundry advances into capital works'],
@@ -1814,7 +2311,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a factor who knows what poisons the sump is not left with nothing to answer the orderly',
-    play: () => from('ch3_foundry_sick', { flags: ['saw_foundry', 'knows_sump_poisoned'], seed: 7 }, roll),
+    play: () => from('ch3_foundry_sick', { flags: ['saw_foundry', 'knows_sump_poisoned'], seed: 7 }, roll('failure')),
     scene: 'ch3_foundry_sick',
     without: ['nothing to answer him with'],
     with: ['there is nothing in these cots you could prove to him'],
@@ -1823,8 +2320,8 @@ const cases: readonly ProseCase[] = [
     name: 'sitting up with Brae is offered as the rest of the day it takes',
     play: () => from('ch3_sump_brother', { flags: ['saw_sump'] }),
     scene: 'ch3_sump_brother',
-    without: ['Let me look at her'],
-    with: ['Sit up with her through what is left of the day'],
+    without: ['Let me look at her', 'Sit up with her through what is left of the day'],
+    with: ['Sit up with her yourself, and give the day to it'],
   },
   {
     name: 'Brother Aske is named at Brae\'s cot, with Wren beside it when she came home',
@@ -1837,8 +2334,12 @@ const cases: readonly ProseCase[] = [
     name: 'the governor at the restructure table is introduced to a factor who never called on him',
     play: () => from('ch3_restructure_check', {}),
     scene: 'ch3_restructure_check',
-    without: ['the lamps turned up: Harrow'],
-    with: ['the governor, Pell Harrow, at one end of the table'],
+    without: [
+      'the lamps turned up: Harrow',
+      'the governor, Pell Harrow, at one end of the table',
+      'a big soft man in a good coat',
+    ],
+    with: ['At one end sits Governor Pell Harrow himself, with his glass'],
   },
   {
     name: 'Harrow\'s confession leaves out the water-plant money the factor has seen in the book',
@@ -1846,7 +2347,7 @@ const cases: readonly ProseCase[] = [
       from(
         'ch3_governor_water',
         { flags: ['met_governor', 'heard_sump_rumour', 'saw_second_discrepancy'], seed: 1 },
-        roll,
+        roll('success'),
       ),
     scene: 'ch3_governor_confession',
     without: [],
@@ -1861,21 +2362,33 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a promise of fair dealing made to the shift is not called one made on the voyage',
-    play: () => from('ch3_collect', { flags: ['promised_fair', 'saw_foundry'] }, choose(0)),
+    play: () =>
+      from('ch3_collect', { flags: ['promised_fair', 'saw_foundry'] }, choose('Foreclose: call in every bond')),
     scene: 'ch3_foreclose',
     without: ['fair dealing on this voyage'],
     with: ['You have given your word on fair dealing, and whoever had it'],
   },
   {
     name: 'the clerk opens the safe with a key of his own, the governor\'s being on his fob chain',
-    play: () => from('ch3_study', { flags: ['met_governor'] }, choose(2), roll),
+    play: () =>
+      from(
+        'ch3_study',
+        { flags: ['met_governor'] },
+        choose("Ask his clerk to fetch the governor's papers for the auditor"),
+        roll('success'),
+      ),
     scene: 'ch3_study_ask',
     without: ['takes a key from his own drawer'],
     with: ['the spare safe key the governor never asked him to give back'],
   },
   {
     name: 'a word of fair dealing that foreclosure may pay is weighed, not betrayed',
-    play: () => from('ch3_collect', { flags: ['promised_fair'], party: ['tamsin_rook'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_collect',
+        { flags: ['promised_fair'], party: ['tamsin_rook'] },
+        choose('Foreclose: call in every bond'),
+      ),
     scene: 'ch3_foreclose',
     without: ['now you find out what you meant by it', 'people are holding you to it'],
     with: ['will weigh whatever you sign here against that word'],
@@ -1889,77 +2402,97 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a governor who has confessed once is not heard confessing all over again under leverage',
-    play: () => from('ch3_truth_leverage', { flags: ['knows_sump_poisoned', 'governor_confessed'], seed: 1 }, roll),
+    play: () =>
+      from('ch3_truth_leverage', { flags: ['knows_sump_poisoned', 'governor_confessed'], seed: 1 }, roll('success')),
     scene: 'ch3_truth_leverage',
     without: ['He says all of it', 'until he confessed'],
     with: ['He does not argue with any of it', 'until he broke and signed'],
   },
   {
     name: 'the second meal at the governor\'s table is not called a supper as if the first had not been one',
-    play: () => from('ch3_study', { flags: ['met_governor', 'rested_here'] }, choose(1)),
+    play: () =>
+      from('ch3_study', { flags: ['met_governor', 'rested_here'] }, choose('Lift the key from his coat at his table')),
     scene: 'ch3_study_pocket',
     without: ['at supper this time'],
     with: ['this time you take the chair at his right hand'],
   },
   {
     name: 'the hands paid by name are not heard arguing about pay',
-    play: () => from('ch4_crew', { flags: ['crew_done'] }, choose(0)),
+    play: () => from('ch4_crew', { flags: ['crew_done'] }, choose('Pay them from the reserve purse')),
     scene: 'ch4_eve',
-    without: ['argue about pay'],
-    with: ['The mess hatch is never quite quiet tonight'],
+    without: ['argue about pay', 'The mess hatch is never quite quiet tonight'],
+    with: ['The mess hatch has not been quiet all day'],
   },
   {
     name: 'Tamsin\'s instruments are not laid out twice in the order she always uses',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done'], party: ['tamsin_rook'] },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+      ),
     scene: 'ch4_eve',
     without: ['in the order she always uses'],
     with: ["Tamsin's instruments back on their shelf"],
   },
   {
-    name: 'Tamsin on the lock stair has been down to the foundry, whoever took her',
-    play: () => from('ch4_eve', { party: ['tamsin_rook'] }, choose(0)),
+    name: 'Tamsin on the lock stair has been down to the lower rings, to the brother the factor brought her to',
+    play: () =>
+      from('ch4_eve', { flags: ['met_corwin'], party: ['tamsin_rook'] }, choose('Find Tamsin on the lock stair')),
     scene: 'ch4_tamsin',
-    without: [],
-    with: ['grey to the ankle with foundry sand'],
+    without: ['grey to the ankle with foundry sand'],
+    with: ['black to the ankle from the lower rings'],
   },
   {
     name: 'the lock stair account begins with the writ, whatever else there is to tell',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done', 'restructured'], party: ['tamsin_rook'] }, choose(0)),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done', 'restructured'], party: ['tamsin_rook'] },
+        choose('Tell her what you have done, all of it'),
+      ),
     scene: 'ch4_tamsin_truth',
     without: [],
     with: ['the writ first', "The terms you wrote at the governor's table"],
   },
   {
     name: 'Tamsin, who set her bag down on the step, carries it up without taking it off her shoulder again',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done'], party: ['tamsin_rook'] },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+      ),
     scene: 'ch4_tamsin_stay',
     without: ['takes the strap off her shoulder'],
     with: ['Tamsin carries the bag back up'],
   },
   {
     name: 'the captain\'s brandy is new to the voyage, not a bottle from Halver',
-    play: () => from('ch4_eve', {}, choose(2)),
+    play: () => from('ch4_eve', {}, choose("Knock at the captain's door")),
     scene: 'ch4_captain',
     without: ['not seen since Halver'],
     with: ['not seen her do all voyage'],
   },
   {
     name: 'the water-plant money is the factor\'s own thought, not half of what the captain said',
-    play: () => from('ch4_eve', { flags: ['saw_second_discrepancy'] }, choose(2)),
+    play: () => from('ch4_eve', { flags: ['saw_second_discrepancy'] }, choose("Knock at the captain's door")),
     scene: 'ch4_captain',
     without: ['You knew half of it already', 'where the ship came into it'],
     with: ['wonder what else went up the Reach'],
   },
   {
     name: 'the captain keeps the manifests she will show the auditor',
-    play: () => from('ch4_captain', { flags: ['captain_done'] }, choose(0)),
+    play: () => from('ch4_captain', { flags: ['captain_done'] }, choose('Ask her to tell it to the auditor')),
     scene: 'ch4_captain_truth',
     without: ['She gave me the true manifests'],
     with: ['sent word to Thane herself'],
   },
   {
     name: 'the certificate the governor hung back on its nail is on the wall of the hall',
-    play: () => from('ch4_eve', { flags: ['governor_denied'] }, choose(5)),
+    play: () => from('ch4_eve', { flags: ['governor_denied'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
     without: [],
     with: ['framed water certificate', 'has read the date'],
@@ -1973,35 +2506,37 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the advocate never takes out a lien over a book gone to ash',
-    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose('Go in and take your seat at the table')),
     scene: 'ch4_burnt',
     without: ['folds his lien away'],
     with: ['leaves his lien in his coat'],
   },
   {
     name: 'an auditor who read every page is not fooled by the forgery without a word of it',
-    play: () => from('ch4_krass_move', { flags: ['books_forged', 'thane_saw_everything'] }, choose(1)),
+    play: () =>
+      from('ch4_krass_move', { flags: ['books_forged', 'thane_saw_everything'] }, choose('Let the auditor rule')),
     scene: 'ch4_forgery_check',
     without: [],
     with: ['He has read every page of this book before'],
   },
   {
-    name: 'the forgery that passes an auditor who read every page passes on the book, not his memory',
-    play: () => from('ch4_forgery_check', { flags: ['books_forged', 'thane_saw_everything'] }, roll),
+    name: 'the forgery that passes an auditor who read every page passes on the factor\'s word, which he notes',
+    play: () => from('ch4_forgery_check', { flags: ['books_forged', 'thane_saw_everything'] }, roll('success')),
     scene: 'ch4_forgery_check',
-    without: [],
-    with: ['a finding rests on the book on the table'],
+    without: ['a finding rests on the book on the table'],
+    with: ['in the book he read, they were the foundry advances', '"on the factor\'s word, which I have noted."'],
   },
   {
     name: 'the captain\'s manifests cannot speak to works no ship carried',
-    play: () => from('ch4_krass_move', { flags: ['books_forged', 'captain_confessed'] }, choose(1)),
+    play: () =>
+      from('ch4_krass_move', { flags: ['books_forged', 'captain_confessed'] }, choose('Let the auditor rule')),
     scene: 'ch4_forgery_check',
     without: [],
     with: ['your capital works are things no ship ever carried'],
   },
   {
     name: 'the forged capital works name no payee when the auditor reads them out',
-    play: () => from('ch4_forgery_check', { flags: ['books_forged'], seed: 4 }, roll),
+    play: () => from('ch4_forgery_check', { flags: ['books_forged'], seed: 4 }, roll('failure')),
     scene: 'ch4_forgery_check',
     without: ['Paid to Ebbe Krass'],
     with: ['Paid to nobody in particular'],
@@ -2009,31 +2544,47 @@ const cases: readonly ProseCase[] = [
   {
     name: 'folios cut clean at sea and botched on the last night are not all found running on',
     play: () =>
-      from('ch4_krass_move', { flags: ['books_forged', 'thane_trimmed', 'thane_caught_trim'] }, choose(1)),
+      from(
+        'ch4_krass_move',
+        { flags: ['books_forged', 'thane_trimmed', 'thane_caught_trim'] },
+        choose('Let the auditor rule'),
+      ),
     scene: 'ch4_forgery_check',
     without: ['finds them running on without a stumble'],
     with: ['where they run on without a stumble he does not stop'],
   },
   {
     name: 'the foreclosure set aside once is lying on the cloth, not read and signed over again',
-    play: () => from('ch4_audit_foreclose', { flags: ['foreclosed', 'knows_sump_poisoned'], seed: 4 }, choose(1), roll),
+    play: () =>
+      from(
+        'ch4_audit_foreclose',
+        { flags: ['foreclosed', 'knows_sump_poisoned'], seed: 4 },
+        choose('Tell him the foreclosure rests on a lie'),
+        roll('failure'),
+      ),
     scene: 'ch4_audit_foreclose',
     without: ['He uncaps his pen', 'sits down again'],
     with: ['his pen is uncapped', 'He has heard what you had to say against it'],
   },
   {
     name: 'figures walked through once are not counted twice',
-    play: () => from('ch4_audit_doubts', { seed: 4 }, choose(0), roll),
+    play: () => from('ch4_audit_doubts', { seed: 4 }, choose('Walk him through every figure'), roll('failure')),
     scene: 'ch4_audit_doubts_check',
     without: ['twice now'],
     with: ['"You have told me the figures, Factor.'],
   },
   {
     name: 'Tamsin, walked into the hall at the factor\'s side, has her word in the ending',
-    play: () => from('ch4_hall', { flags: ['restructured'], party: ['tamsin_rook'] }, choose(1), choose(1)),
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['restructured'], party: ['tamsin_rook'] },
+        choose('Go in; Tamsin comes up the stair behind you to hear the finding'),
+        choose('Let the auditor rule'),
+      ),
     scene: 'ending_honest_ledger',
-    without: [],
-    with: ["Tamsin signs on as ship's medic"],
+    without: ["Tamsin signs on as ship's medic", "Tamsin stays on as the Quarter Day's medic"],
+    with: ["Tamsin sails back to Halver as the Quarter Day's medic"],
   },
   {
     name: 'a medic aboard since Halver looks for her brother from the rail, and the promise about his bond lands too',
@@ -2041,7 +2592,7 @@ const cases: readonly ProseCase[] = [
       from(
         'ch2_krass_arrives',
         { flags: ['navigator_warned', 'quiet_done', 'promised_spare'], party: ['tamsin_rook'] },
-        choose(1),
+        choose('Run the shoal passage Ilse marked'),
         finish,
       ),
     scene: 'ch3_start',
@@ -2050,7 +2601,8 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a warning that may have been no more than the captain\'s is not called the steward\'s whole story',
-    play: () => from('ch3_dock', { flags: ['heard_sump_rumour'] }, choose(0), choose(0)),
+    play: () =>
+      from('ch3_dock', { flags: ['heard_sump_rumour'] }, choose('Go with the steward'), choose('Ask her why not')),
     scene: 'ch3_steward_press',
     without: ['It is the story you heard'],
     with: ['What she tells you fills in a warning you had before you ever saw the rock.'],
@@ -2064,86 +2616,120 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'after the day is slept away, the gallery does not call spent the hours it still offers',
-    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(7)),
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Sleep in the guest cell until the lamps are lit')),
     scene: 'ch3_hub',
-    without: ['whatever hours you had to spare today are spent'],
-    with: ['whatever is left to do at Skerrow, you will do by lamplight', 'Walk the foundry floor'],
+    without: [
+      'whatever hours you had to spare today are spent',
+      'whatever is left to do at Skerrow, you will',
+      'you will do by lamplight',
+      'The day is gone',
+    ],
+    with: ['It is night on the gallery, and its lamps are lit for the night shift. The governor', 'Walk the foundry floor'],
   },
   {
     name: 'the stopped foundry is not a crowd frozen looking up at the door after the day is slept away',
     play: () =>
-      from('ch3_hub', { flags: ['met_governor', 'knows_sump_poisoned', 'told_colony', 'sump_decided'] }, choose(7)),
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'knows_sump_poisoned', 'told_colony', 'sump_decided'] },
+        choose('Sleep in the guest cell until the lamps are lit'),
+      ),
     scene: 'ch3_hub',
-    without: ['every one of them is looking up'],
-    with: ['The pour has stopped, and it has not started again', 'whenever the governor\'s door opens'],
+    without: [
+      'every one of them is looking up',
+      'The pour has stopped, and it has not started again',
+      'whenever the governor\'s door opens',
+    ],
+    with: ['Below, the pour has stopped, and the floor is full of people who have not gone home'],
   },
   {
     name: 'Corwin taken off the shift lies in Aske\'s sick-room, not in the factor\'s cell',
     play: () => from('ch3_hub', { flags: ['met_governor', 'corwin_saved', 'corwin_helped'], party: ['tamsin_rook'] }),
     scene: 'ch3_hub',
-    without: ['spare bunk'],
-    with: ["Tamsin has Corwin on a cot in Brother Aske's sick-room down in the sump"],
+    without: ['spare bunk', "Tamsin has Corwin on a cot in Brother Aske's sick-room down in the sump"],
+    with: ['Tamsin is down in the sump with Corwin, and comes up between his doses'],
   },
   {
     name: 'Corwin is not in the guest cell while the factor keeps the water quiet',
     play: () =>
-      from('ch3_truth', { flags: ['knows_sump_poisoned', 'corwin_saved'], party: ['tamsin_rook'] }, choose(1)),
+      from(
+        'ch3_truth',
+        { flags: ['knows_sump_poisoned', 'corwin_saved'], party: ['tamsin_rook'] },
+        choose('Keep it quiet until the audit is done'),
+      ),
     scene: 'ch3_truth_hide',
     without: ['spare bunk'],
     with: ["carries it down to Corwin's cot"],
   },
   {
     name: 'Corwin is on a cot in Aske\'s sick-room when the factor comes down',
-    play: () => from('ch3_sump', { flags: ['saw_sump', 'corwin_saved'], party: ['tamsin_rook'] }, choose(1)),
+    play: () =>
+      from(
+        'ch3_sump',
+        { flags: ['saw_sump', 'corwin_saved'], party: ['tamsin_rook'] },
+        choose("Look in at Brother Aske's sick-room"),
+      ),
     scene: 'ch3_sump_brother',
     without: [],
     with: ["Corwin lies with Tamsin's coat over his feet"],
   },
   {
     name: 'the governor\'s creditor is asked after by the name the factor has heard, not his first name',
-    play: () => from('ch3_governor', {}, choose(0)),
+    play: () => from('ch3_governor', {}, choose('Demand the arrears')),
     scene: 'ch3_governor_demand',
     without: ['To Ebbe Krass?'],
     with: ['"Pledged to whom, Governor? To Krass?"'],
   },
   {
     name: 'the foundry floor after the shift bell watches the factor, over idle moulds',
-    play: () => from('ch3_hub', { flags: ['met_governor', 'told_colony', 'sump_decided'] }, choose(3)),
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'told_colony', 'sump_decided'] }, choose('Walk the foundry floor')),
     scene: 'ch3_foundry',
     without: ['Nobody looks at you', 'glowing moulds'],
     with: ['Nothing has been poured since you spoke at the shift bell'],
   },
   {
     name: 'one errand on the foundry floor is all the factor is given, and the way up says so',
-    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(3)),
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Walk the foundry floor')),
     scene: 'ch3_foundry',
     without: ['"Go back up to the gallery"'],
     with: ['He will stand by for one errand on this floor', 'Let him walk you back up to the gallery'],
   },
   {
     name: 'the pour crew the shift bell stopped are not letting iron settle',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'told_colony'] }, choose(0)),
+    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'told_colony'] }, choose('Talk to the pour shift')),
     scene: 'ch3_foundry_workers',
     without: ['to let the iron settle'],
     with: ['They heard you at the shift bell'],
   },
   {
     name: 'the medic at the berth board is remembered once, when her brother is met, not first at the shift',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'met_tamsin', 'tamsin_turned_away'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'met_tamsin', 'tamsin_turned_away'] },
+        choose('Talk to the pour shift'),
+      ),
     scene: 'ch3_foundry_workers',
     without: ['A medic at a berth board', 'you know that name'],
     with: ["Rook: Tamsin's name."],
   },
   {
     name: 'the orderly keeps to the fumes in spite of the shift bell, and is seen to',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'told_colony'] }, choose(1)),
+    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'told_colony'] }, choose('Look in at the sick ward')),
     scene: 'ch3_foundry_sick',
     without: [],
     with: ['whatever was read out at the shift bell'],
   },
   {
     name: 'Corwin knows the factor who read out the water at the bell',
-    play: () => from('ch3_foundry', { flags: ['saw_foundry', 'told_colony'] }, choose(0), choose(0)),
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['saw_foundry', 'told_colony'] },
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
+      ),
     scene: 'ch3_foundry_corwin',
     without: [],
     with: ['"You read the water out at the bell.'],
@@ -2154,8 +2740,8 @@ const cases: readonly ProseCase[] = [
       from(
         'ch3_foundry',
         { flags: ['saw_foundry', 'met_tamsin', 'promised_spare', 'lied_to_tamsin'], party: ['tamsin_rook'] },
-        choose(0),
-        choose(0),
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
       ),
     scene: 'ch3_foundry_corwin',
     without: ['You promised his sister you would look at his bond', 'the House could free him'],
@@ -2170,28 +2756,56 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'coming back to Brae\'s cot, Wren is there already, and her salts are not the whole cure',
-    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }, choose(1), choose(3), choose(1)),
+    play: () =>
+      from(
+        'ch3_sump',
+        { flags: ['saw_sump', 'wren_hidden'] },
+        choose("Look in at Brother Aske's sick-room"),
+        choose('Leave her to Aske'),
+        choose("Look in at Brother Aske's sick-room"),
+      ),
     scene: 'ch3_sump_brother',
-    without: ['pushes past you', 'There is nothing you can do here', 'does not keep us in fever salts'],
-    with: ['Nothing brings it down for long', '"They\'ll help," Aske says. "Not by themselves.', 'Leave her to Aske'],
+    without: [
+      'pushes past you',
+      'There is nothing you can do here',
+      'does not keep us in fever salts',
+      'nothing brings it down for long',
+    ],
+    with: [
+      'nothing in a room the Tally keeps this poor to bring it down for long',
+      '"They\'ll help," Aske says. "Not by themselves.',
+      'Leave her to Aske',
+    ],
   },
   {
     name: 'the night at Brae\'s cot uses the salts Wren carried',
-    play: () => from('ch3_sump_brother', { flags: ['saw_sump', 'wren_hidden'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_sump_brother',
+        { flags: ['saw_sump', 'wren_hidden'] },
+        choose('Sit up with her yourself, and give the day to it'),
+      ),
     scene: 'ch3_sump_treat',
     without: [],
     with: ["Wren's tin of salts"],
   },
   {
     name: 'the vial of cistern water promises nothing the hearing will not show',
-    play: () => from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose(1)),
+    play: () =>
+      from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose('Fill a vial from the cistern')),
     scene: 'ch3_sump_sample',
     without: ['seen what came of it'],
     with: ['she has to carry the rest of it home'],
   },
   {
     name: 'a governor who calls the bluff does not invite a telling the factor can no longer make',
-    play: () => from('ch3_truth', { flags: ['met_governor', 'knows_sump_poisoned'], seed: 4 }, choose(2), roll),
+    play: () =>
+      from(
+        'ch3_truth',
+        { flags: ['met_governor', 'knows_sump_poisoned'], seed: 4 },
+        choose('Hold it over the governor'),
+        roll('failure'),
+      ),
     scene: 'ch3_truth_leverage',
     without: ['Tell them, then'],
     with: ['You would be telling it to a cell wall'],
@@ -2199,84 +2813,92 @@ const cases: readonly ProseCase[] = [
   {
     name: 'what was promised out of the collection is on the table when the ledger is opened',
     play: () =>
-      from('ch3_hub', { flags: ['met_governor', 'thane_bribed', 'navigator_promised', 'promised_wages'] }, choose(8)),
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'thane_bribed', 'navigator_promised', 'promised_wages'] },
+        choose('Open the ledger and settle the account'),
+      ),
     scene: 'ch3_collect',
     without: [],
     with: [
       'Thane holds your note of hand for two hundred marks',
       'Ilse Morrow has your word on a share of the collection',
-      'The crew of the Quarter Day have had your word, and they will be counting what it was worth',
+      'The crew of the Quarter Day are in the sum too. They have had your word on their pay',
     ],
   },
   {
     name: 'Rook on the foreclosure form is Corwin Rook, whose bond was promised, not two men',
-    play: () => from('ch3_collect', { flags: ['saw_corwin', 'promised_spare'] }, choose(0)),
+    play: () =>
+      from('ch3_collect', { flags: ['saw_corwin', 'promised_spare'] }, choose('Foreclose: call in every bond')),
     scene: 'ch3_foreclose',
-    without: ["Corwin Rook's bond is one of the thousand"],
-    with: ['One line of it is Rook, the young man', "You have made a promise about Corwin Rook's bond"],
+    without: ["Corwin Rook's bond is one of the thousand", 'the young man with the cough'],
+    with: ['One line of it is Rook, who speaks for the pour shift.', "You have made a promise about Corwin Rook's bond"],
   },
   {
     name: 'the rioters at the stairhead are talked down, not called by names the factor never learned',
-    play: () => from('ch3_foreclose', {}, choose(0)),
+    play: () => from('ch3_foreclose', {}, choose('Sign the foreclosure')),
     scene: 'ch3_riot',
     without: ['by name'],
     with: ['Talk them down'],
   },
   {
     name: 'the old men at the furnace are promised their shifts, not called by names the factor never learned',
-    play: () => from('ch3_burn', {}, choose(0)),
+    play: () => from('ch3_burn', {}, choose('Feed it to the furnace in front of the shift')),
     scene: 'ch3_burn_riot',
     without: ['by name'],
     with: ['Promise the old men their shifts will be counted'],
   },
   {
     name: 'Thane\'s note goes down to the ship on top of the case, where the morning finds it',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll),
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success')),
     scene: 'ch3_closing',
     without: ['fold the note into your case'],
     with: ['lay it on top of your case'],
   },
   {
     name: 'Wren\'s errand ends in the sump whether or not the factor went down with her',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured', 'wren_hidden'] }, roll),
+    play: () =>
+      from('ch3_restructure_check', { flags: ['krass_ally', 'restructured', 'wren_hidden'] }, roll('success')),
     scene: 'ch3_closing',
     without: [],
     with: ["tonight she is in the sump, at her sister's cot"],
   },
   {
     name: 'a key lifted at the governor\'s table may be lifted at any meal of the day, not only at supper',
-    play: () => from('ch3_study', { flags: ['met_governor'] }, choose(1)),
+    play: () => from('ch3_study', { flags: ['met_governor'] }, choose('Lift the key from his coat at his table')),
     scene: 'ch3_study_pocket',
-    without: ['second supper', 'the fish', 'the cheese'],
-    with: ['there will be no place at his table again and no second try'],
+    without: ['second supper', 'the fish', 'the cheese', 'there will be no place at his table again'],
+    with: ['he will know what you are after, and there will be no second try'],
   },
   {
     name: 'the safe is worked while the clerk is away eating, whatever the hour',
-    play: () => from('ch3_study', { flags: ['met_governor'] }, choose(0)),
+    play: () => from('ch3_study', { flags: ['met_governor'] }, choose('Work the lock of the wall safe')),
     scene: 'ch3_study_safe',
     without: ['for his supper'],
     with: ['You wait until Pike goes down to eat'],
   },
   {
     name: 'the ledger table says settling the account is the last of the business on Skerrow',
-    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose(8)),
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Open the ledger and settle the account')),
     scene: 'ch3_collect',
     without: [],
     with: ['your business on Skerrow ends there'],
   },
   {
     name: 'the struck charter was what Krass\'s men counted on, not a promise Krass made',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured', 'krass_warned_you'] }, roll),
+    play: () =>
+      from('ch3_restructure_check', { flags: ['krass_ally', 'restructured', 'krass_warned_you'] }, roll('success')),
     scene: 'ch3_closing',
     without: ['Krass promised'],
     with: ["looking for the struck charter Krass's men counted on"],
   },
   {
     name: 'the girl at the cot after a lost stowaway is named as the sick girl\'s sister',
-    play: () => from('ch3_sump', { flags: ['saw_sump', 'stowaway_lost'] }, choose(1)),
+    play: () =>
+      from('ch3_sump', { flags: ['saw_sump', 'stowaway_lost'] }, choose("Look in at Brother Aske's sick-room")),
     scene: 'ch3_sump_brother',
-    without: [],
-    with: ['"Her sister," Aske says. "She came home in a ship\'s hold, she tells me."'],
+    without: ['"Her sister," Aske says. "She came home in a ship\'s hold, she tells me."'],
+    with: ["Brae's sister, Aske says, home by her own account in a ship's hold."],
   },
   {
     name: 'a factor who burnt the book wakes to a journal that does not answer for it twice',
@@ -2287,17 +2909,23 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a rest after sleeping the clock round is a doze, not the ache going out of the shoulders',
-    play: () => from('ch4_eve', {}, choose(4)),
+    play: () => from('ch4_eve', {}, choose('Doze an hour in your bunk before the hearing')),
     scene: 'ch4_eve',
-    without: ['Sleep a watch', 'the ache has gone out of your shoulders'],
-    with: ['The hour you dozed in your bunk'],
+    without: [
+      'Sleep a watch',
+      'the ache has gone out of your shoulders',
+      'The hour you dozed in your bunk',
+      'You have had your hour in the bunk with your boots on',
+    ],
+    with: ['You are rested from your hour in the bunk.'],
   },
   {
-    name: 'Tamsin on the lock stair has found her brother, whether or not the factor saw it',
-    play: () => from('ch4_eve', { party: ['tamsin_rook'] }, choose(0)),
+    name: 'Tamsin on the lock stair has been back to the brother she found, while the factor slept',
+    play: () =>
+      from('ch4_eve', { flags: ['met_corwin'], party: ['tamsin_rook'] }, choose('Find Tamsin on the lock stair')),
     scene: 'ch4_tamsin',
-    without: [],
-    with: ['she has been down to Corwin since you last saw her'],
+    without: ['since you last saw her'],
+    with: ['she has been down to Corwin while you slept'],
   },
   {
     name: 'the promise about Corwin\'s bond is not waited on once his bond is gone with the rest',
@@ -2305,7 +2933,7 @@ const cases: readonly ProseCase[] = [
       from(
         'ch4_eve',
         { flags: ['promised_spare', 'lied_to_tamsin', 'bonds_voided'], party: ['tamsin_rook'] },
-        choose(0),
+        choose('Find Tamsin on the lock stair'),
       ),
     scene: 'ch4_tamsin',
     without: ['She is waiting to see whether you have'],
@@ -2317,7 +2945,7 @@ const cases: readonly ProseCase[] = [
       from(
         'ch4_tamsin',
         { flags: ['tamsin_done', 'lied_to_tamsin', 'promised_spare', 'bonds_voided'], party: ['tamsin_rook'] },
-        choose(0),
+        choose('Tell her what you have done, all of it'),
       ),
     scene: 'ch4_tamsin_truth',
     without: ['the House never could free'],
@@ -2325,87 +2953,117 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Tamsin who stays for the hearing will be in the hall at the factor\'s side, not at the back',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done'], party: ['tamsin_rook'] },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+      ),
     scene: 'ch4_tamsin_stay',
     without: ['sit at the back of the hall', 'a seat at the back'],
     with: ['"I\'ll be in the hall," she calls.'],
   },
   {
     name: 'Tamsin, who thanked the factor for the telling, is not said to keep silent about it',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'], seed: 4 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done'], party: ['tamsin_rook'], seed: 4 },
+        choose('Tell her what you have done, all of it'),
+        roll('failure'),
+      ),
     scene: 'ch4_tamsin_leave',
     without: ['does not say what she thinks of it'],
     with: ['She has said all she means to say about it.'],
   },
   {
     name: 'a crew paid once hear their factor asked what a word weighs, not told wages are owed',
-    play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose(1)),
+    play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose('Go down to the crew in the mess')),
     scene: 'ch4_crew',
-    without: ["You've promised us wages"],
-    with: ["You've given us your word on pay before now"],
+    without: ["You've promised us wages", "You've given us your word on pay before now"],
+    with: ["You've paid us once this voyage, every name on the list", "You've given us your word on pay as well"],
   },
   {
     name: 'the speech in the mess promises what holds even with the book in the furnace',
-    play: () => from('ch4_crew', { flags: ['crew_done', 'burnt_ledger'] }, choose(1)),
+    play: () =>
+      from('ch4_crew', { flags: ['crew_done', 'burnt_ledger'] }, choose('Stand on the bench and speak to them')),
     scene: 'ch4_crew_speech',
     without: ['with the book balanced'],
     with: ['if the charter stands'],
   },
   {
     name: 'the foreclosure in the book is the printed form, signed, not entered in the factor\'s hand',
-    play: () => from('ch4_eve', { flags: ['foreclosed'] }, choose(3)),
+    play: () => from('ch4_eve', { flags: ['foreclosed'] }, choose('Go over the books one last time')),
     scene: 'ch4_books',
     without: ['entered at the back in your own hand'],
     with: ['The foreclosure form is back in its binding'],
   },
   {
     name: 'the last three years are read in the clerk\'s hand, not the governor\'s',
-    play: () => from('ch4_books', { flags: ['books_done'] }, choose(0)),
+    play: () => from('ch4_books', { flags: ['books_done'] }, choose('Run the Skerrow columns once more')),
     scene: 'ch4_books_lore',
     without: ["Harrow's figures"],
     with: ["The governor's clerk crowds his small figures"],
   },
   {
     name: 'the totals that swim are the clerk\'s, not the governor\'s',
-    play: () => from('ch4_books', { background: 'deck_soldier', flags: ['books_done'], seed: 4 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_books',
+        { background: 'deck_soldier', flags: ['books_done'], seed: 4 },
+        choose('Run the Skerrow columns once more'),
+        roll('failure'),
+      ),
     scene: 'ch4_books_lore',
     without: ["Harrow's loops"],
     with: ["The clerk's cramped totals"],
   },
   {
     name: 'pages cut badly reach Thane through the purser, and he learns which are gone',
-    play: () => from('ch4_books', { flags: ['books_done'], seed: 4 }, choose(1), roll),
+    play: () =>
+      from('ch4_books', { flags: ['books_done'], seed: 4 }, choose('Pull the pages that hurt you'), roll('failure')),
     scene: 'ch4_books_hide',
     without: ['tells the steward', "auditor's clerk", 'which pages to ask for'],
     with: ['tells the purser', 'Thane will know which pages are gone'],
   },
   {
     name: 'the folios Thane caught are on a slip at his elbow in the hall',
-    play: () => from('ch4_eve', { flags: ['thane_caught_trim'] }, choose(5)),
+    play: () => from('ch4_eve', { flags: ['thane_caught_trim'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
     without: [],
     with: ['a slip of paper with folio numbers on it'],
   },
   {
     name: 'the crew in the hall have come to see the factor, not wages already paid',
-    play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose(5)),
+    play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
-    without: ['what a promise of wages is worth'],
-    with: ['arms folded, to see how their factor comes out of it'],
+    without: [
+      'what a promise of wages is worth',
+      'arms folded, to see how their factor comes out of it',
+      'decides whether the House pays anybody',
+    ],
+    with: ['they have a stake in what Thane finds tonight, and have come to hear it'],
   },
   {
     name: 'with Tamsin in the party she follows the factor into the hall, however the two of them stand',
     play: () => from('ch4_hall', { party: ['tamsin_rook'] }),
     scene: 'ch4_hall',
-    without: ['Go in and take your seat at the table', 'Tamsin at your side'],
-    with: ['Go in; Tamsin follows you up and stands at the back'],
+    without: ['Go in and take your seat at the table', 'Tamsin at your side', 'Tamsin follows you up and stands at the back'],
+    with: ['Go in; Tamsin comes up the stair behind you to hear the finding'],
   },
   {
     name: 'the original lien in the factor\'s case promises no reveal the lock then refuses',
     play: () => from('ch4_krass_move', { flags: ['got_lien'], items: ['krass_lien'] }),
     scene: 'ch4_krass_move',
-    without: ['does not know that yet', 'too little of Krass'],
-    with: ['by itself it proves only the debt', "you would need the original lien, Krass's own mark"],
+    without: [
+      'does not know that yet',
+      'too little of Krass',
+      "you would need the original lien, Krass's own mark",
+      'something worse',
+      'you would need five things: the original of the lien',
+    ],
+    with: ['by itself it proves only the debt', 'Whatever you hold against Krass, it is not enough to turn his paper'],
   },
   {
     name: 'the Krass repayments are laid out from the lien, whatever the forged ledger now calls them',
@@ -2421,16 +3079,16 @@ const cases: readonly ProseCase[] = [
         flags: ['restructured', 'restructured_poorly', 'sold_secret', 'krass_has_copy', 'thane_saw_everything'],
       }),
     scene: 'ch4_audit_doubts',
-    without: ['I do not doubt the terms', 'reached Krass before they reached him', 'every figure again'],
-    with: ['"I have read the terms,"', 'sold to him by the factor who keeps it', 'And the smaller things'],
+    without: ['I do not doubt the terms', 'reached Krass before they reached him', 'every figure again', '"I have read the terms,"'],
+    with: ['It is not the terms he doubts but the book', 'sold to him by the factor who keeps it', 'And the smaller things'],
   },
   ...(['flee', 'surrender'] as const).map(
     (result): ProseCase => ({
       name: `a factor who would ${result === 'flee' ? 'run from' : 'give up to'} Krass's armsmen is not beaten down`,
       play: () => from('ch3_agents_fight', { flags: ['krass_enemy'] }, foughtTo(result)),
       scene: 'ch3_agents_lose',
-      without: ['You lie on the cell floor', 'beat me'],
-      with: ['You sit with your back to the cell wall', 'took the ledger off me'],
+      without: ['You lie on the cell floor', 'beat me', 'You sit with your back to the cell wall', 'while I sat against the wall'],
+      with: ['nobody on the gallery comes to see what the light is', 'copied it page by page'],
     }),
   ),
   {
@@ -2442,21 +3100,36 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Tamsin names the sump sick-room and its brother before the gallery puts Corwin there',
-    play: () => from('ch3_foundry_corwin', { flags: ['met_corwin', 'saw_corwin'], party: ['tamsin_rook'] }, choose(0)),
+    play: () =>
+      from(
+        'ch3_foundry_corwin',
+        { flags: ['met_corwin', 'saw_corwin'], party: ['tamsin_rook'] },
+        choose('Bring Tamsin to him'),
+      ),
     scene: 'ch3_foundry_corwin_tamsin',
     without: [],
     with: ['a lay brother kept a sick-room down in the sump when I was a girl, Brother Aske'],
   },
   {
     name: 'the tonic left for Brae is seen at work in the sick-room doorway',
-    play: () => from('ch3_sump_brother', { flags: ['saw_sump', 'wren_hidden'], items: ['tonic_vial'] }, choose(2)),
+    play: () =>
+      from(
+        'ch3_sump_brother',
+        { flags: ['saw_sump', 'wren_hidden'], items: ['tonic_vial'] },
+        choose('Leave Brother Aske a tonic vial'),
+      ),
     scene: 'ch3_sump',
     without: ['From the doorway Aske lifts a hand'],
     with: ["on his stool by Brae's cot, sitting up with her", "Brae's hands lie quieter on the blanket now"],
   },
   {
     name: 'the tonic left for Brae is written in the journal',
-    play: () => from('ch3_sump_brother', { flags: ['saw_sump'], items: ['tonic_vial'] }, choose(2)),
+    play: () =>
+      from(
+        'ch3_sump_brother',
+        { flags: ['saw_sump'], items: ['tonic_vial'] },
+        choose('Leave Brother Aske a tonic vial'),
+      ),
     scene: 'ch3_sump_brother',
     without: [],
     with: ['I left Brother Aske the tonic vial I bought at Halver.'],
@@ -2464,21 +3137,26 @@ const cases: readonly ProseCase[] = [
   {
     name: 'the water Tamsin takes down to Corwin is the governor\'s, and the jug in the guest cell stays',
     play: () =>
-      from('ch3_truth', { flags: ['knows_sump_poisoned', 'corwin_saved'], party: ['tamsin_rook'] }, choose(1)),
+      from(
+        'ch3_truth',
+        { flags: ['knows_sump_poisoned', 'corwin_saved'], party: ['tamsin_rook'] },
+        choose('Keep it quiet until the audit is done'),
+      ),
     scene: 'ch3_truth_hide',
     without: ['takes the jug from your table'],
     with: ['takes a jug of his water off the sideboard'],
   },
   {
     name: 'the safe Harrow keeps a key for is picked at its keyhole, not dialled',
-    play: () => from('ch3_study', { flags: ['met_governor'] }, choose(0)),
+    play: () => from('ch3_study', { flags: ['met_governor'] }, choose('Work the lock of the wall safe')),
     scene: 'ch3_study_safe',
     without: ['turn the dial', 'by morning'],
     with: ['behind a keyhole as wide as your thumb'],
   },
   {
     name: 'the servant at the safe goes to the governor at once, as the gallery\'s watchers then show',
-    play: () => from('ch3_study_safe', { background: 'deck_soldier', flags: ['met_governor'], seed: 4 }, roll),
+    play: () =>
+      from('ch3_study_safe', { background: 'deck_soldier', flags: ['met_governor'], seed: 4 }, roll('failure')),
     scene: 'ch3_study_safe',
     without: ['by morning'],
     with: ["She goes straight along the gallery to the governor's door"],
@@ -2486,42 +3164,65 @@ const cases: readonly ProseCase[] = [
   {
     name: 'a supper after the supper room was threatened is a host\'s, whatever passed there',
     play: () =>
-      from('ch3_study', { flags: ['met_governor', 'used_leverage', 'governor_confessed', 'sump_decided'] }, choose(1)),
+      from(
+        'ch3_study',
+        { flags: ['met_governor', 'used_leverage', 'governor_confessed', 'sump_decided'] },
+        choose('Lift the key from his coat at his table'),
+      ),
     scene: 'ch3_study_pocket',
     without: ['You get yourself asked to supper again', 'since the first supper'],
     with: ['Whatever has passed between you since your first meal at his table, Harrow is a host'],
   },
   {
     name: 'Wren on the ship says how she goes down to the sump if the factor never does',
-    play: () => from('ch2_krass_arrives', { flags: ['wren_hidden', 'navigator_warned'] }, choose(1), finish),
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['wren_hidden', 'navigator_warned'] },
+        choose('Run the shoal passage Ilse marked'),
+        finish,
+      ),
     scene: 'ch3_start',
     without: [],
     with: ['as soon as the quay is quiet'],
   },
   {
     name: 'Tamsin sent kindly to her brother goes without a sneer',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose(2)),
+    play: () =>
+      from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose('Tell her to go to Corwin')),
     scene: 'ch4_tamsin_leave',
     without: ['Your sort always does', 'without looking back'],
     with: ['She goes down a step at a time'],
   },
   {
     name: 'Tamsin, who has said all she means to say, says nothing after it',
-    play: () => from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'], seed: 4 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done'], party: ['tamsin_rook'], seed: 4 },
+        choose('Tell her what you have done, all of it'),
+        roll('failure'),
+      ),
     scene: 'ch4_tamsin_leave',
     without: ['Your sort always does'],
     with: ['she says. She has said all she means to say about it. She goes down'],
   },
   {
     name: 'Tamsin on the lock stair finds her brother nursed for a chest, not dressed for a wound',
-    play: () => from('ch4_eve', { flags: ['corwin_saved'], party: ['tamsin_rook'] }, choose(0)),
+    play: () =>
+      from('ch4_eve', { flags: ['corwin_saved'], party: ['tamsin_rook'] }, choose('Find Tamsin on the lock stair')),
     scene: 'ch4_tamsin',
     without: ['clean dressing'],
     with: ['a hot poultice on his chest'],
   },
   {
     name: 'the flawed forged folio cannot be cut with the pages that hurt',
-    play: () => from('ch4_books', { flags: ['books_done', 'books_forged', 'forgery_flawed'] }, choose(1)),
+    play: () =>
+      from(
+        'ch4_books',
+        { flags: ['books_done', 'books_forged', 'forgery_flawed'] },
+        choose('Pull the pages that hurt you'),
+      ),
     scene: 'ch4_books_hide',
     without: [],
     with: ['One page you cannot take', 'It will have to stay'],
@@ -2532,8 +3233,8 @@ const cases: readonly ProseCase[] = [
       from(
         'ch4_books',
         { background: 'envoy', flags: ['books_done', 'books_forged', 'forgery_flawed'] },
-        choose(1),
-        roll,
+        choose('Pull the pages that hurt you'),
+        roll('success'),
       ),
     scene: 'ch4_books_hide',
     without: ['Nobody will know unless somebody tells them'],
@@ -2541,21 +3242,21 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'the marshals who stand by a caught forger are sent for, not standing idle through a fight at the door',
-    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose(1)),
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose('Let the auditor rule')),
     scene: 'ch4_forgery_caught',
     without: ['who have stood by the wall all evening'],
     with: ['sends a station boy down the stair with it'],
   },
   {
     name: 'a caught forger is held by the works police on the rock, not by marshals who never came aboard',
-    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose(1)),
+    play: () => from('ch4_krass_move', { flags: ['books_forged', 'forgery_flawed'] }, choose('Let the auditor rule')),
     scene: 'ch4_forgery_caught',
     without: ['Exchequer marshals'],
     with: ["two of the governor's works police come up it"],
   },
   {
     name: "the House's answer to a burnt book comes by packet, the only way word leaves Skerrow",
-    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose('Go in and take your seat at the table')),
     scene: 'ending_burnt_book',
     without: ['signal chain', 'two days later'],
     with: ['comes back from Halver by the packet after next'],
@@ -2563,28 +3264,33 @@ const cases: readonly ProseCase[] = [
   {
     name: 'an auditor runs his thumb down the folios of any book out of his sight, trimmed at sea or cut ashore',
     play: () =>
-      from('ch4_krass_move', { flags: ['books_forged', 'thane_trimmed', 'thane_caught_trim'] }, choose(1)),
+      from(
+        'ch4_krass_move',
+        { flags: ['books_forged', 'thane_trimmed', 'thane_caught_trim'] },
+        choose('Let the auditor rule'),
+      ),
     scene: 'ch4_forgery_check',
     without: ['as if he expected one to be missing'],
     with: ['He runs his thumb down the folio numbers first, as an auditor does with a book'],
   },
   {
     name: 'the figures walked through hold no water-plant money the factor never found',
-    play: () => from('ch4_audit_doubts', {}, choose(0)),
+    play: () => from('ch4_audit_doubts', {}, choose('Walk him through every figure')),
     scene: 'ch4_audit_doubts_check',
     without: ['the water-plant money'],
     with: ['not the Krass advances, not the columns'],
   },
   {
     name: 'the steward told Thane of the taps the factor kept from the shift',
-    play: () => from('ch4_eve', { flags: ['heard_steward_warning', 'hid_sump'] }, choose(5)),
+    play: () =>
+      from('ch4_eve', { flags: ['heard_steward_warning', 'hid_sump'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
     without: [],
     with: ['as you said she should, which is more than you have told the shift'],
   },
   {
     name: 'the governor is promised praise only if the books allow it',
-    play: () => from('ch3_governor', {}, choose(1)),
+    play: () => from('ch3_governor', {}, choose('Ask him what he needs')),
     scene: 'ch3_governor_want',
     without: ['I will carry you through it'],
     with: ['If the books let me speak well of you at the hearing'],
@@ -2592,7 +3298,11 @@ const cases: readonly ProseCase[] = [
   {
     name: 'going back about the water is said aloud, and not at a supper he stopped asking the factor to',
     play: () =>
-      from('ch3_hub', { flags: ['met_governor', 'knows_sump_poisoned', 'study_failed', 'study_noticed'] }, choose(1)),
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'knows_sump_poisoned', 'study_failed', 'study_noticed'] },
+        choose('Go back to the governor about the water'),
+      ),
     scene: 'ch3_governor_water',
     without: ['discuss at table'],
     with: ['he would rather not discuss.'],
@@ -2608,54 +3318,83 @@ const cases: readonly ProseCase[] = [
     name: 'Wren is found in the sump, come down by her own drain as she said, whichever way the factor came',
     play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden'] }),
     scene: 'ch3_sump',
-    without: ['Wren came down with you', 'who came down by her old drain'],
-    with: ['Wren is at home down here, known to every face'],
+    without: [
+      'Wren came down with you',
+      'who came down by her old drain',
+      'Wren is at home down here',
+      'Wren met you at the foot of the way down',
+    ],
+    with: ['Wren is at your elbow, as she said she would be when she left the ship: at home down here and known to every'],
   },
   {
     name: 'keeping the water quiet sounds like a bad book, whether or not the governor was ever called on',
-    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned'] }, choose(1)),
+    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned'] }, choose('Keep it quiet until the audit is done')),
     scene: 'ch3_truth_hide',
     without: ['the governor talking', 'a man defending'],
     with: ['more like a clerk defending a bad book'],
   },
   {
     name: 'holding the water over Harrow stakes the shift bell before the dice',
-    play: () => from('ch3_truth', { flags: ['met_governor', 'knows_sump_poisoned'] }, choose(2)),
+    play: () =>
+      from('ch3_truth', { flags: ['met_governor', 'knows_sump_poisoned'] }, choose('Hold it over the governor')),
     scene: 'ch3_truth_leverage',
     without: [],
     with: ['no shift bell on this rock will ring for it'],
   },
   {
     name: 'Corwin at the restructure table fits a shift hand and a man off the shift on a sick-room cot',
-    play: () => from('ch3_restructure', { flags: ['corwin_helped', 'corwin_saved'] }, choose(1)),
+    play: () =>
+      from(
+        'ch3_restructure',
+        { flags: ['corwin_helped', 'corwin_saved'] },
+        choose('Draft them with Corwin and the shift'),
+      ),
     scene: 'ch3_restructure_check',
     without: ['has come with the shift'],
     with: ['Corwin Rook sits among them'],
   },
   {
     name: 'a crew paid in coin is not said to be paid on the factor\'s word',
-    play: () => from('ch4_crew', { flags: ['crew_done', 'wages_paid', 'reserve_spent'] }, choose(1)),
+    play: () =>
+      from(
+        'ch4_crew',
+        { flags: ['crew_done', 'wages_paid', 'reserve_spent'] },
+        choose('Stand on the bench and speak to them'),
+      ),
     scene: 'ch4_crew_speech',
     without: ['once on your word'],
     with: ['once already, in coin and by your hand'],
   },
   {
     name: 'a botched folio gap is one no ink could close',
-    play: () => from('ch4_books', { flags: ['books_done'], seed: 4 }, choose(1), roll),
+    play: () =>
+      from('ch4_books', { flags: ['books_done'], seed: 4 }, choose('Pull the pages that hurt you'), roll('failure')),
     scene: 'ch4_books_hide',
     without: ['make that a seven', 'two hundred'],
     with: ['the folios jump from twenty-six to thirty-three', 'no ink will turn thirty-three into twenty-seven'],
   },
   {
     name: 'pages cut clean are renumbered to the back board, as the carried sums demand',
-    play: () => from('ch4_books', { background: 'envoy', flags: ['books_done'] }, choose(1), roll),
+    play: () =>
+      from(
+        'ch4_books',
+        { background: 'envoy', flags: ['books_done'] },
+        choose('Pull the pages that hurt you'),
+        roll('success'),
+      ),
     scene: 'ch4_books_hide',
     without: [],
     with: ['every folio after the cut needs a new number and every sum carried by folio a new reference'],
   },
   {
     name: 'the water-plant money goes on to Krass, whatever the forged column calls it',
-    play: () => from('ch4_books', { flags: ['books_done', 'books_forged'], seed: 2 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_books',
+        { flags: ['books_done', 'books_forged'], seed: 2 },
+        choose('Run the Skerrow columns once more'),
+        roll('success'),
+      ),
     scene: 'ch4_books_lore',
     without: ['into the Krass column'],
     with: ['Paid out, and on to Krass the following week'],
@@ -2669,7 +3408,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'waking after a night aboard, the factor is not told again where the ship is berthed',
-    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll, finish),
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success'), finish),
     scene: 'ch4_start',
     without: ['berthed in the Skerrow lock'],
     with: ['You sleep the clock round in your own bunk and wake'],
@@ -2678,8 +3417,8 @@ const cases: readonly ProseCase[] = [
     name: 'the evening before the hearing does not restate the berth or promise hours that may be spent',
     play: () => from('ch4_eve', { flags: ['books_done', 'thane_trimmed', 'rested_eve'] }),
     scene: 'ch4_eve',
-    without: ['there are a few hours', 'lies in the Skerrow lock'],
-    with: ['There is still time before the second bell, and a ship full of people'],
+    without: ['there are a few hours', 'lies in the Skerrow lock', 'There is still time before the second bell'],
+    with: ['The hearing sits at the second bell.'],
   },
   {
     name: 'the evening hub read again after the mess, the captain, the books and a doze does not restart the evening',
@@ -2689,33 +3428,56 @@ const cases: readonly ProseCase[] = [
         { flags: ['crew_done', 'captain_done', 'books_done', 'thane_trimmed', 'rested_eve', 'told_crew_truth'] },
       ),
     scene: 'ch4_eve',
-    without: ['the bell has not rung yet', 'you can hear the hands talking low', 'Before the second bell there is'],
-    with: ['has taken the edge off the day', 'The mess hatch is never quite quiet tonight'],
+    without: [
+      'the bell has not rung yet',
+      'you can hear the hands talking low',
+      'Before the second bell there is',
+      'has taken the edge off the day',
+      'quiet tonight',
+    ],
+    with: ['You are rested from your hour in the bunk.', 'The mess hatch has not been quiet all day'],
   },
   {
     name: 'the advocate at a burnt-book hearing is named as Krass\'s, with what his lien would have taken',
-    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose(0)),
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose('Go in and take your seat at the table')),
     scene: 'ch4_burnt',
     without: ['where it has been all along'],
     with: ['who speaks for Ebbe Krass', 'had the charter been struck'],
   },
   {
     name: 'a water-plant sum already known is followed to where it went, not hunted for',
-    play: () => from('ch4_books', { flags: ['books_done', 'saw_second_discrepancy'] }, choose(0)),
+    play: () =>
+      from(
+        'ch4_books',
+        { flags: ['books_done', 'saw_second_discrepancy'] },
+        choose('Run the Skerrow columns once more'),
+      ),
     scene: 'ch4_books_lore',
     without: ['You know roughly where the rot is'],
     with: ['what you want now is where they went once they were paid out'],
   },
   {
     name: 'a water-plant sum already known is traced through the ledger, not found there',
-    play: () => from('ch4_books', { flags: ['books_done', 'saw_second_discrepancy'], seed: 2 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_books',
+        { flags: ['books_done', 'saw_second_discrepancy'], seed: 2 },
+        choose('Run the Skerrow columns once more'),
+        roll('success'),
+      ),
     scene: 'ch4_books_lore',
     without: ['Found the water-plant money'],
     with: ['Traced the water-plant money'],
   },
   {
     name: 'Tamsin says once that she stays, on the stair going back up',
-    play: () => from('ch4_tamsin', { background: 'envoy', party: ['tamsin_rook'], seed: 1 }, choose(0), roll),
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { background: 'envoy', party: ['tamsin_rook'], seed: 1 },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+      ),
     scene: 'ch4_tamsin_truth',
     without: ['hear how it comes out'],
     with: ['the first whole account anyone has given me'],
@@ -2729,7 +3491,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'walking Thane through the book claims only the pages still in it',
-    play: () => from('ch4_audit_doubts', { flags: ['thane_trimmed'] }, choose(0)),
+    play: () => from('ch4_audit_doubts', { flags: ['thane_trimmed'] }, choose('Walk him through every figure')),
     scene: 'ch4_audit_doubts_check',
     without: ['you do not skip anything'],
     with: ['you skip nothing that is still between its boards'],
@@ -2764,8 +3526,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     ['promised_wages', 'wages_paid'],
-    ['paid in full, late', 'worth the wait'],
-    'The crew have every mark of the pay you promised them, and Gil says your word held',
+    ['paid in full, late', 'worth the wait', 'Gil says your word held', 'Gil counts it twice'],
+    'Your word to the crew on their pay is kept to the last mark, and Gil makes sure every hand knows whose word',
   ),
   ending('ending_honest_ledger', ['navigator_promised'], [], 'Ilse Morrow draws her share of the collection'),
   ending(
@@ -2783,8 +3545,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_fair_price',
     ['foreclosed', 'corwin_helped'],
-    ['carries no interest'],
-    "Corwin Rook's bond, which you promised to set right, is set right only",
+    ['carries no interest', 'which you promised to set right'],
+    "Corwin Rook's bond, which you gave your word on, is set right only",
   ),
   ending(
     'ending_fair_price',
@@ -2822,8 +3584,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     [],
-    ['They are waiting to see the water'],
-    "the colony's water plant, stopped to pay a creditor.",
+    ['They are waiting to see the water', "the colony's water plant, stopped to pay a creditor."],
+    "the colony's water plant, stopped a year ago to pay a creditor while the quench pits drained",
   ),
   ending('ending_honest_ledger', [], ['finds nothing to claim'], 'collects his interest and waits for a forfeit'),
   ending(
@@ -2836,8 +3598,13 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_fair_price',
     [],
-    ['The water plant is never rebuilt', 'stopped to pay the Krass interest', 'The water plant Harrow stopped'],
-    "Skerrow's water plant, which Harrow stopped to pay Krass's interest, is never started again, and whoever still drinks",
+    [
+      'The water plant is never rebuilt',
+      'stopped to pay the Krass interest',
+      'The water plant Harrow stopped',
+      "Skerrow's water plant, which Harrow stopped to pay Krass's interest",
+    ],
+    "The water plant that once cleaned the sump's cisterns was stopped to pay Krass's interest, and it is never started again",
   ),
   ending(
     'ending_fair_price',
@@ -2846,12 +3613,21 @@ const cases: readonly ProseCase[] = [
     'Nobody at the Exchequer ever asks how long you knew',
   ),
   ending('ending_fair_price', ['captain_confessed'], [], 'Captain Brask is not given the Quarter Day again'),
-  ending('ending_burnt_book', ['broke_strike'], ['Someone else'], 'The House has not forgotten a strike'),
+  ending(
+    'ending_burnt_book',
+    ['broke_strike'],
+    ['Someone else', 'The House has not forgotten a strike'],
+    'A strike put down on the Long Reach is remembered in your favour.',
+  ),
   ending(
     'ending_burnt_book',
     ['promised_wages', 'wages_paid'],
-    ['The crew are paid what you promised them', "comes out of the House's pocket in the end"],
-    "The crew's pay, which you gave them your word on, is charged to the House",
+    [
+      'The crew are paid what you promised them',
+      "comes out of the House's pocket in the end",
+      'is charged to the House',
+    ],
+    "The crew's pay, which you gave them your word on, is written into the Skerrow loss with the rest",
   ),
   ending('ending_burnt_book', ['captain_confessed'], [], "Captain Brask's manifests are filed"),
   ending('ending_struck_from_the_roll', ['captain_confessed'], [], 'Captain Brask, you hear, lost the Quarter Day'),
@@ -2870,14 +3646,19 @@ const cases: readonly ProseCase[] = [
   ending('ending_last_dividend', ['captain_confessed'], [], "Captain Brask's manifests go before the lane court"),
   {
     name: 'a governor who only gave way under leverage is not said to have told the factor about the cisterns',
-    play: () => from('ch4_eve', { flags: ['governor_confessed'] }, choose(5)),
+    play: () => from('ch4_eve', { flags: ['governor_confessed'] }, choose('Walk up to the hearing hall')),
     scene: 'ch4_hall',
     without: ['He has told you what he did to the cisterns'],
     with: ['He knows what you know about the cisterns.'],
   },
   {
     name: 'the confession at the hearing names the water plant stopped without claiming whose interest it paid',
-    play: () => from('ch4_audit_foreclose', { flags: ['foreclosed', 'governor_confessed'] }, choose(1)),
+    play: () =>
+      from(
+        'ch4_audit_foreclose',
+        { flags: ['foreclosed', 'governor_confessed'] },
+        choose('Tell him the foreclosure rests on a lie'),
+      ),
     scene: 'ch4_audit_confess',
     without: ["Krass's interest paid by stopping"],
     with: ['the water plant stopped to save what it cost'],
@@ -2886,8 +3667,8 @@ const cases: readonly ProseCase[] = [
     name: 'the water-plant money laid before the auditor needs no pages that may have been burnt',
     play: () => from('ch4_dividend', { flags: ['saw_second_discrepancy', 'thane_trimmed'] }),
     scene: 'ch4_dividend',
-    without: ['drawn and never spent.'],
-    with: ['drawn and never spent: you say it, and Thane writes it down.'],
+    without: ['drawn and never spent.', 'you say it, and Thane writes it down'],
+    with: ['eight thousand marks drawn and never spent, named to the mark.'],
   },
   ending(
     'ending_fair_price',
@@ -2904,21 +3685,27 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     [],
-    ['The foundry pours again within the week'],
-    'The foundry pours again the week after the finding. The water plant at Skerrow is relit',
+    ['The foundry pours again within the week', 'The foundry pours again the week after the finding'],
+    'The water plant at Skerrow is relit',
   ),
   ending(
     'ending_last_dividend',
     ['sump_fix_known'],
-    ['is rebuilt out of his money'],
-    'the water plant is set running again out of his money, to the plan',
+    ['is rebuilt out of his money', 'the water plant is set running again'],
+    "the water plant that should have been cleaning the sump's cisterns is set running again out of his money, to the plan",
   ),
-  won('ch1_shakedown', [], 'The second man goes down', 'nobody in front of you but the crates'),
+  {
+    ...won('ch1_shakedown', [], 'The second man goes down', 'nobody on the dock is standing between you and the gangway'),
+    without: ['The second man goes down', 'nobody in front of you but the crates'],
+  },
   won('ch2_strike_fight', [], 'The last of them sits down', 'nobody else on the cargo deck moves'),
   won('ch2_boarders', ['krass_enemy'], 'The second armsman goes back', 'The cargo lock is yours again'),
   won('ch3_sump_fight', [], 'The second ganger goes down', 'the passage between the pipes is empty'),
   won('ch3_riot', [], 'The enforcer goes down the stair', 'the stairhead is clear'),
-  won('ch3_burn_riot', [], 'The enforcer goes down, and the two old men', 'the enforcer is nowhere to be seen'),
+  {
+    ...won('ch3_burn_riot', [], 'The enforcer goes down, and the two old men', 'the crush has closed over the'),
+    without: ['The enforcer goes down, and the two old men', 'the enforcer is nowhere to be seen'],
+  },
   won('ch3_agents_fight', [], 'The second armsman goes down', 'the corridor is yours'),
   won('ch4_hall_fight', ['krass_enemy'], 'The second armsman goes down', 'the doorway is clear'),
   witnessing('a colony that trusts the factor', { reputation: { skerrow_colonists: 5 } }),
@@ -2927,6 +3714,2687 @@ const cases: readonly ProseCase[] = [
     flags: ['governor_confessed'],
     relationships: { governor_harrow: 2 },
   }),
+  // Whole games read in one sitting: chapters 1 and 2
+  {
+    name: 'a strike paid on surrender with the purse spent says why Brask puts up her float after all',
+    play: () =>
+      from(
+        'ch2_strike_listen',
+        { flags: ['strike_done', 'reserve_spent'], seed: 4 },
+        choose('Tell them to work or be put off at Skerrow'),
+        roll('failure'),
+        { type: 'combat', action: { type: 'surrender' } },
+      ),
+    scene: 'ch2_strike_pay',
+    without: ["whatever is left in the House's purse", 'was opened before this', 'for the asking'],
+    with: [
+      'The reserve purse no longer holds what they ask',
+      'Now you have given in to them on her cargo deck, and there is no other way left.',
+    ],
+  },
+  {
+    name: 'a strike paid out of a purse still whole is paid out of it first, and the float makes up the rest',
+    play: () =>
+      from('ch2_strike_listen', { flags: ['strike_done'] }, choose("Pay them out of the purse and the ship's float")),
+    scene: 'ch2_strike_pay',
+    without: ['will not cover them now', 'for the asking'],
+    with: ["the ship's trading float makes up whatever the House's purse cannot"],
+  },
+  {
+    name: 'Thane says the factor read Krass the advances by heart without calling the factor a man',
+    play: () =>
+      from('ch2_krass_hail', { flags: ['saw_krass_debt'] }, choose('Read him his own interest out of the ledger')),
+    scene: 'ch2_arrival',
+    without: ['like a man'],
+    with: ['"You read them to Krass as if you had them by heart."'],
+  },
+  {
+    name: 'the knife the chandler sells is the combat blade that arrives',
+    play: () => from('ch1_anchorage', {}, choose('Buy stores for the voyage')),
+    scene: 'ch1_supplies',
+    without: ['The long knife'],
+    with: ['COMBAT BLADE', 'The combat blade'],
+  },
+  {
+    name: 'the stealth check in the dark hold says what a padded coat costs it',
+    play: () =>
+      from('ch2_night_walk', { background: 'deck_soldier' }, choose('Follow the sound down into the hold, quietly')),
+    scene: 'ch2_night_stowaway',
+    without: [],
+    with: ['anything you wear that rustles, a quilted deck coat worst of all'],
+  },
+  {
+    name: 'the stowaway the watch was called to is told caught in the ship, not only in the journal',
+    play: () => from('ch2_night_walk', {}, choose('Call the watch')),
+    scene: 'ch2_ship',
+    without: [
+      "outside the paint store every\n",
+      'a Skerrow girl of twelve, is locked',
+      'Brask has the stowaway out of hold two, a Skerrow girl of twelve',
+      'Brask has the girl from hold two, a Skerrow child, locked in the paint store until the ship docks.',
+    ],
+    with: ['Brask has the stowaway from hold two locked in her paint store until the ship docks: a girl of twelve or so'],
+  },
+  {
+    name: 'the stowaway the watch was called to on the last day is told caught when the cutter comes',
+    play: () => from('ch2_ship', {}, ...idleDays, choose('Spend the day walking the ship'), choose('Call the watch')),
+    scene: 'ch2_krass_arrives',
+    without: [
+      'hammers on the paint-store door',
+      'the stowaway out of hold two, the Skerrow girl Brask has locked in the paint store',
+      'the girl from hold two, whom Brask has locked in the paint store until the ship docks, hammers on its door',
+    ],
+    with: ['the stowaway from hold two, a girl of twelve or so whom Brask has locked in the paint store until the ship'],
+  },
+  {
+    name: "the shoal passage run from Krass's cutter is told as the ship comes in",
+    play: () => from('ch2_krass_arrives', { flags: ['navigator_warned'] }, choose('Run the shoal passage Ilse marked')),
+    scene: 'ch2_arrival',
+    without: [],
+    with: ['Ilse takes the Quarter Day through the shoals of the Tolling Rocks on her pencil line'],
+  },
+  {
+    name: 'a bribed auditor reminded of his fee is seen to put his papers away',
+    play: () =>
+      from(
+        'ch2_ship',
+        { flags: ['thane_bribed'] },
+        choose('Spend the day over the books with the auditor'),
+      ),
+    scene: 'ch2_thane',
+    without: ['Thane has put his papers away until Skerrow, and at meals he talks about the weather.'],
+    with: ['Skerrow for the books, then, as you say, and today for the weather'],
+  },
+  {
+    name: 'a bribed auditor reminded of his fee on the last day keeps his case shut when the cutter comes',
+    play: () =>
+      from(
+        'ch2_ship',
+        { flags: ['thane_bribed'] },
+        ...idleDays,
+        choose('Spend the day over the books with the auditor'),
+        choose('Remind him of your arrangement'),
+      ),
+    scene: 'ch2_krass_arrives',
+    without: ['Thane follows you up from the wardroom'],
+    with: ['Thane comes up the ladder behind you with his case under his arm'],
+  },
+  {
+    name: 'the crew paid out of the purse at Halver are seen paid before the navigator speaks',
+    play: () => from('ch1_wages', {}, choose('Pay them from the reserve purse')),
+    scene: 'ch1_navigator',
+    without: ['She has not cast off either.'],
+    with: ['the hands go to their stations with the marks in their fists'],
+  },
+  {
+    name: 'the auditor offered the ledger for the night is seen to take it',
+    play: () => fromTheStart('ledger_clerk', 3, ...stonewalledThenLent),
+    scene: 'ch1_launch',
+    without: ['with a small bow.', 'Thane will have your ledger tonight, after supper; he took the offer'],
+    with: ["After supper you carry the ledger to Thane's cabin, as you offered; he takes it with a small bow"],
+  },
+  {
+    name: 'the navigator answers a factor who reminds her she is paid',
+    play: () =>
+      from(
+        'ch2_navigator_price',
+        { flags: ['navigator_done', 'navigator_paid'] },
+        choose('Remind her she is already paid'),
+      ),
+    scene: 'ch2_ship',
+    without: [],
+    with: ['her pencil line through the shoals of the Tolling Rocks is inked onto the bridge chart now'],
+  },
+  {
+    name: 'the navigator promised a share at Halver answers before the ship casts off',
+    play: () => from('ch1_navigator', {}, choose('Promise her a share of the collection'), finish),
+    scene: 'ch1_launch',
+    without: [],
+    with: ['Ilse goes up to the bridge with your word on a share of the collection'],
+  },
+  {
+    name: 'a quiet hour kept with Tamsin in silence is answered by a line back on deck',
+    play: () =>
+      from(
+        'ch2_ship',
+        { party: ['tamsin_rook'] },
+        choose('Spend the day in the infirmary with Tamsin'),
+        choose('Say nothing; keep her company'),
+      ),
+    scene: 'ch2_ship',
+    without: [],
+    with: ['Tamsin keeps the infirmary, and there is always a cup of tea on the spirit lamp for whoever sits with her.'],
+  },
+  {
+    name: 'a day idle at the rail is answered by a line of what the factor does with it',
+    play: () => from('ch2_ship', {}, choose('Spend the day idle at the rail')),
+    scene: 'ch2_ship',
+    without: ['Gil, if anyone wants me', '"A whole day at this rail', '"That\'s the whole day gone at this rail, and not a light out there but ours. I\'m for my bunk; call me if you see one."'],
+    with: ['"Not a light on the lane all day but ours. Call me if that changes."'],
+  },
+  {
+    name: 'a day slept through at full health is answered by a line, not by nothing',
+    play: () => from('ch2_ship', {}),
+    scene: 'ch2_ship',
+    without: ['Wake me if the Reach wants a factor'],
+    with: ['"Tell the bridge I\'m turning in, and not to wake me for anything short of a cutter without lights."'],
+  },
+  {
+    name: 'the captain come back to from her answers sits where she sat, and does not come up from the cargo deck again',
+    play: () =>
+      from(
+        'ch1_captain_hall',
+        {},
+        choose('Ask her about the commission'),
+        choose('Who is this auditor?'),
+        choose('That will do'),
+      ),
+    scene: 'ch1_captain_hall',
+    without: ['come up from the cargo deck', 'the square hand at the foot of its docket'],
+    with: ['Captain Brask sits across the writ-room table from you'],
+  },
+  {
+    name: 'the captain is seen starting up for the writ-room before the factor waits for her there',
+    play: () => fromTheStart('envoy', 1),
+    scene: 'ch1_start',
+    without: [],
+    with: ['tucks the manifest under her arm and makes for the companionway'],
+  },
+  {
+    name: 'the market is laid out once from the gangway, not again on every return to it',
+    play: () => from('ch1_anchorage', {}, choose('Buy stores for the voyage'), choose('Nothing yet')),
+    scene: 'ch1_anchorage',
+    without: ["Halver's market runs along the inner curve", 'ORSA DUNMERE'],
+    with: ["You are down in Halver's market"],
+  },
+  {
+    name: "the market and Orsa's awning are seen from the gangway before the factor goes down",
+    play: () =>
+      from(
+        'ch1_thane_first',
+        {},
+        choose('Open the ledger for him here, on deck'),
+        choose('Let him read the abstract quietly'),
+      ),
+    scene: 'ch1_leave_ship',
+    without: [],
+    with: ['From the head of the gangway you can see the whole of', 'ORSA DUNMERE, CHARTS AND INTRODUCTIONS'],
+  },
+  {
+    name: 'a navigator retained and promised a share after a failed question takes one position on the shoals',
+    play: () => fromTheStart('deck_soldier', 4, ...quietlyToOrsa, ...sailedOnPromises, ...navigatorAsked('failure')),
+    scene: 'ch2_navigator_price',
+    without: ['The shoals are another chart.', "and I'll hear you."],
+    with: [
+      "Coin, mind. I have your word on the collection already, and I'll not take more words for the shoals.",
+      "Tell me it bought my shoals as well, and I'll call it cheek, and ink them in for you all the same.",
+    ],
+  },
+  {
+    name: 'a navigator promised a share at Halver is promised another for her news, not the same one again',
+    play: () =>
+      from(
+        'ch2_navigator',
+        { flags: ['navigator_done', 'navigator_promised'], seed: 4 },
+        choose('Ask her what the pencil line is for'),
+        roll('failure'),
+      ),
+    scene: 'ch2_navigator_ask',
+    without: [],
+    with: ['over and above the share you promised her at Halver'],
+  },
+  // Whole games read in one sitting: chapters 3 and 4
+  {
+    name: 'Tamsin, who stays after the account on the stair, comes up to the hall for the finding, not on the factor\'s account',
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { background: 'envoy', party: ['tamsin_rook'], seed: 1 },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+        choose('Walk up to the hearing hall'),
+      ),
+    scene: 'ch4_hall',
+    without: ['follows you up', 'stands at the back'],
+    with: ['Go in; Tamsin comes up the stair behind you to hear the finding'],
+  },
+  {
+    name: 'a factor who gets away from Krass\'s armsmen is not caught by the collar',
+    play: () => from('ch3_agents_fight', { flags: ['krass_enemy'] }, foughtTo('flee')),
+    scene: 'ch3_agents_fight',
+    without: ['a hand closes on your collar', 'walks you back'],
+    with: ['nobody comes after you: it is the ledger they came for'],
+  },
+  {
+    name: 'Tamsin on the lock stair has not been down to a brother she was never brought to',
+    play: () => from('ch4_eve', { party: ['tamsin_rook'] }, choose('Find Tamsin on the lock stair')),
+    scene: 'ch4_tamsin',
+    without: ['has been down to Corwin', 'foundry sand', 'lower rings'],
+    with: ['as if she might stand at a word. "There\'s a grain tender'],
+  },
+  {
+    name: 'Tamsin staying for the hearing does not speak of a brother she has been with',
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { background: 'envoy', party: ['tamsin_rook'], seed: 1 },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+      ),
+    scene: 'ch4_tamsin_stay',
+    without: ['Corwin can spare me one evening'],
+    with: ['Corwin has done without me for years. He can do without me one evening more.'],
+  },
+  {
+    name: 'the whole truth put to the doubting auditor owns the pages kept from him',
+    play: () => from('ch4_audit_doubts', { flags: ['thane_trimmed', 'captain_confessed'] }),
+    scene: 'ch4_audit_doubts',
+    without: ['the pages you kept from him with it'],
+    with: ['Put the whole truth in front of him, and own to the pages you cut', 'Take them from the people in this room'],
+  },
+  {
+    name: 'the honest ledger does not send home a book that was cut as if it were whole',
+    play: () => from('ending_honest_ledger', { flags: ['thane_trimmed'] }),
+    scene: 'ending_honest_ledger',
+    without: ['the new terms in fresh ink at the back.', 'Whatever is missing from the book'],
+    with: ['Whatever you kept out of his sight, the terms do not need it', 'and nobody at Halver counts its pages.'],
+  },
+  {
+    name: 'the House\'s standing instruction is news to the factor when Harrow produces it',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger'], reputation: { house_vantholt: -1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: ['in his inside pocket: a standing instruction', 'sent out to him by an earlier packet'],
+    with: ['it is the first you have heard of it', "lodged with the Exchequer's auditor"],
+  },
+  {
+    name: 'the mess keeps no silence about a hold three that went well',
+    play: () => from('ch4_eve', { flags: ['cargo_done', 'cargo_saved'] }, choose('Go down to the crew in the mess')),
+    scene: 'ch4_crew',
+    without: ['hold three'],
+    with: ['Every hand off watch is here'],
+  },
+  {
+    name: 'Tamsin sent down to her brother answers the factor instead of handing the line back',
+    play: () => from('ch4_tamsin', { party: ['tamsin_rook'] }, choose('Tell her to go to Corwin')),
+    scene: 'ch4_tamsin_leave',
+    without: ['he needs a medic more than you do'],
+    with: ["Whatever you say up there tonight, Factor, Corwin's the one who'll have to live in it"],
+  },
+  {
+    name: 'the steward sent off at the dock is seen not to argue',
+    play: () => from('ch3_dock', {}),
+    scene: 'ch3_dock',
+    without: [],
+    with: ['if you would rather find your own way to it she will not argue'],
+  },
+  {
+    name: 'the steward answers whatever the factor promises her on the stair',
+    play: () => from('ch3_steward_press', {}),
+    scene: 'ch3_steward_press',
+    without: ['Whatever you answer her, she will take it with the same small nod'],
+    with: ['She waits for your answer with her thumb still on the ring.'],
+  },
+  {
+    name: 'Harrow over the fish answers a House that will take it from the bonds',
+    play: () => from('ch3_governor_demand', {}),
+    scene: 'ch3_governor_demand',
+    without: [],
+    with: ['he will drink to anyone who makes them so'],
+  },
+  {
+    name: 'Harrow after the clause answers a warning or silence with the decanter',
+    play: () => from('ch3_governor_lien', {}),
+    scene: 'ch3_governor_lien',
+    without: ['the decanter is all the answer you will get.'],
+    with: ['he has said enough for one dinner, and he is done with you.'],
+  },
+  {
+    name: 'Harrow drinks to whatever the factor answers about his friends',
+    play: () => from('ch3_governor_want', {}),
+    scene: 'ch3_governor_want',
+    without: ['ready to drink to your answer, whatever it is, and to remember it'],
+    with: ['He lifts his glass an inch and waits for your answer with it there.'],
+  },
+  {
+    name: 'the pour shift answers a coat from the gallery in silence',
+    play: () => from('ch3_foundry_workers', {}),
+    scene: 'ch3_foundry_workers',
+    without: ['in silence, and then back to the moulds'],
+    with: ['waiting to hear what it will cost them.'],
+  },
+  {
+    name: 'Corwin takes whatever the House answers back down the line',
+    play: () => from('ch3_foundry_corwin', {}),
+    scene: 'ch3_foundry_corwin',
+    without: ['ready to carry it back down the line to the shift, whatever it is'],
+    with: ["He waits for the House's answer with his weight on the pour-hook."],
+  },
+  {
+    name: 'Tamsin told there is no time answers by not letting go of her brother',
+    play: () => from('ch3_foundry_corwin_tamsin', { party: ['tamsin_rook'] }),
+    scene: 'ch3_foundry_corwin_tamsin',
+    without: [],
+    with: ['she does not let go of his wrist'],
+  },
+  {
+    name: 'the drain Wren told of is there to be found from the rail',
+    play: () => from('ch3_sump_way', { flags: ['wren_hidden'] }),
+    scene: 'ch3_sump_way',
+    without: [],
+    with: ['you can see its grating, and nobody is watching it'],
+  },
+  {
+    name: 'Brae\'s fever broken by Tamsin is seen done, not only written in the journal',
+    play: () => from('ch3_sump_brother', { flags: ['saw_sump'], party: ['tamsin_rook'] }),
+    scene: 'ch3_sump_brother',
+    without: ['Ask Tamsin to see to her', 'Hold the lamp while Tamsin sees to her'],
+    with: ['Call Tamsin to the cot, and hold the lamp while she sees to Brae'],
+  },
+  {
+    name: 'the truth told in the mess is answered where the factor goes next',
+    play: () => from('ch4_crew', { flags: ['crew_done'] }, choose('Tell them the truth: the House may not pay')),
+    scene: 'ch4_eve',
+    without: [],
+    with: ['Gil thanked you for the truth, which was worse than shouting'],
+  },
+  {
+    name: 'the account table read again after a step back does not open the choice again',
+    play: () => from('ch3_collect', {}, choose('Restructure the arrears'), choose('Step back')),
+    scene: 'ch3_collect',
+    without: ['you have been putting off the choice', 'There are four ways'],
+    with: ['however you settle it, your business on Skerrow ends there'],
+  },
+  {
+    name: 'coming back from the cisterns, the sump\'s taps are a fact, not a moment watched again',
+    play: () =>
+      from(
+        'ch3_sump',
+        { flags: ['saw_sump', 'knows_sump_poisoned'] },
+        choose('Follow the pipes to the cisterns'),
+        choose('Go back'),
+      ),
+    scene: 'ch3_sump',
+    without: ['You watch a man fill a can at a tap'],
+    with: ['Every can filled at a tap down here is filled from those cisterns.'],
+  },
+  {
+    name: 'Aske does not introduce Brae again to a factor who comes back to the cot',
+    play: () =>
+      from(
+        'ch3_sump',
+        { flags: ['saw_sump'] },
+        choose("Look in at Brother Aske's sick-room"),
+        choose('Leave her to Aske'),
+        choose("Look in at Brother Aske's sick-room"),
+      ),
+    scene: 'ch3_sump_brother',
+    without: ['"Brae," he says'],
+    with: ['He is bathing Brae, a little girl'],
+  },
+  {
+    name: 'a hearing the whole colony came to is held in a hall, and fills what the stair will hold',
+    play: () => from('ch4_eve', { flags: ['told_colony'] }, choose('Walk up to the hearing hall')),
+    scene: 'ch4_hall',
+    without: ["governor's dining table", 'the whole rock has come to hear'],
+    with: ['the biggest room in his house', 'as much of the rock as can get up the stair has come to hear'],
+  },
+  {
+    name: 'the water plant\'s price is three weeks to start and a monthly cost to run, not a whole price',
+    play: () =>
+      from(
+        'ch3_sump_poison',
+        { flags: ['saw_sump', 'knows_sump_poisoned'] },
+        choose('Try to clear the filter beds'),
+        roll('success'),
+      ),
+    scene: 'ch3_sump_fix',
+    without: ['the whole price of it', 'work, six hundred marks a month.'],
+    with: ['six hundred marks a month to keep it running after', 'six hundred marks a month to keep it running.'],
+  },
+  {
+    name: 'the colony told how to mend the filter beds hears what it costs to keep them going',
+    play: () =>
+      from(
+        'ch3_truth',
+        { flags: ['knows_sump_poisoned', 'sump_fix_known'] },
+        choose('Tell the colony at the shift bell'),
+      ),
+    scene: 'ch3_truth_tell',
+    without: ["three weeks' work and six"],
+    with: ["three weeks' work to start them, and six hundred marks a month to keep them running"],
+  },
+  {
+    name: 'Corwin Rook is named in the prose of a burning before a standing line names him',
+    play: () => from('ch3_burn', {}, choose('Feed it to the furnace in front of the shift')),
+    scene: 'ch3_burn_do',
+    without: [
+      'somebody runs to tell Corwin Rook, who speaks for the pour shift',
+      "the name you hear shouted loudest is Corwin Rook's: he speaks for the pour shift",
+    ],
+    with: ['the shift takes up a name that is not yours but that of the young man who speaks for them on the pour, Corwin'],
+  },
+  {
+    name: 'a crew whose strike was broken by a speech is not said to carry the marks of it',
+    play: () =>
+      from('ch4_crew', { flags: ['crew_done', 'broke_strike'] }, choose('Stand on the bench and speak to them')),
+    scene: 'ch4_crew_speech',
+    without: ['marks of the winch deck'],
+    with: ['Some of them sat idle at the winches on the way out until you made them turn'],
+  },
+  {
+    name: 'the doubting auditor is not heard making his speech again after the figures are walked through',
+    play: () => from('ch4_audit_doubts', { seed: 4 }, choose('Walk him through every figure'), roll('failure')),
+    scene: 'ch4_audit_doubts',
+    without: ['"I have read the terms," he says', '"Persuade me, Factor'],
+    with: ['You have walked him through the figures once, and he is still not persuaded. He is waiting for you'],
+  },
+  {
+    name: 'the governor is named at the dock before a standing line names him',
+    play: () => from('ch3_dock', {}),
+    scene: 'ch3_dock',
+    without: [],
+    with: ['steward to Governor Pell Harrow'],
+  },
+  // Whole games, round 1: chapters 1 and 2
+  {
+    name: 'the idle day and the day slept are spoken to whoever is at hand, not to a bosun who is not there',
+    play: () => from('ch2_ship', {}),
+    scene: 'ch2_ship',
+    without: ['Gil, if anyone', "for the day, Gil", '"A whole day at this rail', '"That\'s the whole day gone at this rail, and not a light out there but ours. I\'m for my bunk; call me if you see one."'],
+    with: [
+      '"Not a light on the lane all day but ours. Call me if that changes."',
+      '"Tell the bridge I\'m turning in, and not to wake me for anything short of a cutter without lights."',
+    ],
+  },
+  {
+    name: 'a day slept through is its own spoken line, not a day gone to the bunk on every later day',
+    play: () => from('ch2_ship', {}, choose('Sleep the day through')),
+    scene: 'ch2_ship',
+    without: ['You have given one day to your bunk, and are the better for it.'],
+    with: ['Watch follows watch.'],
+  },
+  {
+    name: 'the ship, come back to, is a glance at what stands, not the rule of the days again at length',
+    play: () => from('ch2_ship', { flags: ['promised_fair'] }),
+    scene: 'ch2_ship',
+    without: ['some things take more than one', 'as if to make sure it is still there'],
+    with: ['Watch follows watch. A day given to one thing is not given to another'],
+  },
+  {
+    name: 'the ledger offered to the auditor for the night is offered on the way down into the anchorage',
+    play: () => from('ch1_thane_first', {}, choose('Tell him the House audits itself until Skerrow'), roll('success')),
+    scene: 'ch1_leave_ship',
+    without: ['as a courtesy'],
+    with: ['Offer the auditor the ledger after supper, then go down into the anchorage'],
+  },
+  {
+    name: 'Thane comes up to the bridge behind the factor, whatever the factor was doing or he refused',
+    play: () =>
+      from(
+        'ch2_ship',
+        { flags: ['thane_done', 'thane_stonewalled', 'cargo_done'] },
+        ...idleDays,
+        choose('Spend the day idle at the rail'),
+      ),
+    scene: 'ch2_krass_arrives',
+    without: ['from the wardroom', 'since his day with you'],
+    with: ["Thane comes up the ladder behind you with his case under his arm and finds himself a corner of the bridge"],
+  },
+  {
+    name: 'the auditor who came up to the bridge comes down from it to watch the boarders at the ledger',
+    play: () => from('ch2_boarders', { flags: ['krass_enemy', 'thane_done'] }, foughtTo('lose')),
+    scene: 'ch2_boarded',
+    without: ['from his cabin door'],
+    with: ['Thane has come down from the bridge to watch the whole of it from the wardroom door'],
+  },
+  {
+    name: 'boarders after a toll refused are not shaken off by a ship that never tried to run',
+    play: () => from('ch2_krass_hail', { seed: 5 }, choose('Offer a toll for passage'), roll('failure')),
+    scene: 'ch2_boarders',
+    without: ["There is no shaking the cutter's boats off now", 'at any speed'],
+    with: ["The cutter's boats are alongside"],
+  },
+  {
+    name: "the captain warns that the cutter's boats will not be outrun before anyone cracks on",
+    play: () => from('ch2_krass_arrives', {}),
+    scene: 'ch2_krass_arrives',
+    without: [],
+    with: [
+      "We'll not outrun her boats in the open lane, Factor, if that's in your mind.",
+      'Crack on and refuse to stop',
+    ],
+  },
+  {
+    name: "the navigator paid on the last day is seen to have inked her line when the cutter comes",
+    play: () =>
+      from(
+        'ch2_ship',
+        { flags: ['navigator_paid'] },
+        ...idleDays,
+        choose("Spend the day in the navigator's cabin"),
+        choose('Ask her what the pencil line is for'),
+        roll('success'),
+        choose('Remind her she is already paid'),
+      ),
+    scene: 'ch2_krass_arrives',
+    without: ['with her pencil line.'],
+    with: ['Ilse is at your elbow, and her pencil line is inked on the bridge chart.'],
+  },
+  {
+    name: 'the alarm at the Tolling Rocks says what is true of the crew, without a hedge over the cargo deck',
+    play: () => from('ch2_krass_arrives', { flags: ['strike_done', 'promised_fair'] }),
+    scene: 'ch2_krass_arrives',
+    without: ['whatever has passed'],
+    with: ['every hand aboard to a station.', 'Gil is already handing out winch bars'],
+  },
+  {
+    name: 'the ship rigged for the lock says why the winches turn, without a hedge over what the hands want',
+    play: () => from('ch2_krass_arrives', { flags: ['navigator_warned'] }, choose('Run the shoal passage Ilse marked')),
+    scene: 'ch2_arrival',
+    without: ['whatever the hands still want of you'],
+    with: ["Gil will not have Skerrow see the Quarter Day's hands sitting idle."],
+  },
+  {
+    name: 'Wren taken to the captain is seen locked up by Brask back on deck',
+    play: () =>
+      from(
+        'ch2_night_walk',
+        { seed: 3 },
+        choose('Follow the sound down into the hold, quietly'),
+        roll('success'),
+        choose('Take her to the captain'),
+      ),
+    scene: 'ch2_ship',
+    without: [
+      'a Skerrow girl of twelve, is locked',
+      'Brask has the stowaway out of hold two, a Skerrow girl of twelve',
+      'Brask has the girl from hold two, a Skerrow child, locked in the paint store',
+    ],
+    with: ['Brask has the stowaway from hold two locked in her paint store until the ship docks: a girl of twelve or so'],
+  },
+  {
+    name: 'a bribed auditor is seen ready to put his papers away before the factor reminds him of the fee',
+    play: () => from('ch2_thane', { flags: ['thane_done', 'thane_bribed'] }),
+    scene: 'ch2_thane',
+    without: [],
+    with: ['A word from you about it, and you suspect he would put these papers away and talk about the weather'],
+  },
+  {
+    name: 'the navigator says before the choice what her retainer, her price and her silence each get the factor',
+    play: () => from('ch2_navigator_price', { flags: ['navigator_done', 'navigator_paid'] }),
+    scene: 'ch2_navigator_price',
+    without: ["and I'll hear you."],
+    with: [
+      'Pay it, and that line goes onto the bridge chart tonight, in ink.',
+      "Tell me it bought my shoals as well, and I'll call it cheek, and ink them in for you all the same.",
+    ],
+  },
+  {
+    name: 'a day watching the navigator in silence is told before it is spent',
+    play: () => from('ch2_navigator', { flags: ['navigator_done'] }),
+    scene: 'ch2_navigator',
+    without: [],
+    with: ['Sit and ask her nothing, and she will let you watch her work the day out'],
+  },
+  {
+    name: 'the abstract read quietly at the rail is said aloud, not answered by stat lines alone',
+    play: () => from('ch1_thane_first', {}, choose('Open the ledger for him here, on deck')),
+    scene: 'ch1_thane_public',
+    without: [],
+    with: ['"Take it to the rail and read it in peace, Auditor. The hands have rope to coil."'],
+  },
+  {
+    name: 'Tamsin is seen ready to take whatever berth she is given, and remember it',
+    play: () => from('ch1_tamsin_intro', {}, choose('Ask her why Skerrow')),
+    scene: 'ch1_tamsin_story',
+    without: ['"The berth is yours. Get'],
+    with: [
+      'whatever berth you give her, she will take it to Skerrow and remember what it was',
+      '"The berth is yours, at a medic\'s rate. Get your bag aboard."',
+    ],
+  },
+  {
+    name: 'the navigator asked outright tells what the line is for if she warms, and sells the passage still',
+    play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose('Ask her what the pencil line is for')),
+    scene: 'ch2_navigator_ask',
+    without: [],
+    with: ['If she warms to you, she will tell you what the line is for', 'The passage itself she sells to everyone.'],
+  },
+  {
+    name: "Mam Pettle's word is for Orsa's next visit to her stall, not a greeting already changed",
+    play: () => from('ch1_gossip', {}, choose('Buy fried dough and let Mam Pettle talk')),
+    scene: 'ch1_gossip_dough',
+    without: [],
+    with: ["She's by for her dough before every tide, and I'll tell her you're all right."],
+  },
+  {
+    name: 'the lie to Tamsin is told to a reader of her brother\'s bond, whatever the factor has read',
+    play: () =>
+      from('ch1_tamsin_intro', {}, choose('Ask her why Skerrow'), choose('Tell her the writ can set her brother free')),
+    scene: 'ch1_tamsin_lie',
+    without: ['read more bonds than you have'],
+    with: ["a woman who has read her brother's bond more times than she can count"],
+  },
+  {
+    name: 'the strike pay locked on a robbed purse does not say the purse was opened',
+    play: () => from('ch2_strike_listen', { flags: ['strike_done', 'reserve_spent'] }),
+    scene: 'ch2_strike_listen',
+    without: ['opened'],
+    with: ['The reserve purse no longer holds what they ask'],
+  },
+  {
+    name: 'the strike broken by a speech ends in a look nothing comes back to',
+    play: () =>
+      from(
+        'ch2_strike',
+        { background: 'deck_soldier', flags: ['strike_done'] },
+        choose('Order them back to work'),
+        roll('success'),
+      ),
+    scene: 'ch2_strike_break',
+    without: ['a look you will see again'],
+    with: ['He looks at you for a long moment before he goes back to his winch, and says nothing at all.'],
+  },
+  {
+    name: 'the hands a split seal sickened go aft with Dace, and are not left shaking in the hold',
+    play: () =>
+      from(
+        'ch2_cargo',
+        { background: 'envoy', flags: ['cargo_done'], seed: 7 },
+        choose('Patch the drum seals'),
+        roll('failure'),
+      ),
+    scene: 'ch2_cargo_fix',
+    without: ['two more hands are shaking'],
+    with: ['Gil sends all three of them aft to the infirmary'],
+  },
+  {
+    name: 'the captain, refused twice, tells the licence again in the same words as she said she would',
+    play: () =>
+      from('ch1_captain_hall', {}, choose('Refuse the writ'), choose('Reconsider'), choose('Refuse the writ')),
+    scene: 'ch1_refuse_warning',
+    without: ['She says it like a tide table.'],
+    with: ['and would tell you again in the same words'],
+  },
+  {
+    name: 'the captain asked about the auditor answers as she would answer again',
+    play: () => from('ch1_captain_hall', {}, choose('Ask her about the commission'), choose('Who is this auditor?')),
+    scene: 'ch1_q_auditor',
+    without: ['a surgeon reads a wound'],
+    with: ['in the same words however often she is asked'],
+  },
+  {
+    name: 'the captain asked about Krass tightens at the name as she does whenever it is said',
+    play: () => from('ch1_captain_hall', {}, choose('Ask her about the commission'), choose('Who is Krass?')),
+    scene: 'ch1_q_krass',
+    without: ["so you'll know them", "Brask's mouth tightens, as it does whenever that name is said at her table."],
+    with: ["Brask's mouth tightens at the name, and she gives you the same few words however often you say it"],
+  },
+  {
+    name: 'the sound in hold two, left for the morning, is there again on the next night walk',
+    play: () =>
+      from(
+        'ch2_ship',
+        {},
+        choose('Spend the day walking the ship'),
+        choose('Leave it and go back to your bunk'),
+        choose('Spend the day walking the ship'),
+      ),
+    scene: 'ch2_night_walk',
+    without: ['Passing the hatch to hold two you hear', '"Whoever you are down there, you\'ll keep till morning."'],
+    with: ['every night since Halver', '"Stay down there, then, whoever you are. It\'s a long way to Skerrow."'],
+  },
+  {
+    name: 'a factor who surrenders to dock thugs put out of action waits for them to come',
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
+    scene: 'ch1_shakedown',
+    without: ['They take their time about it.', 'wait for them to come and take what they came for'],
+    with: ['the book and the purse are taken off you without a word'],
+  },
+
+  // Whole games, round 1: chapters 3 and 4
+  {
+    name: 'the whole truth after pages cut on the eve owns the cut, not pages to lay before an auditor who read them',
+    play: () => from('ch4_audit_doubts', { flags: ['thane_trimmed', 'thane_saw_everything'] }),
+    scene: 'ch4_audit_doubts',
+    without: ['the pages you kept from him with it'],
+    with: [
+      'and own to the pages you cut',
+      'and from your own memory of every page. And know that pages were cut from what you were shown. I cut them',
+    ],
+  },
+  {
+    name: 'the question of who answers to the House is asked by the auditor, not by the governor in debt to Krass',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger'], reputation: { house_vantholt: 1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_burnt',
+    without: ['Then Harrow, for the House', 'Harrow asked on the House\'s behalf'],
+    with: ['Then Thane asks, for the record, the question the House will ask'],
+  },
+  {
+    name: 'the House\'s instruction is read by the auditor who holds it, to a factor who never met the governor',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger'], reputation: { house_vantholt: -1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: ['Harrow has the answer', 'from notes of his own', 'the ways you have done so'],
+    with: ['Thane answers it himself', 'reads out, from his own notes, how you have done so: the ledger in the furnace.'],
+  },
+  {
+    name: 'a governor held to his silence does not speak at the hearing to read the House\'s instruction',
+    play: () =>
+      from(
+        'ch4_hall',
+        {
+          flags: ['burnt_ledger', 'met_governor', 'used_leverage', 'governor_confessed'],
+          reputation: { house_vantholt: -1 },
+        },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: ['Harrow has the answer in his inside pocket', 'He reads out, from notes of his own'],
+    with: ['Thane answers it himself'],
+  },
+  {
+    name: 'the governor is introduced at the hearing to a factor who never called on him',
+    play: () => from('ch4_eve', {}, choose('Walk up to the hearing hall')),
+    scene: 'ch4_hall',
+    without: ['Harrow sits at his left'],
+    with: ['At his left sits Governor Pell Harrow, big and soft in his best coat'],
+  },
+  {
+    name: 'the mess speech promises only what Gil says, not a crew in the hall',
+    play: () => from('ch4_crew', {}, choose('Stand on the bench and speak to them')),
+    scene: 'ch4_crew_speech',
+    without: ['they will stand at the back of the hall'],
+    with: ['If they believe you, Gil will say so'],
+  },
+  {
+    name: 'a crew already promised their pay come to the hall after a speech they did not believe, and say so',
+    play: () =>
+      from(
+        'ch4_crew',
+        { flags: ['promised_wages'], seed: 4 },
+        choose('Stand on the bench and speak to them'),
+        roll('failure'),
+      ),
+    scene: 'ch4_crew_speech',
+    without: [],
+    with: ['"We\'ll be in the hall all the same. We\'ve a stake in it."'],
+  },
+  crewAtTheLedger(
+    ['wages_paid'],
+    ['your word', 'promised them nothing'],
+    'The crew of the Quarter Day are in the sum too. They have had their back wages, counted into their hands.',
+  ),
+  crewAtTheLedger(
+    ['promised_wages'],
+    ['back wages', 'as well', ' since'],
+    'They have had your word on their pay, and Gil has it by heart.',
+  ),
+  crewAtTheLedger(
+    ['promised_nothing'],
+    ['back wages', 'your word on their pay'],
+    'The crew of the Quarter Day are in the sum too. At Halver you promised them nothing.',
+  ),
+  crewAtTheLedger(
+    ['wages_paid', 'promised_wages'],
+    ['they will be counting what it was worth'],
+    'They have had their back wages, counted into their hands. They have had your word on their pay as well, and',
+  ),
+  crewAtTheLedger(
+    ['promised_nothing', 'promised_wages'],
+    ['back wages'],
+    'At Halver you promised them nothing. They have had your word on their pay since, and Gil has it by heart.',
+  ),
+  crewAtTheLedger(
+    ['promised_nothing', 'wages_paid'],
+    ['your word on their pay'],
+    'At Halver you promised them nothing. They have had their back wages all the same, counted into their hands.',
+  ),
+  crewAtTheLedger(
+    ['promised_wages', 'broke_strike'],
+    [],
+    'Gil has it by heart. On the Long Reach you broke their strike, and nobody aboard has forgotten it.',
+  ),
+  gilInTheMess(
+    ['wages_paid', 'strike_done'],
+    ['fair and by name'],
+    'He allows you one thing, because it is true: "You\'ve paid us once this voyage, every name on the list.',
+  ),
+  gilInTheMess(
+    ['promised_nothing', 'promised_wages'],
+    ['before now'],
+    'Some of us believed you." He taps the table. "You\'ve given us your word on pay since.',
+  ),
+  gilInTheMess(
+    ['promised_nothing', 'wages_paid'],
+    ['fair and by name'],
+    '"You\'ve paid us once this voyage all the same, every name on the list.',
+  ),
+  {
+    name: 'the crew that was paid once sets the bag down for it without calling the pay fair',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger', 'wages_paid'], reputation: { house_vantholt: -1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: ['You paid us fair once'],
+    with: ['"You paid us once, every name on the list. That\'s why I carried it'],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['promised_wages', 'broke_strike'],
+    ['Gil says your word held'],
+    'nobody who was made to turn the winches on the Long Reach thanks you for it.',
+  ),
+  {
+    name: 'the sleep that lets the day go is told first when the gallery is seen again',
+    play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Sleep in the guest cell until the lamps are lit')),
+    scene: 'ch3_hub',
+    without: ['The day is gone'],
+    with: ['It is night on the gallery, and its lamps are lit for the night shift. The governor\'s gallery runs above'],
+  },
+  {
+    name: 'a day sat away at Brae\'s cot is gone when the factor climbs back to the gallery',
+    play: () =>
+      from(
+        'ch3_sump_brother',
+        { flags: ['met_governor', 'saw_sump'], seed: 7 },
+        choose('Sit up with her yourself, and give the day to it'),
+        roll('failure'),
+        choose('Leave the sump for good and climb back up'),
+      ),
+    scene: 'ch3_hub',
+    without: ['The day is gone'],
+    with: ['It is night on the gallery, and its lamps are lit for the night shift'],
+  },
+  {
+    name: 'the foundry floor walked after the day is gone is the night shift\'s',
+    play: () => from('ch3_hub', { flags: ['met_governor', 'rested_here'] }, choose('Walk the foundry floor')),
+    scene: 'ch3_foundry',
+    without: [],
+    with: ["It is the night shift's floor now, lit red from the furnace mouths."],
+  },
+  {
+    name: 'Tamsin seeing to Brae is a choice that says what it does and a word to her',
+    play: () => from('ch3_sump_brother', { flags: ['saw_sump'], party: ['tamsin_rook'] }),
+    scene: 'ch3_sump_brother',
+    without: ['Hold the lamp while Tamsin sees to her, until the fever breaks'],
+    with: [
+      'Call Tamsin to the cot, and hold the lamp while she sees to Brae',
+      '"Tamsin. Show me where you want the light.',
+    ],
+  },
+  {
+    name: 'leaving the governor to his wine is said to him',
+    play: () => from('ch3_governor_plead', { flags: ['met_governor'] }),
+    scene: 'ch3_governor_plead',
+    without: [],
+    with: ['"Then I will leave you to your wine, Governor."'],
+  },
+  {
+    name: 'leaving Corwin to his shift is said to him',
+    play: () => from('ch3_foundry_corwin', {}),
+    scene: 'ch3_foundry_corwin',
+    without: [],
+    with: ['"Another time, Rook."'],
+  },
+  {
+    name: 'the steward sent off will tell the governor, which is why he thinks less of the factor',
+    play: () => from('ch3_dock', {}),
+    scene: 'ch3_dock',
+    without: [],
+    with: ['She will only tell the governor, as she tells him everything.'],
+  },
+  {
+    name: 'the sump-gangers met again after a flight are a sight told, not a speech made again',
+    play: () =>
+      from(
+        'ch3_sump_fight',
+        { flags: ['met_governor', 'sump_access'] },
+        foughtTo('flee'),
+        choose('Go down into the sump'),
+      ),
+    scene: 'ch3_sump_fight',
+    without: ['"Nobody from the gallery comes down here,"'],
+    with: ['down here a company coat means somebody is about to be taken'],
+  },
+  {
+    name: 'the ways down to the sump are seen again from the rail after a failed climb, not introduced again',
+    play: () =>
+      from(
+        'ch3_sump_way',
+        { flags: ['met_governor'], seed: 4 },
+        choose('Climb down the cooling stack'),
+        roll('failure'),
+        choose('Look for a way down to the sump'),
+      ),
+    scene: 'ch3_sump_way',
+    without: ['The gallery clerks will admit to one way down'],
+    with: ['From the rail you can see the ways down to the sump ring.'],
+  },
+  {
+    name: 'the study seen again does not introduce its clerk again',
+    play: () =>
+      from(
+        'ch3_study',
+        { flags: ['met_governor'] },
+        choose('Leave it'),
+        choose("Find a way into the governor's study"),
+      ),
+    scene: 'ch3_study',
+    without: ['a thin young man named Amsel Pike'],
+    with: ['In the outer office his clerk, Amsel Pike, ink to the knuckles'],
+  },
+  {
+    name: 'the gallery seen on every return is a short standing state, not the day\'s news again',
+    play: () =>
+      from('ch3_hub', {
+        flags: ['met_governor', 'got_lien', 'heard_sump_rumour', 'told_colony', 'sump_decided', 'corwin_saved'],
+      }),
+    scene: 'ch3_hub',
+    without: [
+      "Krass's lien is folded in your inside pocket",
+      'every face turns up to it',
+      'comes up to you between his doses',
+    ],
+    with: ['You have not touched the jug. Below, the pour has stopped'],
+  },
+  {
+    name: 'the cisterns seen again after the filter beds are a glance, not the first sight again',
+    play: () =>
+      from(
+        'ch3_sump_poison',
+        { background: 'deck_soldier', flags: ['saw_sump', 'knows_sump_poisoned'], seed: 4 },
+        choose('Try to clear the filter beds'),
+        roll('failure'),
+      ),
+    scene: 'ch3_sump_poison',
+    without: ['lit by one lamp on a chain. The water is still'],
+    with: ['that closes again behind every bucket'],
+  },
+  {
+    name: 'the armsmen after a restructure come to the guest cell late that night, with the factor in it',
+    play: () => from('ch3_restructure_check', { flags: ['krass_enemy'], seed: 1 }, roll('success')),
+    scene: 'ch3_agents_fight',
+    without: [
+      'Two Krass armsmen in grey canvas and breastplates stand in your guest cell',
+      'Late that night there are two Krass armsmen in your guest cell',
+      'and you and the ledger are in it with them',
+    ],
+    with: ['Your guest cell is a small room for a fight, and this late at night'],
+  },
+  {
+    name: 'Tamsin, who fights at the factor\'s side in the guest cell, is placed there',
+    play: () => from('ch3_agents_fight', { flags: ['quiet_done'], party: ['tamsin_rook'] }),
+    scene: 'ch3_agents_fight',
+    without: ['So is Tamsin, who was sitting up with you over the book', 'Tamsin was sitting up with you'],
+    with: ['Tamsin is in the cell too, her bag already in her hand.'],
+  },
+  {
+    name: 'Tamsin at the factor\'s shoulder when the foreclosure is read is still there when the stair fills',
+    play: () =>
+      from('ch3_foreclose', { flags: ['quiet_done'], party: ['tamsin_rook'] }, choose('Sign the foreclosure')),
+    scene: 'ch3_riot',
+    without: ['Short out the shock-baton'],
+    with: ['Tamsin is still at your shoulder', 'Slam the gallery shutter on one of them'],
+  },
+  {
+    name: 'Tamsin is at the factor\'s side at the furnace, and the fight\'s tactic fits a man with a pour-hook',
+    play: () =>
+      from(
+        'ch3_burn',
+        { flags: ['quiet_done'], party: ['tamsin_rook'] },
+        choose('Feed it to the furnace in front of the shift'),
+      ),
+    scene: 'ch3_burn_riot',
+    without: ['Jam the shock-baton'],
+    with: [
+      'Tamsin, who came down the stair with you, puts herself at your',
+      'Swing a hanging ladle chain into one of them',
+    ],
+  },
+  {
+    name: 'the fall at the hall door is told as the walk to the chair, not as a seam of its endings',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('surrender')),
+    scene: 'ch4_hall_lose',
+    without: ['However it ended at the door', 'You come to the chair'],
+    with: ['You reach the chair at the green table in the end'],
+  },
+  ending(
+    'ending_honest_ledger',
+    [],
+    ["who had the shakes from its water"],
+    "by midsummer the sump's children, a year on the quench pits' runoff, have stopped shaking",
+  ),
+  ending(
+    'ending_fair_price',
+    ['books_forged', 'governor_denied'],
+    ['which Harrow stopped to pay'],
+    "was stopped to pay Krass's interest, which is why Harrow's certificate was a year out of date",
+  ),
+  ending(
+    'ending_fair_price',
+    ['books_forged', 'told_colony'],
+    [],
+    'though it will not save him: the whole rock heard you at the shift bell',
+  ),
+  ending(
+    'ending_fair_price',
+    ['foreclosed', 'told_colony'],
+    [],
+    'The strike at Skerrow lasts a month, until the works police and the hungry end it between them.',
+  ),
+  {
+    name: 'Brask, who asked to be heard, is heard at the hearing before the auditor rules',
+    play: () => from('ch4_krass_move', { flags: ['captain_confessed'] }),
+    scene: 'ch4_krass_move',
+    without: [],
+    with: ['Then Captain Brask stands up by the window and asks to be heard, and Thane hears her out'],
+  },
+  {
+    name: 'Brask, heard before the lien is turned, is not heard again for the first time',
+    play: () => from('ch4_dividend', { flags: ['captain_confessed', 'saw_krass_debt'] }),
+    scene: 'ch4_dividend',
+    without: ['Captain Brask stands, unasked'],
+    with: ["Captain Brask's manifests, already in evidence"],
+  },
+  {
+    name: 'Brask is heard at a hearing with no book to hear her against',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger', 'captain_confessed'], reputation: { house_vantholt: 1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_burnt',
+    without: [],
+    with: ['Captain Brask asks to be heard all the same'],
+  },
+  {
+    name: 'Krass\'s copy of the figures is put to the hearing, so the auditor hears who has them',
+    play: () => from('ch4_krass_move', { flags: ['krass_has_copy'] }),
+    scene: 'ch4_krass_move',
+    without: [],
+    with: ['he has its Skerrow figures already, in camera-slate prints', "how Krass came to have the House's figures"],
+  },
+  {
+    name: 'Tamsin, who came up the stair behind the factor, is in the hall to be seen',
+    play: () =>
+      from(
+        'ch4_hall',
+        { party: ['tamsin_rook'] },
+        choose('Go in; Tamsin comes up the stair behind you to hear the finding'),
+      ),
+    scene: 'ch4_krass_move',
+    without: [],
+    with: ['At the end of the front bench Tamsin sits with her bag between her boots'],
+  },
+  {
+    name: 'Tamsin, who came up the stair behind the factor, is at the door when the armsmen come off the wall',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['krass_enemy'], party: ['tamsin_rook'] },
+        choose('Go in; Tamsin comes up the stair behind you to hear the finding'),
+      ),
+    scene: 'ch4_hall_fight',
+    without: [],
+    with: ['Tamsin drops her bag and comes up the last step beside you'],
+  },
+  ending(
+    'ending_struck_from_the_roll',
+    ['tamsin_stays'],
+    ['does not say she told you so'],
+    'looks at your hands before she asks after anything else',
+  ),
+  ending(
+    'ending_struck_from_the_roll',
+    ['burnt_ledger'],
+    ['disowned them'],
+    'A factor whose House has disowned her is no factor',
+  ),
+  {
+    name: 'the governor\'s certificate at the hearing is the one from his supper room, brought down',
+    play: () => from('ch4_eve', { flags: ['governor_denied'] }, choose('Walk up to the hearing hall')),
+    scene: 'ch4_hall',
+    without: ["On the wall behind Thane hangs the governor's framed water certificate"],
+    with: ['has come down from its nail in his supper room and lies on the green cloth'],
+  },
+  {
+    name: 'a factor caught at the study is named to the police by the governor\'s people, not described to them',
+    play: () => from('ch3_hub', { flags: ['met_governor', 'study_failed', 'study_noticed'] }),
+    scene: 'ch3_hub',
+    without: ['have your description now', 'The governor has heard what you were after'],
+    with: ["The governor's people have given your name to the works police"],
+  },
+  {
+    name: 'the key on the governor\'s fob was seen at the pouring every first supper has',
+    play: () => from('ch3_study', { flags: ['met_governor'] }),
+    scene: 'ch3_study',
+    without: ['when he reached for the decanter'],
+    with: ['you saw it swing when he leaned across his table to pour for you'],
+  },
+  {
+    name: 'the lock on turning Krass\'s paper tells what the factor holds toward it',
+    play: () =>
+      from('ch4_krass_move', { flags: ['got_lien', 'saw_second_discrepancy'], items: ['krass_lien'] }),
+    scene: 'ch4_krass_move',
+    without: [
+      "Krass's toll receipt is among your papers",
+      'You know what his advances have cost the colony',
+      'enough to hear it all.',
+      'than a factor usually earns. The original is in your case.',
+    ],
+    with: ['to turn his paper back on him. You know the water-plant money was never spent. You would need more'],
+  },
+  // Whole games, round 2: chapter 4
+  {
+    name: 'the confession at the hearing argues from the lien on the cloth, and from the advances only when known',
+    play: () =>
+      from(
+        'ch4_audit_foreclose',
+        { flags: ['foreclosed', 'saw_krass_debt'] },
+        choose('Tell him the foreclosure rests on a lie'),
+      ),
+    scene: 'ch4_audit_confess',
+    without: ['where the arrears really went'],
+    with: [
+      "You tell him what the advocate's paper on the cloth means",
+      "the governor's hand, and the foundry's running money borrowed from him against them, quarter by quarter;",
+    ],
+  },
+  {
+    name: 'the auditor refusing the confession holds the factor to the form, not to a governor never met',
+    play: () =>
+      from(
+        'ch4_audit_foreclose',
+        { flags: ['foreclosed'], seed: 4 },
+        choose('Tell him the foreclosure rests on a lie'),
+        roll('failure'),
+      ),
+    scene: 'ch4_audit_confess',
+    without: ['the governor at your elbow', 'With the ledger open'],
+    with: ['"On the House\'s own form, with the arrears in front of you.'],
+  },
+  {
+    name: 'a crew paid from the purse in the mess is not paid again in the honest ending',
+    play: () =>
+      from(
+        'ch4_crew',
+        { flags: ['promised_wages', 'restructured'] },
+        choose('Pay them from the reserve purse'),
+        choose('Walk up to the hearing hall'),
+        choose('Go in and take your seat at the table'),
+        choose('Let the auditor rule'),
+      ),
+    scene: 'ending_honest_ledger',
+    without: ['The crew have every mark', 'Gil counts it twice in front of you'],
+    with: ['Your word to the crew on their pay is kept to the last mark'],
+  },
+  ending(
+    'ending_fair_price',
+    ['wages_paid'],
+    ['are paid, with a bonus'],
+    'The crew of the Quarter Day have their bonus too, and drink your health at Halver',
+  ),
+  {
+    name: 'Tamsin, who walked into the hall after the foreclosure, does not forget it in the ending',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['foreclosed'], party: ['tamsin_rook'], seed: 1 },
+        choose('Go in; Tamsin comes up the stair behind you to hear the finding'),
+        choose('Let the auditor rule'),
+        choose('Tell him the foreclosure rests on a lie'),
+        roll('success'),
+      ),
+    scene: 'ending_honest_ledger',
+    without: ['tells you when you are wrong'],
+    with: [
+      "Tamsin sails back to Halver as the Quarter Day's medic. Half her pay goes down the Reach to Corwin",
+      'She does not forget whose name stood at the foot of the foreclosure, for all the green line through it.',
+    ],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['tamsin_stays', 'tamsin_done'],
+    [],
+    "Tamsin sails back to Halver as the Quarter Day's medic and stays on after, and tells you when you are wrong.",
+  ),
+  ending(
+    'ending_honest_ledger',
+    ['tamsin_stays', 'lied_to_tamsin', 'promised_spare'],
+    [],
+    'Corwin every quarter, and she never once asks what became of the writ that was to set him free.',
+  ),
+  ending(
+    'ending_honest_ledger',
+    ['tamsin_leaves', 'lied_to_tamsin', 'promised_spare', 'corwin_saved'],
+    [],
+    'writes monthly, mostly about supplies, and never about the writ that was to set Corwin free.',
+  ),
+  ending(
+    'ending_fair_price',
+    ['foreclosed', 'tamsin_stays', 'lied_to_tamsin', 'promised_spare'],
+    [],
+    'without collecting her pay, or asking what became of the writ that was to set Corwin free.',
+  ),
+  ending(
+    'ending_burnt_book',
+    ['burnt_ledger', 'got_lien'],
+    [],
+    "The original, from Harrow's study, goes into a drawer of your new desk, and nobody ever asks you for it.",
+  ),
+  {
+    name: 'the lock on turning Krass\'s paper says plainly that more is needed, naming nothing the factor never met',
+    play: () => from('ch4_krass_move', { flags: ['krass_paid_passage'] }),
+    scene: 'ch4_krass_move',
+    without: [
+      "something worse with Krass's mark on it",
+      'figures from the book to lay beside them',
+      "the original of the lien, the copy Harrow kept; a receipt in Krass's own hand for a toll he took on a",
+      "good standing with the Exchequer; and more of Thane's trust than a factor usually earns. Krass's toll receipt",
+    ],
+    with: [
+      'Whatever you hold against Krass, it is not enough to turn his paper back on him. You would need more than you',
+      'can lay on the cloth tonight, or an auditor readier to take your word for it.',
+    ],
+  },
+  {
+    name: 'the people the factor names as witnesses speak to the figures before the honest finding',
+    play: () =>
+      from(
+        'ch4_audit_doubts',
+        { flags: ['restructured', 'told_colony'] },
+        choose('Put the whole truth in front of him'),
+      ),
+    scene: 'ending_honest_ledger',
+    without: [],
+    with: [
+      'Thane turns to the benches and asks whether anyone there will speak to the figures. People do',
+      'More than one of them says that you came to the shift bell and told them what was in their water.',
+    ],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['restructured', 'restructured_poorly'],
+    ['The terms are not pretty'],
+    'Nobody in the supper room believed these terms when they signed them, and Thane does not pretend to',
+  ),
+  {
+    name: 'Krass\'s prints from before the cut are quoted for what he is owed, not by folios that no longer match',
+    play: () => from('ch4_krass_move', { flags: ['krass_has_copy', 'thane_trimmed'] }),
+    scene: 'ch4_krass_move',
+    without: ['folio by folio'],
+    with: ['quotes from them what his principal is owed, quarter by quarter'],
+  },
+  {
+    name: 'Tamsin on the front bench after the door fight holds whether she fell in it or not',
+    play: () =>
+      from('ch4_hall_fight', { flags: ['krass_enemy', 'tamsin_stays'], party: ['tamsin_rook'] }, foughtTo('win')),
+    scene: 'ch4_krass_move',
+    without: [],
+    with: ['her bag between her boots, whatever the door cost her put away for later, watching Thane'],
+  },
+  {
+    name: 'Tamsin after a lost door fight is on her feet and sees to the factor before her bag',
+    play: () =>
+      from('ch4_hall_fight', { flags: ['krass_enemy', 'tamsin_stays'], party: ['tamsin_rook'] }, foughtTo('lose')),
+    scene: 'ch4_hall_lose',
+    without: ['a deck hand after a fall'],
+    with: [
+      'Tamsin looks you over the way she looks over a deck hand after a fight, and only then goes to find her bag.',
+    ],
+  },
+  {
+    name: 'Tamsin on the lock stair after the furnace fight holds whether she fell on its floor or not',
+    play: () => from('ch4_tamsin', { flags: ['burnt_ledger'], party: ['tamsin_rook'] }),
+    scene: 'ch4_tamsin',
+    without: ['her eyes are red from it, or from something'],
+    with: ['she holds herself like someone who took her share of the knocks on its floor'],
+  },
+  {
+    name: 'the evening hub first met in the afternoon watch does not call it tonight',
+    play: () => from('ch4_eve', {}),
+    scene: 'ch4_eve',
+    without: ['tonight', 'burns late'],
+    with: ["The mess hatch has not been quiet all day, and a lamp burns under the captain's door."],
+  },
+  {
+    name: 'the doze read again on a later return to the evening hub is a standing state',
+    play: () =>
+      from(
+        'ch4_eve',
+        {},
+        choose('Doze an hour in your bunk before the hearing'),
+        choose("Knock at the captain's door"),
+        choose('Tell her to keep it to herself'),
+      ),
+    scene: 'ch4_eve',
+    without: ['You have had your hour in the bunk with your boots on', 'There is still time before the second bell'],
+    with: ['You are rested from your hour in the bunk. The hearing sits at the second bell.'],
+  },
+  {
+    name: 'the journal of the truth told in the mess says only what was told there',
+    play: () => from('ch4_crew', {}, choose('Tell them the truth: the House may not pay')),
+    scene: 'ch4_crew',
+    without: ['by the second bell the auditor had heard it too'],
+    with: ['I told the crew the House might not pay them. Gil thanked me for it, which was worse than shouting.'],
+  },
+  {
+    name: 'the Quarter Day going out without the factor is seen in the prose the journal tells it from',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger'], reputation: { house_vantholt: -1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: [],
+    with: [
+      'It only feels like one, from the lock stair, watching the Quarter Day go out without you.',
+      'I watched the Quarter Day go out of the lock without me.',
+    ],
+  },
+  {
+    name: 'the door fight won holds whether the armsmen fell or ran',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('win')),
+    scene: 'ch4_hall_fight',
+    without: ['whatever is left of the two armsmen'],
+    with: ['the doorway is clear, and nobody in grey canvas stands between you and the table'],
+  },
+  {
+    name: 'the door fight lost holds whether an armsman fell or ran before the factor did',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('lose')),
+    scene: 'ch4_hall_lose',
+    without: ['The armsmen have gone back to the wall', 'Whoever of the armsmen is still on his feet'],
+    with: ['The advocate has called off his men as if a bell had rung'],
+  },
+  {
+    name: 'the door fight given up holds when only one armsman is left to take the case',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('surrender')),
+    scene: 'ch4_hall_fight',
+    without: ['The nearer armsman takes your case'],
+    with: ['You open your hands. An armsman takes your case'],
+  },
+  // Whole games, round 2: chapter 3
+  {
+    name: 'the gallery met again is a glance, not its first description again',
+    play: () => from('ch3_governor_plead', { flags: ['met_governor'] }, choose('Leave him to his wine')),
+    scene: 'ch3_hub',
+    without: ['a brass rail over forty feet of hot air', 'Off it open his supper room'],
+    with: ["The governor's gallery runs above the foundry hall, a brass rail over the heat"],
+  },
+  {
+    name: 'the guest cell on the governor\'s gallery is named at the lock, where the porters take the case up to it',
+    play: () => from('ch3_dock', {}),
+    scene: 'ch3_dock',
+    without: [],
+    with: ["Porters are already lifting your case to carry it up to a guest cell on the governor's gallery."],
+  },
+  {
+    name: 'the sump met again from the cisterns is a glance, not its first description again',
+    play: () =>
+      from('ch3_sump', { flags: ['saw_sump'] }, choose('Follow the pipes to the cisterns'), choose('Go back')),
+    scene: 'ch3_sump',
+    without: ['where the pipes end: hammocks', 'Everything down here runs to the cisterns'],
+    with: ["The sump is Skerrow's lowest ring: hammocks slung three deep between the pipes"],
+  },
+  {
+    name: 'the cisterns met again after the vial are one sentence, not their first description again',
+    play: () =>
+      from('ch3_sump_poison', { flags: ['saw_sump', 'knows_sump_poisoned'] }, choose('Fill a vial from the cistern')),
+    scene: 'ch3_sump_poison',
+    without: ['fine as the skin on cooling milk', 'their charcoal caked and cracked'],
+    with: ['The cisterns are three round tanks under one lamp on a chain'],
+  },
+  {
+    name: 'Aske\'s sick-room met again is short, not its first description again',
+    play: () =>
+      from(
+        'ch3_sump',
+        { flags: ['saw_sump'] },
+        choose("Look in at Brother Aske's sick-room"),
+        choose('Leave her to Aske'),
+        choose("Look in at Brother Aske's sick-room"),
+      ),
+    scene: 'ch3_sump_brother',
+    without: ['with the shelves taken out and cots put in', 'forearms as thin as a'],
+    with: ["Brother Aske's sick-room is a storeroom with cots where the shelves were"],
+  },
+  {
+    name: 'the foundry floor is not entered for the first time by a factor who spoke from its bond-board',
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'told_colony', 'sump_decided'] }, choose('Walk the foundry floor')),
+    scene: 'ch3_foundry',
+    without: ['The stair lets you out onto the foundry floor'],
+    with: ['Down on the floor the heat lies on your chest like a hand'],
+  },
+  {
+    name: 'the men who knocked and lifted the mattress are not met arriving in the cell a second time',
+    play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
+    scene: 'ch3_agents_fight',
+    without: ['Late that night there are two Krass armsmen in your guest cell'],
+    with: ['Two Krass armsmen in grey canvas and breastplates hold it now, one with his back to the door'],
+  },
+  {
+    name: 'the shift cheers a Corwin the factor has met without his being introduced again or sent for',
+    play: () =>
+      from('ch3_burn', { flags: ['met_corwin', 'saw_corwin'] }, choose('Feed it to the furnace in front of the shift')),
+    scene: 'ch3_burn_do',
+    without: ['he speaks for the pour shift', 'somebody runs to fetch him', 'the young man with the cough'],
+    with: ['who speaks for them on the pour, Corwin Rook, Corwin Rook, as if he had done it himself.'],
+  },
+  {
+    name: 'the name cheered at the burning reaches a Corwin on a cot in the sump, and his sister beside the factor',
+    play: () =>
+      from(
+        'ch3_burn',
+        { flags: ['met_corwin', 'corwin_saved', 'quiet_done'], party: ['tamsin_rook'] },
+        choose('Feed it to the furnace in front of the shift'),
+      ),
+    scene: 'ch3_burn_do',
+    without: [],
+    with: [
+      "He is on a cot in Brother Aske's sick-room tonight",
+      "Beside you Tamsin hears her brother's name go up with the sparks",
+    ],
+  },
+  {
+    name: 'the governor who dined the factor is not described again at the restructure table',
+    play: () => from('ch3_restructure_check', { flags: ['met_governor'] }),
+    scene: 'ch3_restructure_check',
+    without: ['gone shiny at the cuffs'],
+    with: ['At one end sits Governor Pell Harrow himself, with his glass; at the other'],
+  },
+  {
+    name: 'Tamsin\'s turning away is told with her brother\'s eyes, not dropped into his speech',
+    play: () => from('ch3_foundry_corwin', { flags: ['met_tamsin', 'tamsin_turned_away'] }),
+    scene: 'ch3_foundry_corwin',
+    without: ['At a berth board in Halver Tamsin asked you', 'to come to him'],
+    with: [
+      'none of her patience. At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you. ' +
+        '"House," he says',
+    ],
+  },
+  {
+    name: 'the auditor\'s nod at the lock is told once, to a factor of any calling',
+    play: () => from('ch3_dock', { flags: ['thane_flattered', 'thane_saw_everything'] }),
+    scene: 'ch3_dock',
+    without: ['you have no idea what else he has not forgotten', "one reader's to another"],
+    with: [
+      'He has not forgotten who read his appeals, and the nod is no deeper for it. Every page of the book under ' +
+        'your arm has been through his hands.',
+    ],
+  },
+  {
+    name: 'a deck-soldier asks the governor\'s clerk as someone who answers to a master, not as a clerk',
+    play: () =>
+      from(
+        'ch3_study',
+        { background: 'deck_soldier', flags: ['met_governor'] },
+        choose("Ask his clerk to fetch the governor's papers for the auditor"),
+      ),
+    scene: 'ch3_study_ask',
+    without: ['as one clerk to another'],
+    with: ['speak to him plainly, as one who also answers to a master'],
+  },
+  {
+    name: 'the factor\'s words to the steward on the stair are the factor\'s own, with no answer of hers staged in them',
+    play: () => from('ch3_steward_press', {}),
+    scene: 'ch3_steward_press',
+    without: ['Yes, Steward, I mean it.', 'I know what it could cost you.'],
+    with: ['Not the governor, not the auditor, not anyone. Lead on."', 'whatever it costs you, and I will see that he does."'],
+  },
+  {
+    name: 'Tamsin told there is no time is told so in the factor\'s own words',
+    play: () => from('ch3_foundry_corwin_tamsin', { party: ['tamsin_rook'] }),
+    scene: 'ch3_foundry_corwin_tamsin',
+    without: ['... I know. Let go of him. After the hearing."'],
+    with: ['There is no time for this before the hearing. Let go of him; he stays on his shift until the book is settled."'],
+  },
+  {
+    name: 'the drain Wren told of is found open from the gallery',
+    play: () =>
+      from('ch3_sump_way', { flags: ['met_governor', 'wren_hidden'] }, choose('Find the drain Wren told you about')),
+    scene: 'ch3_hub',
+    without: [],
+    with: ["Behind the slag heap the grating of Wren's drain stands open, the way she left it for you."],
+  },
+  {
+    name: 'the pour shift is given the House\'s word with no silence of theirs staged in the factor\'s line',
+    play: () => from('ch3_foundry_workers', {}),
+    scene: 'ch3_foundry_workers',
+    without: ['Nobody? Then hold me to it."'],
+    with: ['You have my word on it, and you may hold me to it."'],
+  },
+  {
+    name: 'Harrow, turned to his painting after the clause, is warned to his back',
+    play: () => from('ch3_governor_lien', { flags: ['met_governor'] }),
+    scene: 'ch3_governor_lien',
+    without: [],
+    with: ['"The auditor will find that clause, Governor, whether you look at me or not.'],
+  },
+  {
+    name: 'Harrow\'s glass, lifted for the factor\'s answer, is answered',
+    play: () => from('ch3_governor_want', { flags: ['met_governor'] }),
+    scene: 'ch3_governor_want',
+    without: ['... To the books, then."', '... Drink if you like.'],
+    with: ['Governor, I will. To the books."', 'Drink to that if you like; it will not change the books."'],
+  },
+  {
+    name: 'the House\'s word to Corwin is the factor\'s own, with no answer of his staged in it',
+    play: () => from('ch3_foundry_corwin', {}),
+    scene: 'ch3_foundry_corwin',
+    without: ['Yes, in writing, if you want it."', '... I know you have heard that before.'],
+    with: ['and I will give you that in writing."', 'You will have heard that before; you have not heard it from me."'],
+  },
+  {
+    name: 'Tamsin is called to Brae\'s cot in the factor\'s own words, and the fever is left for the sump to tell',
+    play: () => from('ch3_sump_brother', { flags: ['saw_sump'], party: ['tamsin_rook'] }),
+    scene: 'ch3_sump_brother',
+    without: ['until the fever breaks', 'Tamsin, look at her hands. The fever is going."'],
+    with: ['Call Tamsin to the cot, and hold the lamp', 'I will hold it for as long as you need it."'],
+  },
+  {
+    name: 'the sump after Brae\'s cot tells the fever broken in prose, not only in the journal',
+    play: () =>
+      from(
+        'ch3_sump_brother',
+        { flags: ['saw_sump'], party: ['tamsin_rook'] },
+        choose('Call Tamsin to the cot, and hold the lamp'),
+      ),
+    scene: 'ch3_sump',
+    without: [],
+    with: ["The fever has let her go, and Brae's hands lie quieter on the blanket now."],
+  },
+  {
+    name: 'Tamsin is down in the sump with the factor',
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'sump_access', 'quiet_done'], party: ['tamsin_rook'] },
+        choose('Go down into the sump'),
+      ),
+    scene: 'ch3_sump',
+    without: ['Tamsin came down with you'],
+    with: ['Tamsin is down here with you, and the sump remembers her from when she was a girl.'],
+  },
+  {
+    name: 'the day gone is the lock on sitting up with Brae, not Aske sitting up while Tamsin is offered',
+    play: () => from('ch3_sump_brother', { flags: ['saw_sump', 'rested_here'], party: ['tamsin_rook'] }),
+    scene: 'ch3_sump_brother',
+    without: ['Aske is sitting up with her himself tonight', 'through what is left of the day'],
+    with: [
+      'Sit up with her yourself, and give the day to it',
+      'The day is gone, and the hours you have left before morning belong to the book.',
+    ],
+  },
+  {
+    name: 'the lock on the water does not deny what a stowaway told the factor',
+    play: () => from('ch3_governor', { flags: ['wren_hidden'] }),
+    scene: 'ch3_governor',
+    without: ['You know too little about the water yet'],
+    with: [
+      'Nobody on Skerrow has told you anything about the water yet, and you have not seen its sick for yourself',
+      "A stowaway's word about her sister's shakes would not hold him.",
+    ],
+  },
+  {
+    name: 'Wren meets the factor in the sump, as she said she would',
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'sump_access', 'wren_hidden'] }, choose('Go down into the sump')),
+    scene: 'ch3_sump',
+    without: ['Wren met you at the foot of the way down'],
+    with: ['Wren is at your elbow, as she said she would be when she left the ship'],
+  },
+  {
+    name: 'a factor who bought no knife digs out the lime with what the plant left',
+    play: () =>
+      from(
+        'ch3_sump_poison',
+        { background: 'envoy', flags: ['saw_sump', 'knows_sump_poisoned'] },
+        choose('Try to clear the filter beds'),
+      ),
+    scene: 'ch3_sump_fix',
+    without: ['You take out your knife'],
+    with: ["You take a rusted bar from the plant's own tool rack and start on the lime."],
+  },
+  {
+    name: 'the lime that beats the factor beats a factor with an iron bar, not a knife',
+    play: () =>
+      from(
+        'ch3_sump_poison',
+        { background: 'deck_soldier', flags: ['saw_sump', 'knows_sump_poisoned'], seed: 4 },
+        choose('Try to clear the filter beds'),
+        roll('failure'),
+      ),
+    scene: 'ch3_sump_fix',
+    without: ['with a knife'],
+    with: ['more than one factor with an iron bar can see in an hour'],
+  },
+  ended('ch3_riot', 'win', ['the enforcer gone back down the stair'], [
+    'on their feet or carried',
+    'You take the ledger back along the gallery to your guest cell.',
+  ]),
+  ended('ch3_riot', 'lose', ['A pour-hook takes your legs'], [
+    'A hook or a baton takes your legs',
+    'You carry it back to your guest cell.',
+  ]),
+  ended('ch3_riot', 'flee', [], ['You go along the gallery to your guest cell.']),
+  ended('ch3_riot', 'surrender', ['The hook-men stop'], [
+    'Whoever is still swinging at you stops',
+    'you go back along the gallery to your guest cell',
+  ]),
+  ended('ch3_sump_fight', 'surrender', ['They argue about it'], ['There is an argument about it']),
+  ended('ch3_agents_fight', 'flee', ['before either of them turns'], ['before anyone can stop you']),
+  ended('ch3_agents_fight', 'surrender', ['says the taller'], ['"Sensible," says the nearer armsman']),
+  ended('ch3_burn_riot', 'win', [], ['when the floor has emptied you climb the stair to your guest cell']),
+  ended('ch3_burn_riot', 'lose', [], ['two of the pour shift walk you up the stair to your guest cell']),
+  ended('ch3_burn_riot', 'flee', [], ['you climb the back stair to your guest cell']),
+  ended(
+    'ch3_burn_riot',
+    'surrender',
+    ['The enforcer has nothing to take you for'],
+    ['The crush carries off the old men and their hooks, standing or fallen', 'Later you climb the stair to your guest'],
+  ),
+  {
+    name: 'the armsmen left to copy the ledger are Krass\'s men, however many of them are standing',
+    play: () => from('ch3_agents_fight', {}, foughtTo('lose')),
+    scene: 'ch3_agents_lose',
+    without: ['They go about it like clerks'],
+    with: ["Krass's men go about it like clerks"],
+  },
+  {
+    name: 'the foreclosure is signed where the ledger lies and heard from the gallery rail, pen in hand',
+    play: () => from('ch3_foreclose', {}, choose('Sign the foreclosure')),
+    scene: 'ch3_foreclose_do',
+    without: ['the one person in the hall holding a pen', "You sign at the governor's table."],
+    with: ['You sign at the table in your guest cell.', 'You hear it from the gallery rail with the pen still in your hand'],
+  },
+  {
+    name: 'the journal quotes Corwin on the post as he said it',
+    play: () => from('ch3_foundry_workers', {}, choose('Ask for Rook')),
+    scene: 'ch3_foundry_corwin',
+    without: ["the governor stopped the bonded's post"],
+    with: ['He says their post was stopped two months ago, when they started writing home about the sump water.'],
+  },
+  {
+    name: 'the fight in the guest cell does not leave out a companion at the factor\'s side',
+    play: () => from('ch3_agents_fight', { party: ['tamsin_rook'] }),
+    scene: 'ch3_agents_fight',
+    without: ['and you and the ledger are in it with them'],
+    with: ['Your guest cell is a small room for a fight'],
+  },
+  // Whole games, round 2: chapters 1 and 2
+  {
+    name: 'the captain waited for is greeted at the door before she is seen across the table',
+    play: () => fromTheStart('envoy', 1),
+    scene: 'ch1_start',
+    without: [],
+    with: ['"Come in, Captain. It\'s your table."'],
+  },
+  {
+    name: 'the ledger closed on boots at the companionway is closed on a captain at the door',
+    play: () => from('ch1_ledger', {}),
+    scene: 'ch1_ledger',
+    without: [],
+    with: ['You have a minute, perhaps two, before she is at the door.'],
+  },
+  {
+    name: 'the questions are put to a captain who answers them, without the drums told again on every asking',
+    play: () => from('ch1_captain_hall', {}, choose('Ask her about the commission')),
+    scene: 'ch1_captain_questions',
+    without: ['while the drums of quench-salt boom down into the hold below'],
+    with: ['Brask hears each question out across the table and answers it, and not a word more.'],
+  },
+  {
+    name: 'the captain asked about Krass twice gives the same few words twice, the warning among them',
+    play: () =>
+      from(
+        'ch1_captain_hall',
+        { flags: ['saw_krass_debt'] },
+        choose('Ask her about the commission'),
+        choose('Who is Krass?'),
+        choose('Who is Krass?'),
+      ),
+    scene: 'ch1_q_krass',
+    without: ['She nods at the ledger.', 'You mention the foundry advances'],
+    with: [
+      'the same few words however often you say it',
+      'Keep that ledger close on the docks."',
+      'Asked about the foundry advances, she answers the porthole, not you',
+    ],
+  },
+  {
+    name: 'the captain asked about the auditor again gives the short answer she gives every time',
+    play: () =>
+      from(
+        'ch1_captain_hall',
+        {},
+        choose('Ask her about the commission'),
+        choose('Who is this auditor?'),
+        choose('Who is this auditor?'),
+      ),
+    scene: 'ch1_q_auditor',
+    without: ["I've never asked about the stool.", 'never a raised voice at any of them'],
+    with: ['Three charters struck in ten years, and never a raised voice.'],
+  },
+  {
+    name: 'a refusal taken back comes back to the writ with a word to the captain, both ways',
+    play: () => from('ch1_captain_hall', {}, choose('Refuse the writ')),
+    scene: 'ch1_refuse_warning',
+    without: [],
+    with: ['"Wait, Captain. Let me think again."'],
+  },
+  {
+    name: 'an answer that stood is taken back with a word to the captain',
+    play: () => from('ch1_captain_hall', {}, choose('Refuse the writ'), choose('Tell her your answer stands')),
+    scene: 'ch1_refuse_confirm',
+    without: [],
+    with: ['"No. I spoke too soon, Captain."'],
+  },
+  {
+    name: 'the stowaway the watch is called to is found in the call itself: a girl, and where she is taken',
+    play: () => from('ch2_night_walk', {}),
+    scene: 'ch2_night_walk',
+    without: ['A girl, twelve at most, and half starved. Take her up to the captain, and find her something to eat."'],
+    with: ['"Watch! Lanterns to hold two! Whoever you are down there, come out slowly.'],
+  },
+  {
+    name: 'the stowaway locked up stands in the ship as a glance, not a biscuit left every watch',
+    play: () => from('ch2_night_walk', {}, choose('Call the watch')),
+    scene: 'ch2_ship',
+    without: ["somebody leaves a ship's biscuit outside its door", 'Brask has the girl from hold two, a Skerrow child, locked in the paint store until the ship docks.'],
+    with: ['Brask has the stowaway from hold two locked in her paint store until the ship docks: a girl of twelve or so'],
+  },
+  {
+    name: 'the market, come back to after the ledger is offered, does not tell the offer again',
+    play: () =>
+      from(
+        'ch1_thane_first',
+        {},
+        choose('Tell him the House audits itself until Skerrow'),
+        roll('success'),
+        choose('Offer the auditor the ledger after supper'),
+        choose('Listen along the food stalls'),
+        choose('Buy fried dough and let Mam Pettle talk'),
+      ),
+    scene: 'ch1_anchorage',
+    without: ['Thane will have your ledger tonight', 'with a small bow'],
+    with: ["You are down in Halver's market, in the noise of the day"],
+  },
+  {
+    name: 'what the chandler sells is said bought where it is bought, and the market does not tuck it in a coat',
+    play: () => from('ch1_anchorage', {}, choose('Buy stores for the voyage')),
+    scene: 'ch1_supplies',
+    without: ['keep the rest of it'],
+    with: [
+      'but it will not pay for both',
+      '"The vials. Wrap them, and I\'ll carry them in my case."',
+      '"The knife, and a sheath for my belt."',
+    ],
+  },
+  {
+    name: 'a day slept through is not the better for it on a later day after a fight',
+    play: () =>
+      from(
+        'ch2_ship',
+        { seed: 4 },
+        choose('Sleep the day through'),
+        choose('Spend the day on the cargo deck'),
+        choose('Order them back to work'),
+        roll('failure'),
+        { type: 'combat', action: { type: 'flee' } },
+      ),
+    scene: 'ch2_ship',
+    without: ['are the better for it'],
+    with: ['Watch follows watch.'],
+  },
+  {
+    name: 'a day spent watching the navigator in silence is spoken at its end',
+    play: () => from('ch2_navigator', { flags: ['navigator_done'] }),
+    scene: 'ch2_navigator',
+    without: ['"That\'s the day gone, Ilse, and I never once asked. Thank you for the tea."'],
+    with: ['"That\'s the day gone, Ilse, and I never once asked. I\'ll leave you to your line."'],
+  },
+  {
+    name: 'the idle day at the rail is spoken when it is gone, not as it begins',
+    play: () => from('ch2_ship', {}),
+    scene: 'ch2_ship',
+    without: [
+      '"A whole day at this rail and not a light out there but ours. Call me if you see one."',
+      "That's the whole day gone at this rail",
+    ],
+    with: ['"Not a light on the lane all day but ours.'],
+  },
+  {
+    name: "the cutter is named by the captain as Krass's cutter, not as a word of advice",
+    play: () => from('ch2_krass_arrives', {}),
+    scene: 'ch2_krass_arrives',
+    without: ['"Patience," she says. "Krass\'s.'],
+    with: ['"That\'s the Patience," she says. "Ebbe Krass\'s cutter.'],
+  },
+  {
+    name: 'Krass remembers Halver in the same breath, not in a second quotation run on',
+    play: () => from('ch2_krass_hail', { flags: ['krass_alerted'] }),
+    scene: 'ch2_krass_hail',
+    without: ['"We nearly met at Halver," he adds.'],
+    with: ['I only wait for it. We nearly met at Halver, I think."'],
+  },
+  {
+    name: 'cracking on is an order to run that the boats alongside answer',
+    play: () => from('ch2_krass_arrives', {}),
+    scene: 'ch2_krass_arrives',
+    without: ['"Full drive, Captain. We don\'t stop for him."'],
+    with: ['"Full drive, Captain, and make him chase us for it. If his boats catch us anyway, they can meet us at the'],
+  },
+  {
+    name: 'the column of foundry advances is come to at the back of the book, not waiting for one who never opened it',
+    play: () => from('ch2_ship', {}, choose('Spend the day over the books with the auditor')),
+    scene: 'ch2_thane',
+    without: ['At the back of the book waits the column'],
+    with: ['Sooner or later he will come to the back of the book, where a column headed "foundry advances"'],
+  },
+  {
+    name: 'the auditor who stood on the law at Halver takes the ledger that night without a word about it',
+    play: () => fromTheStart('ledger_clerk', 3, ...stonewalledThenLent),
+    scene: 'ch1_launch',
+    without: ['he took the offer with a small bow before you came down the gangway'],
+    with: ["he takes it with a small bow, and does not remind you that this morning it was the House's until Skerrow."],
+  },
+  {
+    name: 'a day of every page with the auditor is not followed by his talk of the weather',
+    play: () =>
+      from('ch2_ship', {}, choose('Spend the day over the books with the auditor'), choose('Show him every page')),
+    scene: 'ch2_ship',
+    without: ['Thane has put his papers away until Skerrow', 'talks about the weather'],
+    with: ['Watch follows watch.'],
+  },
+  {
+    name: 'the auditor reminded of his fee answers in the factor\'s own reply, a day of weather',
+    play: () =>
+      from('ch2_ship', { flags: ['thane_bribed'] }, choose('Spend the day over the books with the auditor')),
+    scene: 'ch2_thane',
+    without: ['"I think we have an arrangement, Auditor."'],
+    with: [
+      'Skerrow for the books, then, as you say, and today for the weather: I never knew the Reach had so much of it."',
+    ],
+  },
+  {
+    name: 'a crew paid at Halver stops the winches over the quench-salt, and says so',
+    play: () => from('ch1_wages', {}, choose('Pay them from the reserve purse'), choose('Pay her retainer'), finish),
+    scene: 'ch2_start',
+    without: [],
+    with: [
+      'The hands are paid, and say so.',
+      'stopped over the quench-salt in hold three',
+      'would like to speak to the factor about it.',
+    ],
+  },
+  {
+    name: 'the float Brask keeps back while a strike can end another way pays it once the factor gives in',
+    play: () => from('ch2_strike_fight', { flags: ['strike_done', 'reserve_spent'] }, foughtTo('surrender')),
+    scene: 'ch2_strike_pay',
+    without: ['You count out what they asked for on a hatch cover, mark by mark, while Gil writes each name. The'],
+    with: [
+      "Brask would not put the ship's float behind it while the strike could be ended any other way.",
+      'Now you have given in to them on her cargo deck, and there is no other way left. Brask unlocks her strongbox',
+    ],
+  },
+  {
+    name: 'a factor who gives up the purse on the dock is shoved down, not coshed for no cost',
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
+    scene: 'ch1_shakedown',
+    without: ['the cosh comes down anyway'],
+    with: ['you are put down on the planks anyway, for the look of the thing'],
+  },
+  {
+    name: 'the bosun at the head of the gangway sees what the dock did to the factor',
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
+    scene: 'ch1_robbed',
+    without: ['You come to on the dock'],
+    with: ['At the top the bosun looks at your head and says he is sorry for it'],
+  },
+  {
+    name: 'a fight lost on the dock does not name the cosh of a man who may have run',
+    play: () => from('ch1_shakedown', {}, foughtTo('lose')),
+    scene: 'ch1_shakedown',
+    without: ['The cosh comes down'],
+    with: ['A blow you never see comes down behind your ear'],
+  },
+  {
+    name: 'the boarders at the ledger are whoever came up from the boats, not the two who may have fled or fallen',
+    play: () => from('ch2_boarders', { flags: ['krass_enemy'] }, foughtTo('flee')),
+    scene: 'ch2_boarded',
+    without: ['They are thorough and polite. One holds a pike on the crew while the other'],
+    with: ['Once the lock is theirs, more grey canvas comes up out of the boats'],
+  },
+  {
+    name: 'the strikers beaten are seen aft as they need it, not three who may have run',
+    play: () => from('ch2_strike_fight', { flags: ['strike_done'] }, foughtTo('win')),
+    scene: 'ch2_strike_fight',
+    without: ['Gil sees the three of them aft'],
+    with: ['Gil sees whoever needs it aft to the infirmary'],
+  },  // Whole games, round 3: chapter 3
+  {
+    name: 'the girl locked in the paint store is let go at the dock, and makes for the lower rings',
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['wren_reported', 'navigator_warned'] },
+        choose('Run the shoal passage Ilse marked'),
+        finish,
+      ),
+    scene: 'ch3_start',
+    without: [],
+    with: [
+      'Brask brings the girl from hold two up out of the paint store herself',
+      'down the first stair towards the lower rings',
+    ],
+  },
+  {
+    name: 'the governor sent away with the steward is named whole by her before a standing line names him',
+    play: () => from('ch3_dock', {}),
+    scene: 'ch3_dock',
+    without: ['steward to Governor Harrow.'],
+    with: ['"Hollis Quarle, Factor, steward to Governor Pell Harrow.'],
+  },
+  {
+    name: 'a Tamsin who did not believe the writ would free her brother is remembered as knowing better',
+    play: () => from('ch3_foundry_corwin', { flags: ['met_tamsin', 'tamsin_turned_away', 'lied_to_tamsin'] }),
+    scene: 'ch3_foundry_corwin',
+    without: ['to come to him'],
+    with: [
+      'At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you. You told her your writ ' +
+        'would free him; she knew better, and said so.',
+    ],
+  },
+  {
+    name: 'the safe is where a paper of Krass\'s would be, for a factor who knows the debt but saw no glance',
+    play: () => from('ch3_hub', { flags: ['met_governor', 'saw_krass_debt'] }, choose("Find a way into the governor's study")),
+    scene: 'ch3_study',
+    without: ['Whatever Krass holds over this rock, it is behind that iron door.'],
+    with: ['You know what the book pays Krass every quarter; if Harrow ever signed him anything for it, it will be'],
+  },
+  {
+    name: 'the ledger opened before the governor is met lies in the guest cell, not at his table',
+    play: () => from('ch3_hub', {}, choose('Open the ledger and settle the account')),
+    scene: 'ch3_collect',
+    without: ["on the governor's long table", 'under his candlesticks'],
+    with: ['The ledger of Vantholt lies open on the table in your guest cell'],
+  },
+  {
+    name: 'Corwin taken off the shift by Tamsin is a bond the factor gave a word on, not a promise to set it right',
+    play: () =>
+      from(
+        'ch3_foundry_corwin_tamsin',
+        { flags: ['met_corwin', 'saw_corwin', 'saw_foundry'], party: ['tamsin_rook'] },
+        choose('Let Tamsin take him off the shift'),
+        choose('Open the ledger and settle the account'),
+      ),
+    scene: 'ch3_collect',
+    without: ['which you have promised to set right'],
+    with: ["Somewhere in the ledger is Corwin Rook's bond, which you gave your word on."],
+  },
+  {
+    name: 'the name the shift chants at the burning is a young man\'s who speaks for them, to a factor who never met him',
+    play: () => from('ch3_burn', {}, choose('Feed it to the furnace in front of the shift')),
+    scene: 'ch3_burn_do',
+    without: ['but one of their own, Corwin Rook'],
+    with: ['a name that is not yours but that of the young man who speaks for them on the pour, Corwin Rook'],
+  },
+  {
+    name: 'Rook on the foreclosure form is Tamsin\'s brother to a factor who met him as hers',
+    play: () =>
+      from(
+        'ch3_collect',
+        { flags: ['saw_corwin', 'met_corwin', 'met_tamsin'] },
+        choose('Foreclose: call in every bond'),
+      ),
+    scene: 'ch3_foreclose',
+    without: ['the young man with the cough'],
+    with: ["One line of it is Corwin Rook, Tamsin's brother, who speaks for the pour shift."],
+  },
+  {
+    name: 'the key-lift risks what he will know of the factor, not a table the water is later put to him at',
+    play: () => from('ch3_study', { flags: ['met_governor'] }, choose('Lift the key from his coat at his table')),
+    scene: 'ch3_study_pocket',
+    without: ['no place at his table again'],
+    with: ['If he feels the key go, he will know what you are after, and there will be no second try.'],
+  },
+  {
+    name: 'the water put to a governor who caught the factor at his study is put standing, not at his table',
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'knows_sump_poisoned', 'study_failed', 'study_noticed'] },
+        choose('Go back to the governor about the water'),
+      ),
+    scene: 'ch3_governor_water',
+    without: [],
+    with: ['He has not asked you to sit since the business of his study, and he does not ask you now'],
+  },
+  {
+    name: 'Tamsin, on the foundry floor with the factor, is seen coming down onto it',
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'quiet_done'], party: ['tamsin_rook'] }, choose('Walk the foundry floor')),
+    scene: 'ch3_foundry',
+    without: [],
+    with: ['Tamsin has come down the stair at your back, and her eyes go along the numbered backs, looking for one.'],
+  },
+  {
+    name: 'the one choice at Corwin\'s while Tamsin is there says where she stands, and she is not found there after',
+    play: () =>
+      from(
+        'ch3_foundry_corwin',
+        { flags: ['met_tamsin'], party: ['tamsin_rook'] },
+        choose('Bring Tamsin to him, from where she stands at your back'),
+      ),
+    scene: 'ch3_foundry_corwin_tamsin',
+    without: ['Tamsin has been standing behind you the whole time'],
+    with: ['Since you came down onto the floor Tamsin has not said a word. You step aside.'],
+  },
+  {
+    name: 'Tamsin down in the sump between Corwin\'s doses is there with the factor, not come down with a climber',
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'sump_access', 'quiet_done', 'corwin_saved'], party: ['tamsin_rook'] },
+        choose('Go down into the sump'),
+      ),
+    scene: 'ch3_sump',
+    without: ['Tamsin came down with you'],
+    with: ["Tamsin is down here with you, between Corwin's doses, and the sump remembers her"],
+  },
+  {
+    name: 'Tamsin in the guest cell is there, not sitting up over a book forged alone',
+    play: () =>
+      from(
+        'ch3_falsify_check',
+        { flags: ['krass_enemy', 'quiet_done'], party: ['tamsin_rook'], seed: 4 },
+        roll('failure'),
+      ),
+    scene: 'ch3_agents_fight',
+    without: ['Tamsin was sitting up with you over the book'],
+    with: ['Tamsin is in the cell too, her bag already in her hand.'],
+  },
+  {
+    name: 'fleeing the guest cell takes Tamsin out with the factor',
+    play: () => from('ch3_agents_fight', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('flee')),
+    scene: 'ch3_agents_fight',
+    without: [],
+    with: ['Tamsin is out a step behind you with her bag; it is not her they want either.'],
+  },
+  {
+    name: 'falling in the guest cell leaves Tamsin at the factor\'s side, let be',
+    play: () => from('ch3_agents_fight', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('lose')),
+    scene: 'ch3_agents_fight',
+    without: [],
+    with: ['When you can see again, Tamsin is kneeling over you with her bag open, and nobody has stopped her.'],
+  },
+  {
+    name: 'giving up the ledger in the guest cell leaves Tamsin there, let be',
+    play: () => from('ch3_agents_fight', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('surrender')),
+    scene: 'ch3_agents_fight',
+    without: [],
+    with: ['Tamsin sets her bag down by the door, and they let her be.'],
+  },
+  {
+    name: 'the gallery door bolted on the crush is bolted behind Tamsin too',
+    play: () => from('ch3_riot', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('flee')),
+    scene: 'ch3_riot',
+    without: [],
+    with: ['You get through the gallery door with Tamsin on your heels and bolt it'],
+  },
+  {
+    name: 'the factor come round on the empty stair is met by Tamsin on the way back',
+    play: () => from('ch3_riot', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('lose')),
+    scene: 'ch3_riot',
+    without: [],
+    with: [
+      'You carry it back to your guest cell. Tamsin meets you at the stairhead with her bag open, and walks the rest ' +
+        'of the way with you.',
+    ],
+  },
+  {
+    name: 'Tamsin goes out into the slag yard with the factor, and finds the factor propped at the mould',
+    play: () => from('ch3_burn_riot', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('flee')),
+    scene: 'ch3_burn_riot',
+    without: [],
+    with: ['into the slag yard, Tamsin behind you, and lie in the dark'],
+  },
+  {
+    name: 'the factor beaten down at the furnace is found there by Tamsin',
+    play: () => from('ch3_burn_riot', { flags: ['quiet_done'], party: ['tamsin_rook'] }, foughtTo('lose')),
+    scene: 'ch3_burn_riot',
+    without: [],
+    with: ['Tamsin finds you there with her bag.'],
+  },
+  {
+    name: 'the night at Skerrow ends with Tamsin on the lock stair, where the eve finds her',
+    play: () =>
+      from('ch3_restructure_check', { flags: ['krass_ally', 'quiet_done'], party: ['tamsin_rook'] }, roll('success')),
+    scene: 'ch3_closing',
+    without: [],
+    with: ['Tamsin walks down with you as far as the lock stair, and sits down there with her bag between her boots.'],
+  },
+  {
+    name: 'the gallery at night is a state that reads the same on every return, not a day gone again',
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'rested_here'] },
+        choose('Look for a way down to the sump'),
+        choose('Not now'),
+      ),
+    scene: 'ch3_hub',
+    without: ['The day is gone'],
+    with: ['It is night on the gallery, and its lamps are lit for the night shift.'],
+  },
+  {
+    name: 'the police who know the factor are at the gate below, and stay true after the governor has confided',
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'study_noticed', 'knows_sump_poisoned', 'governor_confessed'] }),
+    scene: 'ch3_hub',
+    without: ['The governor has heard what you were after', 'the head of the east stair'],
+    with: ['the guard at the company gate, at the foot of the east stair, looks up whenever you come to the rail'],
+  },
+  {
+    name: 'the ledger\'s page come back to after a step back does not tell the silent floor again',
+    play: () => from('ch3_collect', { flags: ['told_colony'] }, choose('Burn the ledger'), choose('Step back')),
+    scene: 'ch3_collect',
+    without: ['the people on the floor are watching your lamp'],
+    with: ['however you settle it, your business on Skerrow ends there.'],
+  },
+  {
+    name: 'leaving Brae to Aske is said to him',
+    play: () => from('ch3_sump_brother', { flags: ['saw_sump'] }),
+    scene: 'ch3_sump_brother',
+    without: [],
+    with: ['"I will leave her with you, Brother."'],
+  },
+  {
+    name: 'the terms signed in the supper room go back to the guest cell with the ledger',
+    play: () => from('ch3_restructure_check', {}, roll('success')),
+    scene: 'ch3_restructure_check',
+    without: [],
+    with: ['Everybody signs. You carry the ledger back along the gallery to your guest cell.'],
+  },
+  {
+    name: 'the terms nobody believes go back to the guest cell with the ledger too',
+    play: () => from('ch3_restructure_check', { seed: 4 }, roll('failure')),
+    scene: 'ch3_restructure_check',
+    without: [],
+    with: ['signing for a parcel he expects to be empty, and you carry the ledger back to your guest cell.'],
+  },
+  {
+    name: 'the restructure offered stops the bonds growing, and makes wages of them only if the room will bear it',
+    play: () => from('ch3_collect', {}, choose('Restructure the arrears')),
+    scene: 'ch3_restructure',
+    without: ['Turn the bonds into wages'],
+    with: ['Stop the interest on the bonds', 'if the room will bear it, strike them through and write them again as wages'],
+  },
+  {
+    name: 'the arrears taken from the bonds are answered with the glass the governor fills',
+    play: () => from('ch3_governor_demand', { flags: ['met_governor'] }),
+    scene: 'ch3_governor_demand',
+    without: ['"Then the House will take it from the bonds."'],
+    with: ['Fill my glass, and we will say no more about the revenue tonight."'],
+  },
+  {
+    name: 'Harrow turned to his painting is warned to the back of his chair, and will not thank the factor',
+    play: () => from('ch3_governor_lien', { flags: ['met_governor'] }),
+    scene: 'ch3_governor_lien',
+    without: [],
+    with: [
+      'Whatever you say to him now, you will say to the back of his chair, and he will not thank you for it.',
+      'Better he hears it from you than from me. Good night."',
+    ],
+  },
+  {
+    name: 'Tamsin told there is no time is answered before she is told: she lets go, and neither forgets',
+    play: () => from('ch3_foundry_corwin_tamsin', { party: ['tamsin_rook'] }),
+    scene: 'ch3_foundry_corwin_tamsin',
+    without: ['... I know.'],
+    with: ['If you do tell her, she will let go, because you are the factor, and neither of them will forget it.'],
+  },
+  // Whole games, round 3: chapter 4
+  {
+    name: 'forged books passed after the advocate\'s prints and the bridge say why the auditor lets them stand',
+    play: () =>
+      from(
+        'ch4_krass_move',
+        { background: 'envoy', flags: ['books_forged', 'sold_secret', 'krass_has_copy', 'krass_ally'] },
+        choose('Let the auditor rule'),
+        roll('success'),
+      ),
+    scene: 'ch4_forgery_check',
+    without: ['if there is any weight on the word, you do not hear it'],
+    with: [
+      "He watched you turn those pages for Krass's camera on the bridge, and in the prints your capital works are",
+      'he looks once at the advocate by the wall, whose principal takes every bond and furnace on the rock if the',
+      '"The books balance," he says, "on the factor\'s word, which I have noted."',
+    ],
+  },
+  {
+    name: 'forged books passed with prints that may have been taken after the forgery claim nothing they show',
+    play: () =>
+      from(
+        'ch4_forgery_check',
+        { background: 'envoy', flags: ['books_forged', 'krass_has_copy', 'krass_enemy'] },
+        roll('success'),
+      ),
+    scene: 'ch4_forgery_check',
+    without: ["capital works are still Krass's interest"],
+    with: ['He asks the advocate for his prints and reads them against the book, quarter by quarter.'],
+  },
+  {
+    name: 'forged books passed after a botched cut have the gap noticed and let pass',
+    play: () =>
+      from('ch4_forgery_check', { background: 'envoy', flags: ['books_forged', 'thane_caught_trim'] }, roll('success')),
+    scene: 'ch4_forgery_check',
+    without: ['if there is any weight on the word, you do not hear it'],
+    with: [
+      'He lays his slip of folio numbers against the book as well, writes a line under it, and does not ask you',
+    ],
+  },
+  {
+    name: 'the House\'s instruction counts every act against the House the auditor saw, the furnace first',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger', 'sold_secret', 'told_colony'], reputation: { house_vantholt: -1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: ['only the last of them'],
+    with: [
+      "how you have done so: the ledger in the furnace; the House's figures, sold to Krass for a clear lane on the",
+      'Long Reach; the shift bell, where you told the colony what runs into its cisterns. The instruction',
+    ],
+  },
+  {
+    name: 'the hall door given up with both armsmen standing sends them off without a fall',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('surrender')),
+    scene: 'ch4_hall_lose',
+    without: ['Whoever of the armsmen is still on his', 'You come to the chair'],
+    with: [
+      'The advocate has called off his men as if a bell had rung, and stands by the wall again with his cuffs',
+    ],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['restructured', 'sold_secret', 'krass_has_copy', 'krass_ally'],
+    [],
+    'House Vantholt grumbles at the terms, and louder at the copy of its book you sold Krass on the Long Reach',
+  ),
+  ending(
+    'ending_fair_price',
+    ['books_forged', 'sold_secret', 'krass_has_copy', 'krass_ally'],
+    [],
+    'House Vantholt is delighted, or delighted enough to pass over the copy of its book you sold Krass on the Long',
+  ),
+  ending(
+    'ending_burnt_book',
+    ['burnt_ledger', 'sold_secret', 'krass_has_copy', 'krass_ally'],
+    [],
+    "Thane's note of the copy you sold Krass on the Long Reach reached Halver before you did",
+  ),
+  ending(
+    'ending_struck_from_the_roll',
+    ['books_forged', 'forgery_flawed', 'sold_secret', 'krass_has_copy', 'krass_ally'],
+    [],
+    "Krass, the talk goes, still quotes from the copy of the House's book you sold him on the Long Reach",
+  ),
+  ending(
+    'ending_last_dividend',
+    ['restructured', 'krass_exposed', 'bonds_voided', 'tamsin_stays'],
+    ['takes the first berth back to Skerrow'],
+    'Tamsin does not sail with the Quarter Day. She stays on Skerrow, where a medic finally has work',
+  ),
+  ending(
+    'ending_fair_price',
+    ['books_forged', 'tamsin_stays', 'tamsin_done'],
+    ['leaves the Quarter Day at Halver'],
+    'Tamsin does not sail with the Quarter Day: the morning after the finding she goes down the lock stair to her',
+  ),
+  ending(
+    'ending_fair_price',
+    ['books_forged', 'corwin_helped', 'promised_spare'],
+    ['which you promised to set right'],
+    "Corwin Rook's bond, which you gave your word on, is set right only for as long as it stays in a book you keep.",
+  ),
+  ending(
+    'ending_honest_ledger',
+    ['restructured', 'sump_fix_known'],
+    ["out of the first two years' dues"],
+    'before the House sees a mark of the dues, and your own line for its running, six hundred marks a month, stands',
+  ),
+  ending(
+    'ending_honest_ledger',
+    ['restructured', 'saved_brae'],
+    ['The foundry pours again', 'House Vantholt grumbles at the terms,'],
+    'The water plant at Skerrow is relit in the spring',
+  ),
+  ending(
+    'ending_burnt_book',
+    ['burnt_ledger', 'broke_strike', 'captain_silent'],
+    ['The House has not forgotten'],
+    'A strike put down on the Long Reach is remembered in your favour. The captain\'s silence has been entered',
+  ),
+  ending(
+    'ending_burnt_book',
+    ['burnt_ledger'],
+    ['with his bottle'],
+    'Harrow leaves on the first tender out, and nobody sees him off.',
+  ),
+  ending(
+    'ending_burnt_book',
+    ['burnt_ledger', 'met_governor'],
+    [],
+    'Harrow leaves on the first tender out, with his bottle, and nobody sees him off.',
+  ),
+  {
+    name: 'a factor who leaned on the governor once tells Tamsin of it without making it a habit',
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { flags: ['tamsin_done', 'used_leverage', 'governor_confessed', 'met_governor'], party: ['tamsin_rook'] },
+        choose('Tell her what you have done, all of it'),
+      ),
+    scene: 'ch4_tamsin_truth',
+    without: ['The times you held'],
+    with: ['What you knew, and whom you held it over to get your way.'],
+  },
+  {
+    name: 'the lock on turning Krass\'s paper tells what the factor knows and that more is needed, nothing unmet',
+    play: () =>
+      from('ch4_krass_move', {
+        flags: ['got_lien', 'krass_paid_passage', 'saw_krass_debt'],
+        items: ['krass_lien'],
+      }),
+    scene: 'ch4_krass_move',
+    without: ['five things', 'the copy Harrow kept', 'water-plant money'],
+    with: [
+      'it is not enough to turn his paper back on him. You know what his advances have cost the colony. You would',
+      'need more than you can lay on the cloth tonight, or an auditor readier to take your word for it.',
+    ],
+  },
+  {
+    name: 'the terms nobody believed are read for the record when the last dividend makes them idle',
+    play: () =>
+      from(
+        'ch4_krass_move',
+        {
+          flags: ['got_lien', 'krass_paid_passage', 'saw_krass_debt', 'restructured', 'restructured_poorly'],
+          items: ['krass_lien'],
+          relationships: { auditor_thane: 3 },
+          reputation: { exchequer: 1 },
+        },
+        choose("Lay Krass's own paper before the auditor"),
+        roll('success'),
+      ),
+    scene: 'ending_last_dividend',
+    without: [],
+    with: [
+      'Your ten-year terms he sets aside: with the arrears paid there is nothing left for them to spread.',
+      'says for the record what you knew when they were signed: nobody in the supper room believed them.',
+    ],
+  },
+  {
+    name: 'the evening hub met again after the mess is a standing state, its scene set once on waking',
+    play: () =>
+      from('ch4_eve', {}, choose('Go down to the crew in the mess'), choose('Tell them the truth: the House may not')),
+    scene: 'ch4_eve',
+    without: ['There is still time before the second bell', 'a ship full of people with an opinion about you'],
+    with: ['The hearing sits at the second bell. The mess hatch has not been quiet all day'],
+  },
+  {
+    name: 'waking on the hearing day sets the ship and its people once, before the hub that is met again',
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success'), finish),
+    scene: 'ch4_start',
+    without: [],
+    with: ["the hatches stand open to the station's hot iron air, and the ship is full of people with an opinion"],
+  },
+  // Whole games, round 3: chapters 1 and 2
+  {
+    name: 'the call to the watch is the factor\'s own call, with no finding told inside it',
+    play: () => from('ch2_night_walk', {}),
+    scene: 'ch2_night_walk',
+    without: ['A girl, twelve at most', 'Take her up to the captain'],
+    with: ['"Watch! Lanterns to hold two! Whoever you are down there, come out slowly. Nobody is going to hurt you."'],
+  },
+  {
+    name: 'the journal of the call to the watch tells only what the factor saw come up out of the hold',
+    play: () => from('ch2_night_walk', {}, choose('Call the watch')),
+    scene: 'ch2_night_walk',
+    without: ['a girl of twelve from Skerrow'],
+    with: ['they brought a stowaway up out of it: a girl of twelve or so, half starved.'],
+  },
+  {
+    name: 'the girl the watch brought up is told in the ship as she stands, without a home the factor never heard',
+    play: () => from('ch2_night_walk', {}, choose('Call the watch')),
+    scene: 'ch2_ship',
+    without: ['a Skerrow child'],
+    with: [
+      'Brask has the stowaway from hold two locked in her paint store until the ship docks: a girl of twelve or so, half starved',
+    ],
+  },
+  {
+    name: 'the girl the watch brought up on the last day is told a girl when the cutter comes',
+    play: () => from('ch2_ship', {}, ...idleDays, choose('Spend the day walking the ship'), choose('Call the watch')),
+    scene: 'ch2_krass_arrives',
+    without: ['Below, the girl from hold two, whom'],
+    with: ['the stowaway from hold two, a girl of twelve or so whom Brask has locked in the paint store'],
+  },
+  {
+    name: 'the sound in hold two left alone is not promised a morning',
+    play: () => from('ch2_night_walk', {}),
+    scene: 'ch2_night_walk',
+    without: ['till morning'],
+    with: ['"Stay down there, then, whoever you are. It\'s a long way to Skerrow."'],
+  },
+  {
+    name: 'the stowaway lost in the ducts is sailing to Skerrow in the journal, not left aboard somewhere',
+    play: () => from('ch2_night_walk', { seed: 4 }, choose('Follow the sound down'), roll('failure')),
+    scene: 'ch2_night_stowaway',
+    without: ['It is still aboard somewhere'],
+    with: ['Whatever it is, it is sailing to Skerrow with us.'],
+  },
+  {
+    name: 'the stowaway lost in the ducts stands in the ship as the rats the watch still hears',
+    play: () => from('ch2_night_walk', { seed: 4 }, choose('Follow the sound down'), roll('failure')),
+    scene: 'ch2_ship',
+    without: [],
+    with: ['The watch still puts the scrapes in the ducting down to rats, and you have not told them otherwise.'],
+  },
+  {
+    name: 'the stowaway lost in the ducts is heard going aft to the cargo lock on the last night',
+    play: () =>
+      from('ch2_krass_arrives', { flags: ['navigator_warned', 'stowaway_lost'] }, choose('Run the shoal passage')),
+    scene: 'ch2_arrival',
+    without: [],
+    with: ['something goes scraping along the ducting over your bunk, aft towards the cargo lock'],
+  },
+  {
+    name: 'a day slept through is told in the ship at once, and stands true on every later day',
+    play: () => from('ch2_ship', {}, choose('Sleep the day through')),
+    scene: 'ch2_ship',
+    without: ['are the better for it'],
+    with: ['You have had your one day in the bunk, slept through from watch to watch; the Reach will not give you'],
+  },
+  {
+    name: 'the day slept through still stands after a later day lost to a fight',
+    play: () =>
+      from(
+        'ch2_ship',
+        { seed: 4 },
+        choose('Sleep the day through'),
+        choose('Spend the day on the cargo deck'),
+        choose('Order them back to work'),
+        roll('failure'),
+        { type: 'combat', action: { type: 'flee' } },
+      ),
+    scene: 'ch2_ship',
+    without: ['are the better for it'],
+    with: ['You have had your one day in the bunk'],
+  },
+  {
+    name: 'the days at sea say that only the day in the bunk mends the factor',
+    play: () => from('ch2_ship', {}),
+    scene: 'ch2_ship',
+    without: [],
+    with: ['What sleep the days leave you comes in snatches between the watches, and mends little.'],
+  },
+  {
+    name: 'the idle day at the rail is a watch report that reads right however often it is made, and no bunk',
+    play: () => from('ch2_ship', {}),
+    scene: 'ch2_ship',
+    without: ["That's the whole day gone at this rail", "I'm for my bunk"],
+    with: ['"Not a light on the lane all day but ours. Call me if that changes."'],
+  },
+  {
+    name: 'the win on the dock holds whichever thugs ran and whichever fell',
+    play: () => from('ch1_shakedown', {}, foughtTo('win')),
+    scene: 'ch1_shakedown',
+    without: ['nobody in front of you but the crates', 'where somebody let go'],
+    with: ['You do not wait to see who comes back for anyone the fight left lying on the planks.'],
+  },
+  {
+    name: 'the surrender on the dock holds however many thugs are still standing',
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
+    scene: 'ch1_shakedown',
+    without: ['wait for them to come and take', 'They do, and then'],
+    with: ['You hold up your hands, and the book and the purse are taken off you without a word.'],
+  },
+  {
+    name: 'the flight from the dock holds however many thugs are still standing',
+    play: () => from('ch1_shakedown', {}, foughtTo('flee')),
+    scene: 'ch1_shakedown',
+    without: ['their boots behind you', 'you watch them stroll away'],
+    with: ['nobody on the dock is coming after you, and nobody needs to'],
+  },
+  {
+    name: 'the robbery on the dock is journaled as two men stopping the factor, whoever of them did the robbing',
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
+    scene: 'ch1_robbed',
+    without: ['Robbed on the dock by two men', 'They emptied the reserve purse'],
+    with: ['Stopped on the dock by two men with grey cords at their wrists, and robbed'],
+  },
+  {
+    name: 'the day watching the navigator ends without thanks for a tea nobody poured',
+    play: () => from('ch2_navigator', { flags: ['navigator_done'] }),
+    scene: 'ch2_navigator',
+    without: ['Thank you for the tea.'],
+    with: ['"That\'s the day gone, Ilse, and I never once asked. I\'ll leave you to your line."'],
+  },
+  {
+    name: 'the captain waited for is told coming to the door and to the chair before the factor greets her',
+    play: () => fromTheStart('envoy', 1),
+    scene: 'ch1_start',
+    without: [],
+    with: ['she will be at its door in a minute or two, and in the chair across the table from you a moment after'],
+  },
+  {
+    name: 'the captain is seen coming in on the sum found in the ledger',
+    play: () => from('ch1_ledger', { seed: 1 }, choose('Work the Skerrow columns properly'), roll('success')),
+    scene: 'ch1_ledger_lore',
+    without: [],
+    with: ['as the door opens and the captain comes in with her manifest under her arm.'],
+  },
+  {
+    name: 'the captain is seen coming in on the sum missed in the ledger',
+    play: () =>
+      from(
+        'ch1_ledger',
+        { background: 'deck_soldier', seed: 4 },
+        choose('Work the Skerrow columns properly'),
+        roll('failure'),
+      ),
+    scene: 'ch1_ledger_lore',
+    without: [],
+    with: ['when the door opens and the captain comes in with her manifest under her arm.'],
+  },
+  {
+    name: 'the note of hand the auditor takes is journaled as the note of hand, not a fee never named',
+    play: () =>
+      from('ch1_thane_first', { background: 'envoy', seed: 1 }, choose('Offer him a note of hand'), roll('success')),
+    scene: 'ch1_thane_bribe',
+    without: ['expediting fee'],
+    with: ['Thane took my note of hand for two hundred marks.'],
+  },
+  {
+    name: 'the note of hand the auditor refuses is journaled as the note of hand, not a fee never named',
+    play: () => from('ch1_thane_first', { seed: 4 }, choose('Offer him a note of hand'), roll('failure')),
+    scene: 'ch1_thane_bribe',
+    without: ['refused my fee'],
+    with: ['Thane refused my note of hand in front of the purser'],
+  },
+  {
+    name: 'the auditor reminded of the note of hand is journaled reminded of the arrangement the factor spoke of',
+    play: () =>
+      from('ch2_thane', { flags: ['thane_done', 'thane_bribed'] }, choose('Remind him of your arrangement')),
+    scene: 'ch2_thane',
+    without: ['Reminded Thane of his fee'],
+    with: ['Reminded Thane of our arrangement.'],
+  },
+  {
+    name: "Krass's receipt is evidence in the telling for the reason the journal gives",
+    play: () => from('ch2_krass_hail', { seed: 1 }, choose('Offer a toll for passage'), roll('success')),
+    scene: 'ch2_krass_parley',
+    without: [],
+    with: ['You find it evidence: no licence in the Compact lets a private man toll a lane, and'],
+  },
+  {
+    name: 'Dace at the bulkhead while the seals are patched is not said to refuse an order nobody gave',
+    play: () => from('ch2_cargo', { flags: ['cargo_done'], seed: 1 }, choose('Patch the drum seals'), roll('success')),
+    scene: 'ch2_cargo_fix',
+    without: ['who would not be sent aft'],
+    with: ['Dace stays by the bulkhead through all of it, watching you work'],
+  },
+  {
+    name: 'Dace dies in the infirmary with somebody sitting up with him, whoever keeps it',
+    play: () =>
+      from(
+        'ch2_cargo',
+        { flags: ['cargo_done'], party: ['tamsin_rook'], seed: 7 },
+        choose('See to Dace first'),
+        roll('failure'),
+      ),
+    scene: 'ch2_cargo_treat',
+    without: [],
+    with: ['all the infirmary can do is sit up with him. Dace dies on the second night'],
+  },
+  {
+    name: "Tamsin's infirmary, after hold three sent its sick aft, is not only tea on the spirit lamp",
+    play: () =>
+      from(
+        'ch2_cargo',
+        { flags: ['cargo_done', 'quiet_done'], party: ['tamsin_rook'], seed: 7 },
+        choose('See to Dace first'),
+        roll('failure'),
+      ),
+    scene: 'ch2_ship',
+    without: [],
+    with: ['Whatever hold three sent aft has been through her hands, and she does not talk about it.'],
+  },
 ];
 
 describe('the carried story reads true to the state it is read in', () => {

@@ -6,7 +6,7 @@ import {
   outcomeFixture,
   problemsOf,
   storyFilesFixture,
-} from './storyFixtures';
+} from '../testing/storyFixtures';
 
 const discriminatorMessage =
   "Invalid discriminator value. Expected 'scene' | 'check' | 'combat' | 'event' | 'branch' | 'ending'";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { companionFixture, problemsOf, storyFilesFixture } from './storyFixtures';
+import { companionFixture, problemsOf, storyFilesFixture } from '../testing/storyFixtures';
 
 const companionProblems = (companion: Record<string, unknown>) =>
   problemsOf(storyFilesFixture({ companions: { companions: [companion] } }));

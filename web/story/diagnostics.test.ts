@@ -1,12 +1,12 @@
 import { z } from 'zod';
 import { describe, expect, it } from 'vitest';
+import { failuresOf } from '../testing/storyFixtures';
 import { sceneSchema } from './chapter';
 import { expandUnionIssue, formatIssuePath, makeDiagnostic, toDiagnostics, type ValidationFailure } from './diagnostics';
 import { lexiconSchema } from './header';
 import { itemStackSchema } from './item';
-import { failuresOf } from './storyFixtures';
-import { difficultySchema, skillsSchema } from './vocabulary';
 import { nonEmptyText, wholeNumber, yesNo } from './values';
+import { difficultySchema, skillsSchema } from './vocabulary';
 
 describe('standard messages', () => {
   it.each([

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { failuresOf } from '../testing/storyFixtures';
 import { storyEffectKeys, storyEffectSchema } from './effects';
-import { failuresOf } from './storyFixtures';
 
 describe('storyEffectSchema', () => {
   it('tries the twenty forms in their order', () => {

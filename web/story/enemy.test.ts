@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { enemyFixture, problemsOf, storyFilesFixture } from './storyFixtures';
+import { enemyFixture, problemsOf, storyFilesFixture } from '../testing/storyFixtures';
 
 const enemyProblems = (enemy: Record<string, unknown>) =>
   problemsOf(storyFilesFixture({ enemies: { enemies: [enemy] } }));

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { abilityFixture, backgroundFixture, headerFixture, problemsOf, storyFilesFixture } from './storyFixtures';
+import { abilityFixture, backgroundFixture, headerFixture, problemsOf, storyFilesFixture } from '../testing/storyFixtures';
 
 const headerProblems = (fields: Record<string, unknown>) =>
   problemsOf(storyFilesFixture({ story: headerFixture(fields) }));

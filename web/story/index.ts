@@ -48,7 +48,6 @@ export type {
   WeaponBlock,
   WeaponSkill,
 } from './item';
-export type { StorySources } from './loader';
 export type { Bounds, CompanionTest, Requirement, RequirementKey } from './requirements';
 export { findScene, scenesOf, type SceneLocation, type Story } from './story';
 export type { ChapterFile, FileResult, RosterResults, StoryFiles, ValidationResult } from './validation';

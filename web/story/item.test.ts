@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { itemFixture, problemsOf, storyFilesFixture } from './storyFixtures';
+import { itemFixture, problemsOf, storyFilesFixture } from '../testing/storyFixtures';
 
 const itemProblems = (...items: Record<string, unknown>[]) => problemsOf(storyFilesFixture({ items: { items } }));
 

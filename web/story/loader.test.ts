@@ -1,6 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import { groupStoryFiles, loadStories, readStoryFiles } from './loader';
-import { storySources } from './sources';
 import { findScene } from './story';
 import { validateStory } from './validation';
 
@@ -237,23 +236,5 @@ describe('a __proto__ key in a map', () => {
     ['lexicon titles', `${storyYaml}lexicon:\n  titles: { __proto__: { female: a, male: b, nonBinary: c } }\n`, 'story.yaml > lexicon.titles.__proto__', 'Invalid key in record'],
   ])('is reported in %s', (_name, story, location, message) => {
     expect(problemsOfFolder({ 'story.yaml': story })).toEqual([[location, message]]);
-  });
-});
-
-describe('the carried stories', () => {
-  const folders = groupStoryFiles(storySources).map((table) => {
-    const [path = ''] = Object.keys(table);
-    return [path.slice(0, path.lastIndexOf('/')), table] as const;
-  });
-
-  it.each(folders)('%s validates without a diagnostic', (_folder, table) => {
-    const result = validateStory(readStoryFiles(table));
-    expect(result.ok ? [] : result.diagnostics).toEqual([]);
-  });
-
-  it('keeps every carried file at stories/<world>/<story>/<file>.yaml', () => {
-    for (const path of Object.keys(storySources)) {
-      expect(path).toMatch(/^\.\.\/\.\.\/stories\/[^/]+\/[^/]+\/[^/]+\.yaml$/);
-    }
   });
 });

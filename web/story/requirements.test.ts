@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { failuresOf } from '../testing/storyFixtures';
 import { requirementKeys, requirementSchema } from './requirements';
-import { failuresOf } from './storyFixtures';
 
 const snakeCaseMessage = 'must be snake_case: lowercase letters, digits and underscores, starting with a letter';
 

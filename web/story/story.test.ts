@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
+import { chapterFixture, choiceSceneFixture, storyFilesFixture } from '../testing/storyFixtures';
 import { findScene, type Story } from './story';
 import { validateStory } from './validation';
-import { chapterFixture, choiceSceneFixture, storyFilesFixture } from './storyFixtures';
 
 const storyOf = (...chapters: unknown[][]): Story => {
   const result = validateStory(

@@ -6,7 +6,7 @@ import {
   itemFixture,
   problemsOf,
   storyFilesFixture,
-} from './storyFixtures';
+} from '../testing/storyFixtures';
 import { validateStory } from './validation';
 
 const noChapters = ['story', 'a story needs at least one chapter-*.yaml file'];

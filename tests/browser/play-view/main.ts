@@ -4,9 +4,9 @@ import { mount } from 'svelte';
 import '../../../web/jitlessZod';
 import '../../../web/main.css';
 import CrtScreen from '../../../web/game/CrtScreen.svelte';
-import { quickThiefStory } from '../../../web/game/flowFixtures';
+import { quickThiefStory } from '../../../web/testing/flowFixtures';
 import { createServices, writeAutosave } from '../../../web/persistence';
-import { playthroughCharacter } from '../../../web/rules/playthroughStory';
+import { playthroughCharacter } from '../../../web/testing/playthroughStory';
 import { startGame } from '../../../web/rules/sceneEngine';
 import { defaultSettings, normaliseSettings } from '../../../web/terminal/settings';
 

@@ -2,8 +2,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -17,24 +21,37 @@ using platform::IoError;
 using platform::Path;
 
 enum class FileOperation {
+  OpenBaseFolder,
+  OpenFolder,
+  CreateFolder,
   ReadFile,
   ReadMetadata,
-  CreateDirectories,
   CreateFile,
   WriteAll,
   Sync,
   Close,
   Rename,
-  SyncDirectory,
-  CopyFile,
+  SyncFolder,
   RemoveFile,
-  ListDirectory,
+  ListFolder,
 };
+
+// One call as the file system received it, with the entry it named: a path
+// for the folders and the files named in a folder, the file's path for a
+// call on an open file, "from -> to" for a rename.
+struct FileCall {
+  FileOperation operation;
+  std::string entry;
+
+  friend bool operator==(const FileCall&, const FileCall&) = default;
+};
+
+void PrintTo(const FileCall& call, std::ostream* out);
 
 // The real file system, except that a chosen call of a chosen operation fails
 // with EIO or a chosen code (the tests run as root, where permissions never
-// fail). A failed copy first writes half of the bytes to its temporary file,
-// as a copy that breaks off would.
+// fail). It records every call, so that a test can tell the order in which
+// the steps reach the disk.
 class FaultyFileSystem final : public platform::FileSystem {
  public:
   // Fails the `occurrence`th call of the operation, counted from now.
@@ -48,31 +65,53 @@ class FaultyFileSystem final : public platform::FileSystem {
   // processes need not wait for it.
   void skip_flushes() { skip_flushes_ = true; }
 
-  Result<std::string, IoError> read_file(const Path& path) override;
-  Result<platform::Metadata, IoError> read_metadata(const Path& path) override;
-  Result<void, IoError> create_directories(const Path& path) override;
-  Result<FileDescriptor, IoError> create_file(const Path& path) override;
+  // Runs the action right before the `occurrence`th call of the operation,
+  // counted from now, as another process might act between two steps.
+  void before(FileOperation operation, int occurrence, std::function<void()> action) {
+    actions_.push_back(Action{operation, occurrence, std::move(action)});
+  }
+
+  // The calls made since the last time they were taken.
+  [[nodiscard]] std::vector<FileCall> take_calls() { return std::exchange(recorded_, {}); }
+
+  Result<platform::Folder, IoError> open_base_folder(const Path& path, Missing missing) override;
+  Result<platform::Folder, IoError> open_folder(const platform::Folder& parent, std::string_view name) override;
+  Result<void, IoError> create_folder(const platform::Folder& parent, std::string_view name) override;
+  Result<std::string, IoError> read_file(const platform::Folder& folder, std::string_view name) override;
+  Result<platform::Metadata, IoError> read_metadata(const platform::Folder& folder, std::string_view name) override;
+  Result<platform::NewFile, IoError> create_file(const platform::Folder& folder, std::string_view name) override;
   Result<void, IoError> write_all(FileDescriptor& file, std::string_view bytes) override;
   Result<void, IoError> sync(FileDescriptor& file) override;
   Result<void, IoError> close(FileDescriptor file) override;
-  Result<void, IoError> rename(const Path& from, const Path& to) override;
-  Result<void, IoError> sync_directory(const Path& path) override;
-  Result<void, IoError> copy_file(const Path& from, const Path& to, const Path& via) override;
-  Result<void, IoError> remove_file(const Path& path) override;
-  Result<std::vector<std::string>, IoError> list_directory(const Path& path) override;
+  Result<void, IoError> rename(const platform::Folder& folder, std::string_view from, std::string_view to,
+                               const platform::FileIdentity& from_identity) override;
+  Result<void, IoError> sync_folder(const platform::Folder& folder) override;
+  Result<void, IoError> remove_file(const platform::Folder& folder, std::string_view name) override;
+  Result<std::vector<std::string>, IoError> list_folder(const platform::Folder& folder) override;
 
  private:
   struct Failing {
     int occurrence;
     int code;
   };
+  struct Action {
+    FileOperation operation;
+    int calls_left;
+    std::function<void()> run;
+  };
 
-  // Counts the call and gives the error when it is the one to fail.
-  std::optional<IoError> injected(FileOperation operation, std::string_view call);
+  // Records and counts the call, and gives the error when it is the one to
+  // fail.
+  std::optional<IoError> injected(FileOperation operation, std::string entry, std::string_view call);
+  // The path a file was created under, by its descriptor.
+  [[nodiscard]] std::string path_of(const FileDescriptor& file) const;
 
   platform::PosixFileSystem real_;
   std::map<FileOperation, Failing> failures_;
   std::map<FileOperation, int> calls_;
+  std::map<int, std::string> open_files_;
+  std::vector<FileCall> recorded_;
+  std::vector<Action> actions_;
   bool skip_flushes_ = false;
 };
 

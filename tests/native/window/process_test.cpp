@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -327,8 +328,18 @@ TEST_F(ProcessTest, WithoutADisplayStartUpStopsWith101) {
 }
 
 // Its own files go to the game's data folder; WebKit, GTK and the graphics
-// driver beneath them keep nothing in the player's other folders.
-TEST_F(ProcessTest, LeavesNothingOutsideTheGamesDataFolder) {
+// driver beneath them keep nothing in the player's other folders, whether the
+// session has a runtime folder of its own or not. Without one, what stands in
+// for it goes with the program.
+enum class SessionFolder { Given, Missing };
+
+void PrintTo(SessionFolder folder, std::ostream* out) {
+  *out << (folder == SessionFolder::Given ? "a runtime folder" : "no runtime folder");
+}
+
+class LeavesNothingOutside : public ProcessTest, public ::testing::WithParamInterface<SessionFolder> {};
+
+TEST_P(LeavesNothingOutside, TheGamesDataFolder) {
   XConnection display;
   ASSERT_NE(display.get(), nullptr) << "the window tests need a display";
   // A player's home with nothing in it yet.
@@ -338,6 +349,8 @@ TEST_F(ProcessTest, LeavesNothingOutsideTheGamesDataFolder) {
   const auto runtime = temp.path() / "runtime";
   std::filesystem::create_directories(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  const auto temporary = temp.path() / "temporary";
+  std::filesystem::create_directories(temporary);
   AdoptedOrphans adopting;
   Program program({},
                   environment_with({{"HOME", home.string()},
@@ -345,7 +358,10 @@ TEST_F(ProcessTest, LeavesNothingOutsideTheGamesDataFolder) {
                                     {"XDG_CACHE_HOME", (home / ".cache").string()},
                                     {"XDG_CONFIG_HOME", (home / ".config").string()},
                                     {"XDG_STATE_HOME", (home / ".local/state").string()},
-                                    {"XDG_RUNTIME_DIR", runtime.string()}}),
+                                    {"TMPDIR", temporary.string()},
+                                    {"XDG_RUNTIME_DIR", GetParam() == SessionFolder::Given
+                                                            ? std::optional<std::string>(runtime.string())
+                                                            : std::nullopt}}),
                   error_file);
   ASSERT_TRUE(program.started());
 
@@ -375,6 +391,14 @@ TEST_F(ProcessTest, LeavesNothingOutsideTheGamesDataFolder) {
     }
   }
   EXPECT_EQ(outside, (std::set<std::string>{".local", ".local/share", game_folder}));
+  EXPECT_EQ(talewright::testing::snapshot(temporary), (std::map<std::string, std::string>{}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Session, LeavesNothingOutside,
+                         ::testing::Values(SessionFolder::Given, SessionFolder::Missing),
+                         [](const auto& info) {
+                           return info.param == SessionFolder::Given ? "WithARuntimeFolder"
+                                                                     : "WithoutARuntimeFolder";
+                         });
 
 }  // namespace

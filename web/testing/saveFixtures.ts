@@ -1,10 +1,10 @@
 // Small saves for the persistence tests: a story, a state in it, and texts built from them.
+import { compactJson } from '../persistence/compactJson';
+import { saveText, sealSave, type SaveSnapshot } from '../persistence/saveEnvelope';
+import { sha256Hex } from '../persistence/sha256';
 import type { GameState } from '../rules/gameState';
-import { testState, testStory } from '../rules/testFixtures';
 import type { Story } from '../story';
-import { compactJson } from './compactJson';
-import { saveText, sealSave, type SaveSnapshot } from './saveEnvelope';
-import { sha256Hex } from './sha256';
+import { testState, testStory } from './rulesFixtures';
 
 export const saveStory: Story = testStory({ id: 'quay-story' });
 

@@ -1,13 +1,13 @@
 // Small stories and characters for the rules' tests. Records go through the story schemas, so
 // every fixture has its defaults filled in exactly as a loaded story would.
+import type { Character, GameState } from '../rules/gameState';
+import { createGameState } from '../rules/newGame';
+import { humaniseId, skillIds } from '../rules/words';
 import type { Attributes, Chapter, Companion, Faction, Item, Npc, StatusCondition, Story } from '../story';
 import { chapterSchema } from '../story/chapter';
 import { companionSchema } from '../story/companion';
 import { factionSchema, npcSchema, statusConditionSchema } from '../story/header';
 import { itemSchema } from '../story/item';
-import type { Character, GameState } from './gameState';
-import { createGameState } from './newGame';
-import { humaniseId, skillIds } from './words';
 
 /** Freezes the value and everything it holds, so a rule that writes to its input throws. */
 export const deepFreeze = <T>(value: T): T => {

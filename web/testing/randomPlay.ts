@@ -2,19 +2,19 @@
 // must refuse there, and a walker that plays one game of such actions on dice of its own. A refusal the
 // walker did not ask for, or the wrong code for one it did, stops the game with an error naming the action.
 import { activeEnemies, type CombatAction, type EnemyInstance, liveAlly } from '../combat';
+import type { GameEvent } from '../rules/events';
+import { upgradeOptions } from '../rules/experience';
+import type { Character, GameState } from '../rules/gameState';
+import { ownEntry } from '../rules/idMap';
+import { rollDie } from '../rules/randomDraws';
+import type { ResultCode } from '../rules/refusals';
+import { meetsRequirement } from '../rules/requirements';
+import type { RngState } from '../rules/rng';
+import type { RuleResult, RuleSuccess } from '../rules/ruleResult';
+import { combatRules } from '../rules/rulesConstants';
+import { act, type GameAction, startGame } from '../rules/sceneEngine';
 import { type Choice, findScene, type Scene, type Story, type Tactic } from '../story';
-import type { GameEvent } from './events';
-import { upgradeOptions } from './experience';
-import type { Character, GameState } from './gameState';
-import { ownEntry } from './idMap';
-import { rollDie } from './randomDraws';
-import type { ResultCode } from './refusals';
-import { meetsRequirement } from './requirements';
-import type { RngState } from './rng';
-import type { RuleResult, RuleSuccess } from './ruleResult';
-import { combatRules } from './rulesConstants';
-import { act, type GameAction, startGame } from './sceneEngine';
-import { deepFreeze } from './testFixtures';
+import { deepFreeze } from './rulesFixtures';
 
 export const choose = (index: number): GameAction => ({ type: 'choose', index });
 export const roll: GameAction = { type: 'roll' };
@@ -148,7 +148,7 @@ export const walker = (seed: number): Pick => {
 /** How the walker picks its next accepted action; uniform among them unless a test steers it. */
 export type ActionPicker = (state: GameState, actions: readonly GameAction[], pick: Pick) => GameAction;
 
-const uniformly: ActionPicker = (_state, actions, pick) => pick(actions);
+export const uniformly: ActionPicker = (_state, actions, pick) => pick(actions);
 
 export interface RandomPlayOptions {
   readonly actionLimit?: number;

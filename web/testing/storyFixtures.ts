@@ -1,7 +1,7 @@
 // Small valid story records for tests; each test breaks one thing.
 import type { z } from 'zod';
-import { expandUnionIssue, formatIssuePath } from './diagnostics';
-import { validateStory, type StoryFiles } from './validation';
+import { expandUnionIssue, formatIssuePath } from '../story/diagnostics';
+import { validateStory, type StoryFiles } from '../story/validation';
 
 type Fields = Record<string, unknown>;
 

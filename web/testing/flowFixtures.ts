@@ -1,15 +1,15 @@
 // States and messages for the game flow's tests: the real reducers driven through the lantern
 // keeper's story, with the typing speed off so every printed line shows at once.
+import type { AppMessage, AppState, Deps } from '../game/appState';
+import { initialState } from '../game/initialState';
+import { beginPlay } from '../game/playController';
+import { applyMessage } from '../game/topReducer';
 import type { GameState } from '../rules/gameState';
-import { playthroughCharacter, playthroughStory } from '../rules/playthroughStory';
 import type { Story } from '../story';
 import type { TerminalLine } from '../terminal/buffer';
 import { defaultSettings, type Settings } from '../terminal/settings';
 import { menuKeyFor } from '../terminal/widgets';
-import type { AppMessage, AppState, Deps } from './appState';
-import { initialState } from './initialState';
-import { beginPlay } from './playController';
-import { applyMessage } from './topReducer';
+import { playthroughCharacter, playthroughStory } from './playthroughStory';
 
 /** The keeper's story with a thief quick enough to strike before the player in every fight. */
 export const quickThiefStory: Story = {
@@ -47,9 +47,11 @@ export const gameOf = (state: AppState): GameState => {
 
 export const texts = (lines: readonly TerminalLine[]): string[] => lines.map((line) => line.text);
 
-/** The lines printed since the state before. */
-export const printedSince = (before: AppState, after: AppState): readonly TerminalLine[] =>
-  after.terminal.lines.slice(before.terminal.lines.length);
+/** The lines printed since the state before, counted past the log's cap on the lines it keeps. */
+export const printedSince = (before: AppState, after: AppState): readonly TerminalLine[] => {
+  const printedBefore = before.terminal.dropped + before.terminal.lines.length;
+  return after.terminal.lines.slice(Math.max(0, printedBefore - after.terminal.dropped));
+};
 
 export const menuTitle = (state: AppState): string | undefined =>
   state.input.kind === 'menu' ? state.input.menu.title : undefined;

@@ -1,9 +1,9 @@
 // The player that plays of a whole story start with when nobody is there to make one: a character made through
 // creation on a background's recommended build, as a player who took the recommendation would make it.
+import { buildCharacter } from '../rules/characterBuilding';
+import type { Character } from '../rules/gameState';
+import type { Gender } from '../rules/words';
 import type { Story } from '../story';
-import { buildCharacter } from './characterBuilding';
-import type { Character } from './gameState';
-import type { Gender } from './words';
 
 /** Who the character is; the build comes from the background. */
 export interface RecommendedChoices {

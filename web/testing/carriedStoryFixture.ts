@@ -1,25 +1,14 @@
-// The carried story as the page loads it, and the walks over its scene graph that its tests share.
-import type { Scene } from './chapter';
-import { readStoryFiles } from './loader';
+// The carried story as the page gets it from the build step, and the walks over its scene graph that its tests share.
+import carriedStories from 'virtual:carried-stories';
+import type { Scene } from '../story/chapter';
+import { findScene, type Story } from '../story/story';
 import { type Link, linksOf } from './sceneParts';
-import { storySources } from './sources';
-import { findScene, type Story } from './story';
-import { validateStory } from './validation';
 
-const carriedFolder = '../../stories/vael-reach/charter-in-arrears/';
-
-const carriedSources = Object.fromEntries(
-  Object.entries(storySources).filter(([path]) => path.startsWith(carriedFolder)),
-);
-
-/** Validated once, so every test reads the same result. */
-export const carriedResult = validateStory(readStoryFiles(carriedSources));
-
-/** The validated story; a test that needs it fails with the story's diagnostics while the files do not load. */
+/** The story; a story file that does not parse or validate fails the import with every diagnostic instead. */
 export const carriedStory = (): Story => {
-  if (carriedResult.ok) return carriedResult.story;
-  const problems = carriedResult.diagnostics.map(({ location, message }) => `${location}: ${message}`);
-  throw new Error(`the carried story does not load:\n${problems.join('\n')}`);
+  const story = carriedStories.find(({ id }) => id === 'charter-in-arrears');
+  if (story === undefined) throw new Error('the carried stories hold no charter-in-arrears');
+  return story;
 };
 
 export const allScenes = (story: Story): { chapter: number; scene: Scene }[] =>

@@ -1,43 +1,44 @@
-// The carried story's fighters, gear and abilities, and mid-fight states built directly, for the fight
-// tests and the fight benchmark. Records go through the story schemas, so their defaults are filled in.
+// The carried story's fighters, gear and abilities as the story loads them, small records of our own for
+// what the story lacks, and mid-fight states built directly, for the fight tests and the fight benchmark.
+// Our own records go through the story schemas, so their defaults are filled in as a loaded story's are.
+import type { CombatAlly, CombatState, EnemyInstance, FightState } from '../combat/combatState';
+import { createCombatAlly, createEnemyInstances } from '../combat/setup';
 import type { GameState } from '../rules/gameState';
+import { ownEntry } from '../rules/idMap';
 import { rollDie } from '../rules/randomDraws';
 import type { RngState } from '../rules/rng';
-import { testCharacter, testCompanion, testCondition, testItem, testState, testStory } from '../rules/testFixtures';
+import { findById } from '../rules/storyRecords';
 import type { Ability, CombatScene, Enemy, Story } from '../story';
 import { abilitySchema } from '../story/ability';
 import { combatSceneSchema } from '../story/chapter';
 import { enemySchema } from '../story/enemy';
-import type { CombatAlly, CombatState, EnemyInstance, FightState } from './combatState';
-import { createCombatAlly, createEnemyInstances } from './setup';
+import { carriedStory } from './carriedStoryFixture';
+import { testCharacter, testState, testStory } from './rulesFixtures';
 
 type Fields = Record<string, unknown>;
 
+/** The carried story, loaded once for every fight test. */
+const carried = carriedStory();
+
+const carriedRecord = <T extends { readonly id: string }>(records: readonly T[], id: string): T => {
+  const record = findById(records, id);
+  if (record === undefined) throw new Error(`the carried story has no ${id}`);
+  return record;
+};
+
+const carriedAbilities = [
+  ...carried.backgrounds.map((background) => background.signatureAbility),
+  ...carried.companions.flatMap((companion) => companion.abilities),
+];
+
+export const suppressingFire = carriedRecord(carriedAbilities, 'suppressing_fire');
+export const honeyedThreat = carriedRecord(carriedAbilities, 'honeyed_threat');
+export const fieldDressing = carriedRecord(carriedAbilities, 'field_dressing');
+export const tamsinRook = carriedRecord(carried.companions, 'tamsin_rook');
+export const shaken = carriedRecord(carried.statusConditions, 'shaken');
+
 export const testAbility = (fields: { id: string; target: string } & Fields): Ability =>
   abilitySchema.parse({ description: 'A knack.', name: fields.id, ...fields });
-
-export const suppressingFire = testAbility({
-  damage: '1d8',
-  focusCost: 2,
-  id: 'suppressing_fire',
-  name: 'Suppressing fire',
-  skill: 'marksmanship',
-  target: 'enemy',
-});
-export const honeyedThreat = testAbility({
-  appliesCondition: 'shaken',
-  focusCost: 2,
-  id: 'honeyed_threat',
-  name: 'Honeyed threat',
-  target: 'allEnemies',
-});
-export const fieldDressing = testAbility({
-  focusCost: 1,
-  healing: '1d4',
-  id: 'field_dressing',
-  name: 'Field dressing',
-  target: 'ally',
-});
 
 export const testEnemy = (fields: { id: string } & Fields): Enemy =>
   enemySchema.parse({
@@ -51,56 +52,22 @@ export const testEnemy = (fields: { id: string } & Fields): Enemy =>
     ...fields,
   });
 
-type EnemyRow = readonly [string, string, number, number, number, string, string, number];
-
-/** The carried story's six enemies: no abilities, armour, phases or scripts. */
-export const carriedEnemies: readonly Enemy[] = (
-  [
-    ['dock_thug', 'Dock thug', 16, 10, 3, '1d6+1', 'aggressive', 30],
-    ['deck_striker', 'Striking deck hand', 12, 9, 2, '1d6', 'aggressive', 40],
-    ['krass_armsman', 'Krass armsman', 18, 12, 4, '1d6+1', 'defensive', 25],
-    ['sump_ganger', 'Sump-ganger', 14, 10, 3, '1d6+1', 'aggressive', 35],
-    ['foundry_enforcer', 'Foundry enforcer', 18, 12, 4, '1d8', 'defensive', 30],
-    ['foundry_rioter', 'Desperate worker', 12, 9, 2, '1d6', 'aggressive', 45],
-  ] satisfies EnemyRow[]
-).map(([id, name, health, defence, attackBonus, damage, behaviour, moraleBelowPercent]) =>
-  testEnemy({ attackBonus, behaviour, damage, defence, health, id, moraleBelowPercent, name }),
-);
-
-export const carriedItems = [
-  testItem({ id: 'arc_pistol', kind: 'weapon', slot: 'mainHand', weapon: { damage: '1d6+1', skill: 'marksmanship' } }),
-  testItem({ id: 'combat_blade', kind: 'weapon', slot: 'offHand', weapon: { damage: '1d6', skill: 'melee' } }),
-  testItem({
-    armour: { damageReduction: 1, defence: 1 },
-    id: 'padded_coat',
-    kind: 'armour',
-    modifiers: [{ bonus: -1, skill: 'stealth' }],
-    slot: 'body',
-  }),
-  testItem({ consumable: { effects: [{ modifyHealth: 10 }] }, id: 'tonic_vial', kind: 'consumable' }),
-];
-
-export const tamsinRook = testCompanion({
-  abilities: [fieldDressing],
-  attributes: { agility: 5, endurance: 5, insight: 6, intellect: 4, might: 4, presence: 4 },
-  behaviour: 'support',
-  gear: [{ item: 'tonic_vial' }],
-  id: 'tamsin_rook',
-  name: 'Tamsin Rook',
-  skills: { medicine: 3, survival: 2 },
-});
-
-export const shaken = testCondition({ checkPenalty: 2, durationRounds: 3, id: 'shaken', name: 'Shaken' });
-
-/** A story with the carried story's fighters; any roster can be replaced. */
+/** A story with the carried story's fighters, their gear and its condition; any roster can be replaced. */
 export const fightStory = (overrides: Partial<Story> = {}): Story =>
   testStory({
-    companions: [tamsinRook],
-    enemies: [...carriedEnemies],
-    items: carriedItems,
-    statusConditions: [shaken],
+    companions: carried.companions,
+    enemies: carried.enemies,
+    items: carried.items,
+    statusConditions: carried.statusConditions,
     ...overrides,
   });
+
+/** The companion as a new game of the story holds it, taken into the party. */
+export const withCompanionInParty = (state: GameState, companionId: string): GameState => {
+  const companion = ownEntry(state.companions, companionId);
+  if (companion === undefined) throw new Error(`the game has no companion ${companionId}`);
+  return { ...state, companions: { ...state.companions, [companionId]: { ...companion, status: 'inParty' } } };
+};
 
 /**
  * A new game of Mara (health 22, focus 10, initiative bonus 8, defence 13, no skill ranks) in the
@@ -108,9 +75,7 @@ export const fightStory = (overrides: Partial<Story> = {}): Story =>
  */
 export const gameWith = (story: Story, overrides: Partial<GameState> = {}, withTamsin = false): GameState => {
   const state = testState(story, {}, testCharacter());
-  const recruited = { health: 25, level: 0, loyalty: 0, maxHealth: 25, status: 'inParty' } as const;
-  const companions = withTamsin ? { ...state.companions, tamsin_rook: recruited } : state.companions;
-  return { ...state, companions, ...overrides };
+  return { ...(withTamsin ? withCompanionInParty(state, tamsinRook.id) : state), ...overrides };
 };
 
 export const testScene = (fields: Fields = {}): CombatScene =>
@@ -141,10 +106,13 @@ export const allyIn = (story: Story, state: GameState, fields: Partial<CombatAll
 };
 
 /**
- * A game in the middle of a fight, at the player's turn. Unless given, the order is the player,
- * then the companion when there is one, then the enemies.
+ * A game in the middle of a fight, at the player's turn, its keys in the order the rules build them.
+ * Unless given, the order is the player, then the companion when there is one, then the enemies.
  */
-export const fightOf = (state: GameState, fight: Partial<CombatState> & Pick<CombatState, 'enemies'>): FightState => {
+export const fightOf = (
+  state: GameState,
+  { enemies, ...fight }: Partial<CombatState> & Pick<CombatState, 'enemies'>,
+): FightState => {
   const ally = fight.ally ?? null;
   return {
     ...state,
@@ -153,11 +121,12 @@ export const fightOf = (state: GameState, fight: Partial<CombatState> & Pick<Com
       ally,
       canFlee: true,
       canSurrender: true,
+      enemies,
       focusTarget: null,
       order: [
         { kind: 'player' },
         ...(ally === null ? [] : [{ kind: 'ally' } as const]),
-        ...fight.enemies.map((enemy) => ({ kind: 'enemy', id: enemy.id }) as const),
+        ...enemies.map((enemy) => ({ kind: 'enemy', id: enemy.id }) as const),
       ],
       orderGiven: false,
       playerDefending: false,

@@ -1,7 +1,8 @@
 // What a scene is made of, walked the same way by everything that reads a story whole rather than plays it: its
-// outcomes, its effect lists, its ways out.
-import type { Outcome, Scene } from './chapter';
-import type { StoryEffect } from './effects';
+// outcomes, its effect lists, its ways out, its texts and their flag blocks.
+import { type FlagBlock, parseFlagBlocks } from '../rules/flagBlocks';
+import type { Outcome, Scene } from '../story/chapter';
+import type { StoryEffect } from '../story/effects';
 
 const writtenOutcomes = (outcomes: Record<string, Outcome | undefined>): [string, Outcome][] =>
   Object.entries(outcomes).flatMap(([key, outcome]) => (outcome === undefined ? [] : [[key, outcome]]));
@@ -93,3 +94,7 @@ export const journalEntriesOf = (scene: Scene): [string, string][] =>
       'addJournal' in effect ? [[`${place} journal`, effect.addJournal]] : [],
     ),
   );
+
+/** Every flag block of the text, in the order they open. */
+export const flagBlocksIn = (text: string): readonly FlagBlock[] =>
+  parseFlagBlocks(text).pieces.flatMap((piece) => (typeof piece === 'string' ? [] : [piece.block]));

@@ -2,10 +2,10 @@
 // loader. Two chapters hold every scene kind: a harbour to explore (choices, a lock to pick, a thief
 // to chase, a branch and an event), then a lighthouse with a fight that cannot be fled and four
 // endings. Every loop in it is left by a choice that is always open, so random play ends.
+import { buildCharacter } from '../rules/characterBuilding';
+import type { Character } from '../rules/gameState';
 import type { Story } from '../story';
 import { loadStoryFolder } from '../story/loader';
-import { buildCharacter } from './characterBuilding';
-import type { Character } from './gameState';
 
 const folder = 'fixtures/lantern-keeper';
 
