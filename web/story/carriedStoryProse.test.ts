@@ -6422,7 +6422,7 @@ const cases: readonly ProseCase[] = [
     without: ['were paid, at least. You saw to that much.'],
     with: [
       'The crew of the Quarter Day had wages from your hand once this voyage, counted out by name',
-      "What you gave them your word on was a struck factor's word, and nobody pays a mark of it.",
+      "Your word to the crew on their pay was a struck factor's word, and nobody pays a mark of it.",
     ],
   },
   {
@@ -6439,7 +6439,7 @@ const cases: readonly ProseCase[] = [
     scene: 'ending_honest_ledger',
     without: ['about the factor who told the mess the truth on the last night, and that it was the first'],
     with: [
-      'On the last night you told the mess the House might not pay them, word or no word, and when it does, Gil',
+      'On the last night you told the mess the House might not pay them, whatever you had promised them before, and',
       'about the factor who said "I don\'t know" when a promise would have cost nothing.',
     ],
   },
