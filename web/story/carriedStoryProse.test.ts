@@ -1910,8 +1910,8 @@ const cases: readonly ProseCase[] = [
     name: 'Brask\'s confession tells the water-plant money the hearing hears of after it',
     play: () => from('ch4_captain', { flags: ['captain_done'] }, choose('Ask her to tell it to the auditor')),
     scene: 'ch4_captain_truth',
-    without: [],
-    with: ["Eight thousand marks the House voted for Skerrow's water plant"],
+    without: ["voted for Skerrow's water plant, and in three years I never carried a pump"],
+    with: ["Eight thousand marks the House voted to keep Skerrow's water plant running"],
   },
   {
     name: 'the House calls its factor home to explain herself',
@@ -3603,8 +3603,9 @@ const cases: readonly ProseCase[] = [
       'stopped to pay the Krass interest',
       'The water plant Harrow stopped',
       "Skerrow's water plant, which Harrow stopped to pay Krass's interest",
+      "The water plant that once cleaned the sump's cisterns was stopped to pay Krass's interest, and it is never",
     ],
-    "The water plant that once cleaned the sump's cisterns was stopped to pay Krass's interest, and it is never started again",
+    "The House's next survey of Skerrow crosses your desk in the spring, and one line of it is the water plant",
   ),
   ending(
     'ending_fair_price',
@@ -3691,8 +3692,12 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_last_dividend',
     ['sump_fix_known'],
-    ['is rebuilt out of his money', 'the water plant is set running again'],
-    "the water plant that should have been cleaning the sump's cisterns is set running again out of his money, to the plan",
+    [
+      'is rebuilt out of his money',
+      'the water plant is set running again',
+      "cisterns is set running again out of his money, to the plan you worked out in the cisterns, and the sump drinks",
+    ],
+    "is set running again, to the plan you worked out in the cisterns: Thane's finding names it, stopped a year before",
   ),
   {
     ...won('ch1_shakedown', [], 'The second man goes down', 'nobody on the dock is standing between you and the gangway'),
@@ -3987,8 +3992,8 @@ const cases: readonly ProseCase[] = [
         roll('success'),
       ),
     scene: 'ch4_tamsin_stay',
-    without: ['Corwin can spare me one evening'],
-    with: ['Corwin has done without me for years. He can do without me one evening more.'],
+    without: ['Corwin can spare me one evening', 'Corwin has done without me for years'],
+    with: ['"Corwin will keep till morning."'],
   },
   {
     name: 'the whole truth put to the doubting auditor owns the pages kept from him',
@@ -4788,8 +4793,13 @@ const cases: readonly ProseCase[] = [
     name: 'the fall at the hall door is told as the walk to the chair, not as a seam of its endings',
     play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('surrender')),
     scene: 'ch4_hall_lose',
-    without: ['However it ended at the door', 'You come to the chair'],
-    with: ['You reach the chair at the green table in the end'],
+    without: [
+      'However it ended at the door',
+      'You come to the chair',
+      'You reach the chair at the green table in the end',
+      'picked your case up off the floor',
+    ],
+    with: ['Your case lies shut on the green cloth in front of the empty chair, and you cross the hall to that chair'],
   },
   ending(
     'ending_honest_ledger',
@@ -4801,7 +4811,7 @@ const cases: readonly ProseCase[] = [
     'ending_fair_price',
     ['books_forged', 'governor_denied'],
     ['which Harrow stopped to pay'],
-    "was stopped to pay Krass's interest, which is why Harrow's certificate was a year out of date",
+    "stopped to pay Krass's interest, which is why Harrow's certificate was a year out of date",
   ),
   ending(
     'ending_fair_price',
@@ -4906,7 +4916,7 @@ const cases: readonly ProseCase[] = [
     with: ['you saw it swing when he leaned across his table to pour for you'],
   },
   {
-    name: 'the lock on turning Krass\'s paper tells what the factor holds toward it',
+    name: 'the lock on turning Krass\'s paper lists nothing of what the factor holds toward it',
     play: () =>
       from('ch4_krass_move', { flags: ['got_lien', 'saw_second_discrepancy'], items: ['krass_lien'] }),
     scene: 'ch4_krass_move',
@@ -4915,8 +4925,9 @@ const cases: readonly ProseCase[] = [
       'You know what his advances have cost the colony',
       'enough to hear it all.',
       'than a factor usually earns. The original is in your case.',
+      'You know the water-plant money was never spent.',
     ],
-    with: ['to turn his paper back on him. You know the water-plant money was never spent. You would need more'],
+    with: ['to turn his paper back on him: you would need more'],
   },
   // Whole games, round 2: chapter 4
   {
@@ -5027,7 +5038,7 @@ const cases: readonly ProseCase[] = [
       "good standing with the Exchequer; and more of Thane's trust than a factor usually earns. Krass's toll receipt",
     ],
     with: [
-      'Whatever you hold against Krass, it is not enough to turn his paper back on him. You would need more than you',
+      'Whatever you hold against Krass, it is not enough to turn his paper back on him: you would need more than you',
       'can lay on the cloth tonight, or an auditor readier to take your word for it.',
     ],
   },
@@ -6147,16 +6158,16 @@ const cases: readonly ProseCase[] = [
     with: ['What you knew, and whom you held it over to get your way.'],
   },
   {
-    name: 'the lock on turning Krass\'s paper tells what the factor knows and that more is needed, nothing unmet',
+    name: 'the lock on turning Krass\'s paper says only that more is needed, whatever the factor knows',
     play: () =>
       from('ch4_krass_move', {
         flags: ['got_lien', 'krass_paid_passage', 'saw_krass_debt'],
         items: ['krass_lien'],
       }),
     scene: 'ch4_krass_move',
-    without: ['five things', 'the copy Harrow kept', 'water-plant money'],
+    without: ['five things', 'the copy Harrow kept', 'water-plant money', 'You know what his advances have cost'],
     with: [
-      'it is not enough to turn his paper back on him. You know what his advances have cost the colony. You would',
+      'it is not enough to turn his paper back on him: you would',
       'need more than you can lay on the cloth tonight, or an auditor readier to take your word for it.',
     ],
   },
@@ -6171,7 +6182,7 @@ const cases: readonly ProseCase[] = [
           relationships: { auditor_thane: 3 },
           reputation: { exchequer: 1 },
         },
-        choose("Lay Krass's own paper before the auditor"),
+        choose("Prove Krass's lien a usury before the auditor"),
         roll('success'),
       ),
     scene: 'ending_last_dividend',
@@ -6522,6 +6533,144 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_boarders',
     without: ["The cutter's boats are alongside"],
     with: ["and the cutter's boats to catch ships like her, whatever way she makes. They are alongside"],
+  },
+  // Whole games, round 4: chapter 4 and the endings
+  {
+    name: 'the factor the House disowns paid the crew once, and the word given them besides goes unpaid',
+    play: () =>
+      from(
+        'ch4_hall',
+        {
+          flags: ['burnt_ledger', 'wages_paid', 'promised_wages', 'told_crew_truth'],
+          reputation: { house_vantholt: -1 },
+        },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ending_struck_from_the_roll',
+    without: ['were paid, at least. You saw to that much.'],
+    with: [
+      'The crew of the Quarter Day had wages from your hand once this voyage, counted out by name',
+      "Your word to the crew on their pay was a struck factor's word, and nobody pays a mark of it.",
+    ],
+  },
+  {
+    name: 'the crew told on the last night that the House might not pay hear it did, and what Gil makes of it',
+    play: () =>
+      from(
+        'ch4_crew',
+        { flags: ['crew_done', 'promised_wages'] },
+        choose('Tell them the truth: the House may not pay'),
+        choose('Walk up to the hearing hall'),
+        choose('Go in and take your seat at the table'),
+        choose('Let the auditor rule'),
+      ),
+    scene: 'ending_honest_ledger',
+    without: ['about the factor who told the mess the truth on the last night, and that it was the first'],
+    with: [
+      'On the last night you told the mess the House might not pay them, whatever you had promised them before, and',
+      'about the factor who said "I don\'t know" when a promise would have cost nothing.',
+    ],
+  },
+  {
+    name: 'the last dividend tells the water plant as the finding names it, to a factor who never learned of it',
+    play: () => from('ending_last_dividend', {}),
+    scene: 'ending_last_dividend',
+    without: ["the water plant that should have been cleaning the sump's cisterns is set running again out of his"],
+    with: ["Thane's finding names it, stopped a year before to pay Krass's interest while the quench pits drained"],
+  },
+  {
+    name: 'the foreclosure the auditor signs tells the water plant as the House\'s survey tells it',
+    play: () => from('ch4_audit_foreclose', { flags: ['foreclosed'] }, choose('Let the foreclosure stand')),
+    scene: 'ending_fair_price',
+    without: ["The water plant that once cleaned the sump's cisterns was stopped to pay Krass's interest"],
+    with: ["The House's next survey of Skerrow crosses your desk in the spring", 'Its sick-list tells the rest'],
+  },
+  {
+    name: 'the burnt book tells the water plant as word from the rock',
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose('Go in and take your seat at the table')),
+    scene: 'ending_burnt_book',
+    without: ['must find for itself the money to restart the water plant'],
+    with: ['word comes up the Reach that the first thing it spends its own money on is the water plant'],
+  },
+  {
+    name: 'the struck factor hears what became of a rock Krass took and a colony told of its water',
+    play: () => from('ending_struck_from_the_roll', { flags: ['books_forged', 'told_colony'] }),
+    scene: 'ending_struck_from_the_roll',
+    without: ['once stood on the bond-board'],
+    with: [
+      'Krass has the rock now, the talk goes, every bond and furnace of it, and the water plant his interest stopped',
+      "a factor once stood on Skerrow's bond-board and read out what was in the water.",
+    ],
+  },
+  {
+    name: 'the struck factor who burnt every bond hears of a free rock, and of children kept in the dark',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger', 'hid_sump'], reputation: { house_vantholt: -1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ending_struck_from_the_roll',
+    without: ['Krass has the rock now'],
+    with: [
+      'With no book there are no bonds, the talk goes, and the rock is poor and free',
+      "The talk never mentions the sump's children, who drank from the cisterns while you kept quiet",
+    ],
+  },
+  {
+    name: 'the water-plant money traced in the ledger was for running a plant that stood, not for building one',
+    play: () =>
+      from(
+        'ch4_books',
+        { flags: ['books_done'], seed: 2 },
+        choose('Run the Skerrow columns once more'),
+        roll('success'),
+      ),
+    scene: 'ch4_books_lore',
+    without: ['"water plant, renewals"'],
+    with: ['"water plant, running and renewals"', "spent on charcoal, seals or keepers' wages"],
+  },
+  {
+    name: 'Tamsin staying for the hearing while Corwin sleeps in her care does not say he does without her',
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { background: 'envoy', flags: ['met_corwin', 'corwin_saved'], party: ['tamsin_rook'], seed: 1 },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+      ),
+    scene: 'ch4_tamsin_stay',
+    without: ['done without me', 'do without me'],
+    with: ['"Corwin will keep till morning."'],
+  },
+  {
+    name: 'the factor felled at the hall door crosses to the chair without the fall told twice',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('lose')),
+    scene: 'ch4_hall_lose',
+    without: ['You reach the chair at the green table in the end', 'picked your case up off the floor'],
+    with: ['The advocate has called off his men as if a bell had rung'],
+  },
+  {
+    name: 'the steward\'s word on the lower taps is answered when the auditor signs the foreclosure',
+    play: () =>
+      from('ch4_audit_foreclose', { flags: ['foreclosed', 'heard_steward_warning'] }, choose('Let the foreclosure stand')),
+    scene: 'ending_fair_price',
+    without: [],
+    with: ['Of what Steward Quarle told him about the lower taps he says only, for the record, that he has noted it'],
+  },
+  {
+    name: 'the House\'s question at the burnt hearing says who owed the House what',
+    play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose('Go in and take your seat at the table')),
+    scene: 'ch4_burnt',
+    without: ['who will answer to Vantholt for forty-one thousand marks?'],
+    with: ['the colony owed House Vantholt forty-one thousand marks in dues, which the House can no longer prove'],
+  },
+  {
+    name: 'the choice that turns Krass\'s lien asks for a proof of usury, not for the paper already in hand',
+    play: () => from('ch4_krass_move', { flags: ['krass_paid_passage'] }),
+    scene: 'ch4_krass_move',
+    without: ["Lay Krass's own paper before the auditor"],
+    with: ["Prove Krass's lien a usury before the auditor"],
   },
 ];
 
