@@ -6534,6 +6534,14 @@ const cases: readonly ProseCase[] = [
     without: ["The cutter's boats are alongside"],
     with: ["and the cutter's boats to catch ships like her, whatever way she makes. They are alongside"],
   },
+  {
+    name: 'the water-plant money the auditor finds was voted for its running, as the ledger and the captain later tell it',
+    play: () =>
+      from('ch2_ship', {}, choose('Spend the day over the books with the auditor'), choose('Show him every page')),
+    scene: 'ch2_thane_honest',
+    without: ['there is no plant invoice anywhere'],
+    with: ['voted by the House to keep it running', 'not a sack of', 'for running Skerrow\'s water plant'],
+  },
   // Whole games, round 4: chapter 4 and the endings
   {
     name: 'the factor the House disowns paid the crew once, and the word given them besides goes unpaid',
