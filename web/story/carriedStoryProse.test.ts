@@ -6460,7 +6460,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_steward_press', {}, choose('Tell her the auditor will want to hear her')),
     scene: 'ch3_hub',
     without: [],
-    with: ['Quarle goes along the gallery', 'she is waiting for the auditor to send for her.'],
+    with: ['Quarle passes along the gallery with her lamp, waiting for the auditor to send for her.'],
   },
   {
     name: 'the pour shift told the House will deal fairly is seen to have heard it',
@@ -6468,7 +6468,7 @@ const cases: readonly ProseCase[] = [
       from('ch3_foundry_workers', { flags: ['saw_foundry'] }, choose('Tell them the House will deal fairly')),
     scene: 'ch3_hub',
     without: [],
-    with: ['the pour crew look up at the rail when you come to it.'],
+    with: ['The pour crew have heard you talk of fair dealing, and they watch the rail'],
   },
   {
     name: 'Tamsin looking for her brother on the foundry floor waits on the factor, and says why',
@@ -6497,6 +6497,27 @@ const cases: readonly ProseCase[] = [
     scene: 'ch3_burn_do',
     without: [],
     with: ['She will go to him when this is done; there is a hall full of batons in the way.'],
+  },
+  {
+    name: 'the riots on the stair and at the furnace leave room for whoever fights at the factor\'s side',
+    play: () => from('ch3_foreclose', { party: ['tamsin_rook'] }, choose('Sign the foreclosure')),
+    scene: 'ch3_riot',
+    without: ['at workers and at you alike'],
+    with: ['at workers, at you and at whoever stands with you'],
+  },
+  {
+    name: 'the old men at the furnace come at whoever stands with the factor too',
+    play: () => from('ch3_burn', { party: ['tamsin_rook'] }, choose('Feed it to the furnace in front of the shift')),
+    scene: 'ch3_burn_riot',
+    without: [],
+    with: ['come at you, and at anyone who stands with you, with pour-hooks'],
+  },
+  {
+    name: 'the armsmen in the guest cell will go through whoever stands with the factor',
+    play: () => from('ch3_agents_fight', { flags: ['krass_enemy'], party: ['tamsin_rook'] }),
+    scene: 'ch3_agents_fight',
+    without: [],
+    with: ['they will go through anyone who stands between them and it.'],
   },
 ];
 
