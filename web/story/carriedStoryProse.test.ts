@@ -1795,8 +1795,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_sump', { flags: ['saw_sump', 'wren_reported'] }, choose("Look in at Brother Aske's sick-room")),
     scene: 'ch3_sump_brother',
-    without: ['sits Wren', '"Wren. She went all the way to Halver'],
-    with: ['the girl from hold two', 'Aske calls her Wren'],
+    without: ['sits Wren', '"Wren. She went all the way to Halver', 'Aske calls her Wren', 'found her own way down'],
+    with: ['the girl from hold two, whom Aske calls Wren'],
   },
   {
     name: 'the poisoned cisterns are not laid to a usurer the governor never confessed to',
@@ -2249,8 +2249,9 @@ const cases: readonly ProseCase[] = [
       'one at each end of the guest corridor',
       'stand in your guest cell',
       'there are two Krass armsmen in your guest cell',
+      'Your guest cell is a small room for a fight',
     ],
-    with: ['Your guest cell is a small room for a fight', 'one with his back to the door'],
+    with: ['A guest cell is a small room for a fight', 'one of them with his back to the shut door'],
   },
   {
     name: 'the hearing is summoned for the evening it is held in',
@@ -2624,7 +2625,7 @@ const cases: readonly ProseCase[] = [
       'you will do by lamplight',
       'The day is gone',
     ],
-    with: ['It is night on the gallery, and its lamps are lit for the night shift. The governor', 'Walk the foundry floor'],
+    with: ['It is night on the gallery, and its lamps are lit for the night shift. You are at', 'Walk the foundry floor'],
   },
   {
     name: 'the stopped foundry is not a crowd frozen looking up at the door after the day is slept away',
@@ -2842,11 +2843,11 @@ const cases: readonly ProseCase[] = [
     with: ['Talk them down'],
   },
   {
-    name: 'the old men at the furnace are promised their shifts, not called by names the factor never learned',
+    name: 'the old men at the furnace are talked down, not called by names the factor never learned',
     play: () => from('ch3_burn', {}, choose('Feed it to the furnace in front of the shift')),
     scene: 'ch3_burn_riot',
-    without: ['by name'],
-    with: ['Promise the old men their shifts will be counted'],
+    without: ['by name', 'Promise the old men their shifts will be counted'],
+    with: ['Talk them down'],
   },
   {
     name: 'Thane\'s note goes down to the ship on top of the case, where the morning finds it',
@@ -4627,7 +4628,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_hub', { flags: ['met_governor'] }, choose('Sleep in the guest cell until the lamps are lit')),
     scene: 'ch3_hub',
     without: ['The day is gone'],
-    with: ['It is night on the gallery, and its lamps are lit for the night shift. The governor\'s gallery runs above'],
+    with: ['It is night on the gallery, and its lamps are lit for the night shift. You are at the brass rail'],
   },
   {
     name: 'a day sat away at Brae\'s cot is gone when the factor climbs back to the gallery',
@@ -4733,7 +4734,7 @@ const cases: readonly ProseCase[] = [
       'every face turns up to it',
       'comes up to you between his doses',
     ],
-    with: ['You have not touched the jug. Below, the pour has stopped'],
+    with: ['You have not touched the jug of water by your bed in the guest cell. Below, the pour has stopped'],
   },
   {
     name: 'the cisterns seen again after the filter beds are a glance, not the first sight again',
@@ -4749,15 +4750,16 @@ const cases: readonly ProseCase[] = [
     with: ['that closes again behind every bucket'],
   },
   {
-    name: 'the armsmen after a restructure come to the guest cell late that night, with the factor in it',
+    name: 'the armsmen after a restructure come to the guest cell, with the factor in it',
     play: () => from('ch3_restructure_check', { flags: ['krass_enemy'], seed: 1 }, roll('success')),
     scene: 'ch3_agents_fight',
     without: [
       'Two Krass armsmen in grey canvas and breastplates stand in your guest cell',
       'Late that night there are two Krass armsmen in your guest cell',
       'and you and the ledger are in it with them',
+      'this late at night',
     ],
-    with: ['Your guest cell is a small room for a fight, and this late at night'],
+    with: ["Krass's men have come to your guest cell for the ledger", 'You have the ledger under your arm'],
   },
   {
     name: 'Tamsin, who fights at the factor\'s side in the guest cell, is placed there',
@@ -5164,15 +5166,22 @@ const cases: readonly ProseCase[] = [
     name: 'the gallery met again is a glance, not its first description again',
     play: () => from('ch3_governor_plead', { flags: ['met_governor'] }, choose('Leave him to his wine')),
     scene: 'ch3_hub',
-    without: ['a brass rail over forty feet of hot air', 'Off it open his supper room'],
-    with: ["The governor's gallery runs above the foundry hall, a brass rail over the heat"],
+    without: [
+      'a brass rail over forty feet of hot air',
+      'Off it open his supper room',
+      "The governor's gallery runs above the foundry hall",
+    ],
+    with: ["You are at the brass rail of the governor's gallery, over the heat of the foundry hall."],
   },
   {
     name: 'the guest cell on the governor\'s gallery is named at the lock, where the porters take the case up to it',
     play: () => from('ch3_dock', {}),
     scene: 'ch3_dock',
     without: [],
-    with: ["Porters are already lifting your case to carry it up to a guest cell on the governor's gallery."],
+    with: [
+      "Porters are already lifting your case to carry it up to a guest cell on the governor's gallery, the brass " +
+        'rail that runs above the foundry hall',
+    ],
   },
   {
     name: 'the sump met again from the cisterns is a glance, not its first description again',
@@ -5216,8 +5225,11 @@ const cases: readonly ProseCase[] = [
     name: 'the men who knocked and lifted the mattress are not met arriving in the cell a second time',
     play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
     scene: 'ch3_agents_fight',
-    without: ['Late that night there are two Krass armsmen in your guest cell'],
-    with: ['Two Krass armsmen in grey canvas and breastplates hold it now, one with his back to the door'],
+    without: [
+      'Late that night there are two Krass armsmen in your guest cell',
+      'Two Krass armsmen in grey canvas and breastplates hold it now',
+    ],
+    with: ["Krass's men have come to your guest cell for the ledger, and they mean to have it: two armsmen"],
   },
   {
     name: 'the shift cheers a Corwin the factor has met without his being introduced again or sent for',
@@ -5360,7 +5372,7 @@ const cases: readonly ProseCase[] = [
       ),
     scene: 'ch3_sump',
     without: ['Tamsin came down with you'],
-    with: ['Tamsin is down here with you, and the sump remembers her from when she was a girl.'],
+    with: ['Tamsin is down here with you, and the sump remembers her from when she was a girl:'],
   },
   {
     name: 'the day gone is the lock on sitting up with Brae, not Aske sitting up while Tamsin is offered',
@@ -5465,8 +5477,8 @@ const cases: readonly ProseCase[] = [
     name: 'the fight in the guest cell does not leave out a companion at the factor\'s side',
     play: () => from('ch3_agents_fight', { party: ['tamsin_rook'] }),
     scene: 'ch3_agents_fight',
-    without: ['and you and the ledger are in it with them'],
-    with: ['Your guest cell is a small room for a fight'],
+    without: ['and you and the ledger are in it with them', 'Your guest cell is a small room for a fight'],
+    with: ['A guest cell is a small room for a fight'],
   },
   // Whole games, round 2: chapters 1 and 2
   {
@@ -6679,6 +6691,118 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_krass_move',
     without: ["Lay Krass's own paper before the auditor"],
     with: ["Prove Krass's lien a usury before the auditor"],
+  },
+  // Whole games, round 4: chapter 3
+  {
+    name: 'the ledger carried back to the guest cell is under the factor\'s arm when the armsmen come, not on the bed',
+    play: () => from('ch3_restructure_check', { flags: ['krass_enemy'], seed: 1 }, roll('success')),
+    scene: 'ch3_agents_fight',
+    without: ['the ledger lies on the bed'],
+    with: ['You have the ledger under your arm before either of them can lay a hand on it.'],
+  },
+  {
+    name: 'the factor who runs from the armsmen throws the ledger down, having held it',
+    play: () => from('ch3_agents_fight', { flags: ['krass_enemy'] }, foughtTo('flee')),
+    scene: 'ch3_agents_fight',
+    without: ['you have left it on the bed'],
+    with: ['You throw the ledger down on the bed behind you'],
+  },
+  {
+    name: 'the guest-cell fight after a riot on the gallery keeps no hour and no police who were never there',
+    play: () => from('ch3_riot', { flags: ['foreclosed', 'krass_enemy'] }, foughtTo('win')),
+    scene: 'ch3_agents_fight',
+    without: ['this late at night', 'have found somewhere else to be'],
+    with: ["whoever along the gallery hears this one, none of the governor's works police comes to see what it is"],
+  },
+  {
+    name: 'the girl the watch brought up is let go at the dock without a tin the factor never saw',
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['wren_reported', 'navigator_warned'] },
+        choose('Run the shoal passage Ilse marked'),
+        finish,
+      ),
+    scene: 'ch3_start',
+    without: ['tin'],
+    with: ["the girl is off between the porters' legs, down the first stair"],
+  },
+  {
+    name: 'the sump watch that meets a factor going down again is not met as if for the first time',
+    play: () =>
+      from(
+        'ch3_sump_fight',
+        { flags: ['met_governor', 'sump_access'] },
+        foughtTo('flee'),
+        choose('Go down into the sump'),
+      ),
+    scene: 'ch3_sump_fight',
+    without: ['step out of the shadow of the pipes'],
+    with: ['The sump keeps a watch on its ways in.', 'two young sump-dwellers are waiting in the shadow of the pipes'],
+  },
+  {
+    name: 'the steward told the auditor will want her is seen on the gallery waiting for him to send',
+    play: () => from('ch3_steward_press', {}, choose('Tell her the auditor will want to hear her')),
+    scene: 'ch3_hub',
+    without: [],
+    with: ['Quarle passes along the gallery with her lamp, waiting for the auditor to send for her.'],
+  },
+  {
+    name: 'the pour shift told the House will deal fairly is seen to have heard it',
+    play: () =>
+      from('ch3_foundry_workers', { flags: ['saw_foundry'] }, choose('Tell them the House will deal fairly')),
+    scene: 'ch3_hub',
+    without: [],
+    with: ['The pour crew have heard you talk of fair dealing, and they watch the rail'],
+  },
+  {
+    name: 'Tamsin looking for her brother on the foundry floor waits on the factor, and says why',
+    play: () =>
+      from('ch3_hub', { flags: ['met_governor', 'quiet_done'], party: ['tamsin_rook'] }, choose('Walk the foundry floor')),
+    scene: 'ch3_foundry',
+    without: [],
+    with: ['She does not go in among them alone'],
+  },
+  {
+    name: 'Tamsin in the sump that remembers her is asked after her brother',
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'sump_access', 'quiet_done'], party: ['tamsin_rook'] },
+        choose('Go down into the sump'),
+      ),
+    scene: 'ch3_sump',
+    without: [],
+    with: ['every other face asks her after her brother, and she tells each of them where he is.'],
+  },
+  {
+    name: 'Tamsin hearing her brother\'s name at the furnace means to go to him',
+    play: () =>
+      from('ch3_burn', { flags: ['quiet_done'], party: ['tamsin_rook'] }, choose('Feed it to the furnace in front of the shift')),
+    scene: 'ch3_burn_do',
+    without: [],
+    with: ['She will go to him when this is done; there is a hall full of batons in the way.'],
+  },
+  {
+    name: 'the riots on the stair and at the furnace leave room for whoever fights at the factor\'s side',
+    play: () => from('ch3_foreclose', { party: ['tamsin_rook'] }, choose('Sign the foreclosure')),
+    scene: 'ch3_riot',
+    without: ['at workers and at you alike'],
+    with: ['at workers, at you and at whoever stands with you'],
+  },
+  {
+    name: 'the old men at the furnace come at whoever stands with the factor too',
+    play: () => from('ch3_burn', { party: ['tamsin_rook'] }, choose('Feed it to the furnace in front of the shift')),
+    scene: 'ch3_burn_riot',
+    without: [],
+    with: ['come at you, and at anyone who stands with you, with pour-hooks'],
+  },
+  {
+    name: 'the armsmen in the guest cell will go through whoever stands with the factor',
+    play: () => from('ch3_agents_fight', { flags: ['krass_enemy'], party: ['tamsin_rook'] }),
+    scene: 'ch3_agents_fight',
+    without: [],
+    with: ['they will go through anyone who stands between them and it.'],
   },
 ];
 
