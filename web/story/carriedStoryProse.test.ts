@@ -6760,8 +6760,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_foundry_workers', { flags: ['saw_foundry'] }, choose('Tell them the House will deal fairly')),
     scene: 'ch3_hub',
-    without: ['The pour crew have heard you talk of fair dealing'],
-    with: ['"We\'ll see, House." They watch the rail to see what it is worth.'],
+    without: ['and they watch the rail'],
+    with: ['"We\'ll see, House" is all the floor will say to it; they watch the rail to see what it is worth.'],
   },
   {
     name: 'Tamsin looking for her brother on the foundry floor waits on the factor, and says why',
