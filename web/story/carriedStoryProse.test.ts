@@ -1189,8 +1189,9 @@ const cases: readonly ProseCase[] = [
       'and coin as well',
       'your word on their money',
       'have had your word, and they will be counting what it was worth. The crew\'s back wages were counted out',
+      'your word on their pay as well',
     ],
-    with: ['They have had their back wages, counted into their hands. They have had your word on their pay as well'],
+    with: ['They have had their back wages, counted into their hands. They have had your word on their pay, for'],
   },
   {
     name: 'the way down Wren gave the factor is one she told of, not one the player never saw her draw',
@@ -1687,8 +1688,9 @@ const cases: readonly ProseCase[] = [
       'at least',
       'have had your word, and they will be counting what it was worth',
       'counted out into their hands under your eye',
+      'your word on their pay as well',
     ],
-    with: ['They have had your word on their pay as well, and Gil has it by heart.'],
+    with: ['They have had your word on their pay, for whatever of it is still owing, and Gil has it by heart.'],
   },
   {
     name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
@@ -2986,8 +2988,8 @@ const cases: readonly ProseCase[] = [
     name: 'a crew paid once hear their factor asked what a word weighs, not told wages are owed',
     play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose('Go down to the crew in the mess')),
     scene: 'ch4_crew',
-    without: ["You've promised us wages", "You've given us your word on pay before now"],
-    with: ["You've paid us once this voyage, every name on the list", "You've given us your word on pay as well"],
+    without: ["You've promised us wages", "You've given us your word on pay before now", 'your word on pay as well'],
+    with: ["You've paid us once this voyage, every name on the list", "You've given us your word on pay, for whatever's"],
   },
   {
     name: 'the speech in the mess promises what holds even with the book in the furnace',
@@ -3047,8 +3049,9 @@ const cases: readonly ProseCase[] = [
       'what a promise of wages is worth',
       'arms folded, to see how their factor comes out of it',
       'decides whether the House pays anybody',
+      'they have a stake in what Thane finds tonight, and have come',
     ],
-    with: ['they have a stake in what Thane finds tonight, and have come to hear it'],
+    with: ['they have a stake in what Thane finds tonight, if only in whether the Quarter Day has a House charter'],
   },
   {
     name: 'with Tamsin in the party she follows the factor into the hall, however the two of them stand',
@@ -4011,8 +4014,8 @@ const cases: readonly ProseCase[] = [
     name: 'the honest ledger does not send home a book that was cut as if it were whole',
     play: () => from('ending_honest_ledger', { flags: ['thane_trimmed'] }),
     scene: 'ending_honest_ledger',
-    without: ['the new terms in fresh ink at the back.', 'Whatever is missing from the book'],
-    with: ['Whatever you kept out of his sight, the terms do not need it', 'and nobody at Halver counts its pages.'],
+    without: ['the new terms in fresh ink at the back.', 'Whatever is missing from the book', 'kept out of his sight'],
+    with: ['The terms do not need the folios kept out of what you laid before him', 'and nobody at Halver counts its pages.'],
   },
   {
     name: 'the House\'s standing instruction is news to the factor when Harrow produces it',
@@ -4576,8 +4579,8 @@ const cases: readonly ProseCase[] = [
   ),
   crewAtTheLedger(
     ['wages_paid', 'promised_wages'],
-    ['they will be counting what it was worth'],
-    'They have had their back wages, counted into their hands. They have had your word on their pay as well, and',
+    ['they will be counting what it was worth', 'your word on their pay as well'],
+    'They have had their back wages, counted into their hands. They have had your word on their pay, for whatever of',
   ),
   crewAtTheLedger(
     ['promised_nothing', 'promised_wages'],
@@ -6572,10 +6575,10 @@ const cases: readonly ProseCase[] = [
         choose('Go in and take your seat at the table'),
       ),
     scene: 'ending_struck_from_the_roll',
-    without: ['were paid, at least. You saw to that much.'],
+    without: ['were paid, at least. You saw to that much.', "Your word to the crew on their pay was a struck factor's"],
     with: [
       'The crew of the Quarter Day had wages from your hand once this voyage, counted out by name',
-      "Your word to the crew on their pay was a struck factor's word, and nobody pays a mark of it.",
+      "Whatever the crew were still owed on your word is a struck factor's debt, and nobody pays a mark of it.",
     ],
   },
   {
@@ -6876,6 +6879,90 @@ const cases: readonly ProseCase[] = [
       "the works police along its wall, the governor's enforcers, listen with it.",
       'the enforcers come off the wall',
     ],
+  },
+  // Whole games, round 5: chapter 4 and the endings
+  {
+    name: 'the struck factor who paid a crew promised its pay owes only what the paying left',
+    play: () => from('ending_struck_from_the_roll', { flags: ['books_forged', 'promised_wages', 'wages_paid'] }),
+    scene: 'ending_struck_from_the_roll',
+    without: ["Your word to the crew on their pay was a struck factor's word"],
+    with: [
+      'counted out by name, and no stroke of green ink can take those back.',
+      "Whatever the crew were still owed on your word is a struck factor's debt, and nobody pays a mark of it.",
+    ],
+  },
+  {
+    name: 'the honest ledger signed over a cut book says the auditor heard the cut figures from Krass\'s prints',
+    play: () => from('ending_honest_ledger', { flags: ['thane_trimmed', 'sold_secret', 'krass_has_copy'] }),
+    scene: 'ending_honest_ledger',
+    without: ['Whatever you kept out of his sight', 'he does not go looking for it'],
+    with: ["though he heard their figures tonight from the advocate's prints and wrote them down."],
+  },
+  {
+    name: 'Tamsin goes down the stair on a hearing day when no shift pours',
+    play: () => from('ch4_tamsin', { party: ['tamsin_rook'] }, choose('Tell her to go to Corwin')),
+    scene: 'ch4_tamsin_leave',
+    without: ['lamps are lit for the night shift'],
+    with: ["where the sump's lamps burn at every hour and the furnaces stand cold today."],
+  },
+  {
+    name: 'the forged fair price tells the sump\'s sickness from the survey, not from a sick-room the factor never saw',
+    play: () => from('ending_fair_price', { flags: ['books_forged'] }),
+    scene: 'ending_fair_price',
+    without: ['the sick-room in the sump keeps its beds full'],
+    with: ['goes on shaking, and every survey after it carries a longer sick-list.'],
+  },
+  crewAtTheLedger(
+    ['promised_nothing', 'wages_paid', 'promised_wages'],
+    ['as well'],
+    'They have had your word on their pay since, for whatever of it is still owing, and Gil has it by heart.',
+  ),
+  gilInTheMess(
+    ['promised_nothing', 'wages_paid', 'promised_wages'],
+    ['as well'],
+    '"You\'ve given us your word on pay since, for whatever\'s still owing. We\'d like to know what',
+  ),
+  {
+    name: 'a crew promised its pay stands in the hall for the ship\'s next charter, whatever is owed them',
+    play: () => from('ch4_eve', { flags: ['promised_wages'] }, choose('Walk up to the hearing hall')),
+    scene: 'ch4_hall',
+    without: ['tonight, and have come to hear it.'],
+    with: ['if only in whether the Quarter Day has a House charter to sail on after it, and have come to hear it.'],
+  },
+  {
+    name: 'the factor who walks off the Quarter Day as an envoy is not made a clerk of figures after',
+    play: () => from('ending_clean_hands', { background: 'envoy' }),
+    scene: 'ending_clean_hands',
+    without: ["adding up other people's figures", 'you are good at it'],
+    with: ['for a third of your old pay, in a trading house that never asks why the House let you go.'],
+  },
+  {
+    name: 'the lock on turning Krass\'s paper says it is the auditor\'s trust that lacks, with every paper in the case',
+    play: () =>
+      from(
+        'ch4_krass_move',
+        { flags: ['got_lien', 'saw_krass_debt', 'krass_paid_passage'], items: ['krass_lien'] },
+      ),
+    scene: 'ch4_krass_move',
+    without: [],
+    with: [
+      "The lien, the toll receipt and the figures that run to Krass are all in your case; what you lack is Thane's trust",
+    ],
+  },
+  {
+    name: 'the armsmen at the hall door who have Krass\'s prints already say why they want the book',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy', 'krass_has_copy'] }),
+    scene: 'ch4_hall_fight',
+    without: [],
+    with: ["Krass has its pages in prints already; what he wants now is the book itself out of the auditor's reach."],
+  },
+  {
+    name: 'the foreclosure signed over a short fair copy says what the finding makes of the folios left out',
+    play: () =>
+      from('ch4_audit_foreclose', { flags: ['foreclosed', 'thane_trimmed'] }, choose('Let the foreclosure stand')),
+    scene: 'ending_fair_price',
+    without: [],
+    with: ['The folios kept out of what you laid before him do not come into it: a finding that balances has no need'],
   },
 ];
 
