@@ -1486,8 +1486,12 @@ const cases: readonly ProseCase[] = [
     name: 'the chandler sells one thing because the factor keeps the rest of a purse that pays for more later',
     play: () => from('ch1_anchorage', {}, choose('Buy stores for the voyage')),
     scene: 'ch1_supplies',
-    without: ['will stretch to one of them', 'keep the rest of it for whatever the Reach asks of you'],
-    with: ['Your own purse will pay for one of them and still keep marks back for whatever else the Reach asks of you'],
+    without: [
+      'will stretch to one of them',
+      'keep the rest of it for whatever the Reach asks of you',
+      'Your own purse will pay for one of them and still keep marks back for whatever else the Reach asks of you',
+    ],
+    with: ['Your own purse will pay for one and still keep marks back for the Reach'],
   },
   {
     name: 'the men who watch the gangways are known by the cords at their wrists before anyone names them',
@@ -1593,10 +1597,15 @@ const cases: readonly ProseCase[] = [
         choose('Sell him a copy of the Skerrow accounts'),
       ),
     scene: 'ch2_arrival',
-    without: ['for the first time in days', 'whatever the hands still want of you'],
-    with: [
+    without: [
+      'for the first time in days',
+      'whatever the hands still want of you',
       'every winch on the cargo deck is turning',
       "Gil will not have Skerrow see the Quarter Day's hands sitting idle.",
+    ],
+    with: [
+      'soon every winch there is turning',
+      "he will not have Skerrow see the Quarter Day's hands sitting idle.",
       'You sleep what is left of the night.',
     ],
   },
@@ -4333,8 +4342,8 @@ const cases: readonly ProseCase[] = [
     name: 'the ship rigged for the lock says why the winches turn, without a hedge over what the hands want',
     play: () => from('ch2_krass_arrives', { flags: ['navigator_warned'] }, choose('Run the shoal passage Ilse marked')),
     scene: 'ch2_arrival',
-    without: ['whatever the hands still want of you'],
-    with: ["Gil will not have Skerrow see the Quarter Day's hands sitting idle."],
+    without: ['whatever the hands still want of you', "Gil will not have Skerrow see the Quarter Day's hands sitting idle."],
+    with: ["he will not have Skerrow see the Quarter Day's hands sitting idle."],
   },
   {
     name: 'Wren taken to the captain is seen locked up by Brask back on deck',
@@ -5612,9 +5621,9 @@ const cases: readonly ProseCase[] = [
     name: 'what the chandler sells is said bought where it is bought, and the market does not tuck it in a coat',
     play: () => from('ch1_anchorage', {}, choose('Buy stores for the voyage')),
     scene: 'ch1_supplies',
-    without: ['keep the rest of it'],
+    without: ['keep the rest of it', 'but it will not pay for both'],
     with: [
-      'but it will not pay for both',
+      '; it will not pay for both.',
       '"The vials. Wrap them, and I\'ll carry them in my case."',
       '"The knife, and a sheath for my belt."',
     ],
@@ -5734,15 +5743,15 @@ const cases: readonly ProseCase[] = [
     name: 'a factor who gives up the purse on the dock is shoved down, not coshed for no cost',
     play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
     scene: 'ch1_shakedown',
-    without: ['the cosh comes down anyway'],
-    with: ['you are put down on the planks anyway, for the look of the thing'],
+    without: ['the cosh comes down anyway', 'you are put down on the planks anyway'],
+    with: ['the big one shoves you down onto the planks anyway, for the look of the thing'],
   },
   {
     name: 'the hands at the head of the gangway see what the dock did to the factor',
     play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
     scene: 'ch1_robbed',
-    without: ['You come to on the dock', 'At the top the bosun looks at your head'],
-    with: ['at the top one of them holds a wet rag to your head and says he is sorry for it'],
+    without: ['You come to on the dock', 'At the top the bosun looks at your head', 'a wet rag to your head'],
+    with: ['at the top one of them hands you a wet rag and says he is sorry for it'],
   },
   {
     name: 'a fight lost on the dock does not name the cosh of a man who may have run',
@@ -6512,7 +6521,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
     scene: 'ch1_robbed',
     without: ['the bosun', 'the whole ship knows'],
-    with: ['Hands from the Quarter Day help you up the gangway, and at the top one of them holds a wet rag'],
+    with: ['Hands from the Quarter Day help you up the gangway, and at the top one of them hands you a wet rag'],
   },
   {
     name: 'the day slept through is told in the ship as the one sleep that mends, not sleep that mends little',
@@ -7043,6 +7052,66 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_boarders',
     without: ["drive was built to haul quench-salt"],
     with: ['The Quarter Day is a quench-salt hauler'],
+  },
+  // Whole games, round 6: chapters 1 and 2
+  {
+    name: 'Thane, reading the ledger a second time, stops to ask, and is never said to read in silence',
+    play: () => from('ch2_thane', { flags: ['thane_saw_everything'] }, choose('Show him every page')),
+    scene: 'ch2_thane_honest',
+    without: ['in silence'],
+    with: ['this time, now and then, he stops to ask, and you answer.', 'He reads fast and makes small marks'],
+  },
+  {
+    name: 'Thane, reading the ledger for the first time, is not said to read in silence either',
+    play: () => from('ch2_thane', {}, choose('Show him every page')),
+    scene: 'ch2_thane_honest',
+    without: ['in silence', 'stops to ask'],
+    with: ['It takes all day. He reads fast and makes small marks in his own book'],
+  },
+  {
+    name: 'a strike nobody went down to is ended by the bosun calling the hands to the winches for the lock',
+    play: () =>
+      from(
+        'ch2_ship',
+        {},
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day idle at the rail'),
+        choose('Spend the day idle at the rail'),
+        choose('Answer the hail'),
+        choose('Sell him a copy of the Skerrow accounts'),
+      ),
+    scene: 'ch2_arrival',
+    without: ['every winch on the cargo deck is turning'],
+    with: ['Gil puts his whistle to his lips and calls every hand aboard to the cargo deck, and soon every winch'],
+  },
+  {
+    name: 'the chandler met again after "Nothing yet" is told in three short sentences, not the whole stall',
+    play: () =>
+      from(
+        'ch1_anchorage',
+        {},
+        choose('Buy stores for the voyage'),
+        choose('Nothing yet'),
+        choose('Buy stores for the voyage'),
+      ),
+    scene: 'ch1_supplies',
+    without: ['a wall of drawers and hooks', "sold as a ship's tool", 'by someone who knew better'],
+    with: ['The chandler has two things a Skerrow voyage wants', 'a long knife with a guard, tagged COMBAT BLADE.'],
+  },
+  {
+    name: 'the factor who gives up on the dock is shoved, and wakes to no ringing head that cost no health',
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
+    scene: 'ch1_robbed',
+    without: ['with your head ringing', 'to your head'],
+    with: ['You pick yourself up off the dock, and the grey cords are gone.'],
+  },
+  {
+    name: 'Wren taken to the captain is handed over in the factor\'s own words, tin and all',
+    play: () => from('ch2_night_wren', {}),
+    scene: 'ch2_night_wren',
+    without: [],
+    with: ['Captain: a stowaway, out of hold two. Her name is Wren', 'Lock her up if you must, but let her keep it.'],
   },
 ];
 
