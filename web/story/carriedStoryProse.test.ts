@@ -5744,7 +5744,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
     scene: 'ch1_shakedown',
     without: ['the cosh comes down anyway', 'you are put down on the planks anyway'],
-    with: ['the big one shoves you down onto the planks anyway, for the look of the thing'],
+    with: ['Then you are shoved down onto the planks anyway, for the look of the thing.'],
   },
   {
     name: 'the hands at the head of the gangway see what the dock did to the factor',
