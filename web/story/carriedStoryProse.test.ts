@@ -1884,7 +1884,7 @@ const cases: readonly ProseCase[] = [
   {
     name: 'Tamsin going to a brother she has not found does not claim to know his chest',
     play: () =>
-      from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose('Tell her to go to Corwin')),
+      from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose('Tell her to go down to her brother')),
     scene: 'ch4_tamsin_leave',
     without: ['knows his chest', 'he needs a medic more than you do'],
     with: ["Corwin's the one who'll have to live in it"],
@@ -2439,7 +2439,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch4_crew', { flags: ['crew_done'] }, choose('Pay them from the reserve purse')),
     scene: 'ch4_eve',
     without: ['argue about pay', 'The mess hatch is never quite quiet tonight'],
-    with: ['The mess hatch has not been quiet all day'],
+    with: ['The hearing sits at the second bell.'],
   },
   {
     name: 'Tamsin\'s instruments are not laid out twice in the order she always uses',
@@ -2602,7 +2602,7 @@ const cases: readonly ProseCase[] = [
       ),
     scene: 'ending_honest_ledger',
     without: ["Tamsin signs on as ship's medic", "Tamsin stays on as the Quarter Day's medic"],
-    with: ["Tamsin sails back to Halver as the Quarter Day's medic"],
+    with: ["and then sails back to Halver as the Quarter Day's medic"],
   },
   {
     name: 'a medic aboard since Halver looks for her brother from the rail, and the promise about his bond lands too',
@@ -3212,7 +3212,7 @@ const cases: readonly ProseCase[] = [
   {
     name: 'Tamsin sent kindly to her brother goes without a sneer',
     play: () =>
-      from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose('Tell her to go to Corwin')),
+      from('ch4_tamsin', { flags: ['tamsin_done'], party: ['tamsin_rook'] }, choose('Tell her to go down to her brother')),
     scene: 'ch4_tamsin_leave',
     without: ['Your sort always does', 'without looking back'],
     with: ['She goes down a step at a time'],
@@ -3458,7 +3458,7 @@ const cases: readonly ProseCase[] = [
       'has taken the edge off the day',
       'quiet tonight',
     ],
-    with: ['You are rested from your hour in the bunk.', 'The mess hatch has not been quiet all day'],
+    with: ['You are rested from your hour in the bunk. The hearing sits at the second bell.'],
   },
   {
     name: 'the advocate at a burnt-book hearing is named as Krass\'s, with what his lien would have taken',
@@ -3537,8 +3537,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_fair_price',
     ['hid_sump', 'heard_steward_warning'],
-    [],
-    'Steward Quarle could tell them to the day; nobody asks her either',
+    ['nobody asks her either'],
+    'Steward Quarle could tell them to the day, for it was she who warned you',
   ),
   ending('ending_struck_from_the_roll', ['tamsin_leaves'], ['still angry'], 'has stopped saying she will leave'),
   ending('ending_honest_ledger', ['thane_bribed'], [], 'Your note of hand to Thane waits its turn behind'),
@@ -4017,8 +4017,8 @@ const cases: readonly ProseCase[] = [
         roll('success'),
       ),
     scene: 'ch4_tamsin_stay',
-    without: ['Corwin can spare me one evening', 'Corwin has done without me for years'],
-    with: ['"Corwin will keep till morning."'],
+    without: ['Corwin can spare me one evening', 'Corwin has done without me for years', 'Corwin will keep'],
+    with: ['"Corwin has waited on this rock six years. He can wait one more night."'],
   },
   {
     name: 'the whole truth put to the doubting auditor owns the pages kept from him',
@@ -4031,8 +4031,13 @@ const cases: readonly ProseCase[] = [
     name: 'the honest ledger does not send home a book that was cut as if it were whole',
     play: () => from('ending_honest_ledger', { flags: ['thane_trimmed'] }),
     scene: 'ending_honest_ledger',
-    without: ['the new terms in fresh ink at the back.', 'Whatever is missing from the book', 'kept out of his sight'],
-    with: ['The terms do not need the folios kept out of what you laid before him', 'and nobody at Halver counts its pages.'],
+    without: [
+      'the new terms in fresh ink at the back.',
+      'Whatever is missing from the book',
+      'kept out of his sight',
+      'The terms do not need the folios',
+    ],
+    with: ['The pages you kept back from him do not come into the terms', 'and nobody at Halver counts its pages.'],
   },
   {
     name: 'the House\'s standing instruction is news to the factor when Harrow produces it',
@@ -4055,7 +4060,7 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'Tamsin sent down to her brother answers the factor instead of handing the line back',
-    play: () => from('ch4_tamsin', { party: ['tamsin_rook'] }, choose('Tell her to go to Corwin')),
+    play: () => from('ch4_tamsin', { party: ['tamsin_rook'] }, choose('Tell her to go down to her brother')),
     scene: 'ch4_tamsin_leave',
     without: ['he needs a medic more than you do'],
     with: ["Whatever you say up there tonight, Factor, Corwin's the one who'll have to live in it"],
@@ -4901,7 +4906,7 @@ const cases: readonly ProseCase[] = [
       ),
     scene: 'ch4_krass_move',
     without: [],
-    with: ['At the end of the front bench Tamsin sits with her bag between her boots'],
+    with: ['At the end of the front bench Tamsin sits with her hands folded on her knees'],
   },
   {
     name: 'Tamsin, who came up the stair behind the factor, is at the door when the armsmen come off the wall',
@@ -4913,7 +4918,7 @@ const cases: readonly ProseCase[] = [
       ),
     scene: 'ch4_hall_fight',
     without: [],
-    with: ['Tamsin drops her bag and comes up the last step beside you'],
+    with: ['Tamsin pushes her sleeves back and comes up the last step beside you'],
   },
   ending(
     'ending_struck_from_the_roll',
@@ -5026,7 +5031,7 @@ const cases: readonly ProseCase[] = [
     scene: 'ending_honest_ledger',
     without: ['tells you when you are wrong'],
     with: [
-      "Tamsin sails back to Halver as the Quarter Day's medic. Half her pay goes down the Reach to Corwin",
+      "and then sails back to Halver as the Quarter Day's medic. Half her pay goes down the Reach to Corwin",
       'She does not forget whose name stood at the foot of the foreclosure, for all the green line through it.',
     ],
   },
@@ -5034,25 +5039,25 @@ const cases: readonly ProseCase[] = [
     'ending_honest_ledger',
     ['tamsin_stays', 'tamsin_done'],
     [],
-    "Tamsin sails back to Halver as the Quarter Day's medic and stays on after, and tells you when you are wrong.",
+    "and then sails back to Halver as the Quarter Day's medic and stays on after, and tells you when you are wrong.",
   ),
   ending(
     'ending_honest_ledger',
     ['tamsin_stays', 'lied_to_tamsin', 'promised_spare'],
-    [],
-    'Corwin every quarter, and she never once asks what became of the writ that was to set him free.',
+    ['what became of the writ'],
+    'Corwin every quarter, and she never once speaks of the writ you told her at Halver would set him free.',
   ),
   ending(
     'ending_honest_ledger',
     ['tamsin_leaves', 'lied_to_tamsin', 'promised_spare', 'corwin_saved'],
-    [],
-    'writes monthly, mostly about supplies, and never about the writ that was to set Corwin free.',
+    ['the writ that was to set Corwin free'],
+    'writes monthly, mostly about supplies, and never about the writ you told her at Halver would set Corwin free.',
   ),
   ending(
     'ending_fair_price',
     ['foreclosed', 'tamsin_stays', 'lied_to_tamsin', 'promised_spare'],
-    [],
-    'without collecting her pay, or asking what became of the writ that was to set Corwin free.',
+    ['what became of the writ'],
+    'without collecting her pay, and without a word about the writ you told her at Halver would set Corwin free.',
   ),
   ending(
     'ending_burnt_book',
@@ -5109,7 +5114,7 @@ const cases: readonly ProseCase[] = [
       from('ch4_hall_fight', { flags: ['krass_enemy', 'tamsin_stays'], party: ['tamsin_rook'] }, foughtTo('win')),
     scene: 'ch4_krass_move',
     without: [],
-    with: ['her bag between her boots, whatever the door cost her put away for later, watching Thane'],
+    with: ['her hands folded on her knees, whatever the door cost her put away for later, watching Thane'],
   },
   {
     name: 'Tamsin after a lost door fight is on her feet and sees to the factor before her bag',
@@ -5118,7 +5123,7 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_hall_lose',
     without: ['a deck hand after a fall'],
     with: [
-      'Tamsin looks you over the way she looks over a deck hand after a fight, and only then goes to find her bag.',
+      'Tamsin looks you over the way she looks over a deck hand after a fight, and only then goes back to her bench.',
     ],
   },
   {
@@ -5132,8 +5137,8 @@ const cases: readonly ProseCase[] = [
     name: 'the evening hub first met in the afternoon watch does not call it tonight',
     play: () => from('ch4_eve', {}),
     scene: 'ch4_eve',
-    without: ['tonight', 'burns late'],
-    with: ["The mess hatch has not been quiet all day, and a lamp burns under the captain's door."],
+    without: ['tonight', 'burns late', "a lamp burns under the captain's door"],
+    with: ['The hearing sits at the second bell.'],
   },
   {
     name: 'the doze read again on a later return to the evening hub is a standing state',
@@ -6084,7 +6089,7 @@ const cases: readonly ProseCase[] = [
       ),
     scene: 'ch4_forgery_check',
     without: ["capital works are still Krass's interest"],
-    with: ['He asks the advocate for his prints and reads them against the book, quarter by quarter.'],
+    with: ['He asks the advocate for his prints and reads them against the book, quarter by quarter, and writes down'],
   },
   {
     name: 'forged books passed after a botched cut have the gap noticed and let pass',
@@ -6244,8 +6249,12 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch4_eve', {}, choose('Go down to the crew in the mess'), choose('Tell them the truth: the House may not')),
     scene: 'ch4_eve',
-    without: ['There is still time before the second bell', 'a ship full of people with an opinion about you'],
-    with: ['The hearing sits at the second bell. The mess hatch has not been quiet all day'],
+    without: [
+      'There is still time before the second bell',
+      'a ship full of people with an opinion about you',
+      'The mess hatch has not been quiet all day',
+    ],
+    with: ['The hearing sits at the second bell.'],
   },
   {
     name: 'waking on the hearing day sets the ship and its people once, before the hub that is met again',
@@ -6600,10 +6609,14 @@ const cases: readonly ProseCase[] = [
         choose('Go in and take your seat at the table'),
       ),
     scene: 'ending_struck_from_the_roll',
-    without: ['were paid, at least. You saw to that much.', "Your word to the crew on their pay was a struck factor's"],
+    without: [
+      'were paid, at least. You saw to that much.',
+      "Your word to the crew on their pay was a struck factor's",
+      "is a struck factor's debt",
+    ],
     with: [
       'The crew of the Quarter Day had wages from your hand once this voyage, counted out by name',
-      "Whatever the crew were still owed on your word is a struck factor's debt, and nobody pays a mark of it.",
+      'nobody pays a mark on it beyond what they had from your hand.',
     ],
   },
   {
@@ -6693,8 +6706,8 @@ const cases: readonly ProseCase[] = [
         roll('success'),
       ),
     scene: 'ch4_tamsin_stay',
-    without: ['done without me', 'do without me'],
-    with: ['"Corwin will keep till morning."'],
+    without: ['done without me', 'do without me', 'Corwin will keep'],
+    with: ['"Corwin has waited on this rock six years. He can wait one more night."'],
   },
   {
     name: 'the factor felled at the hall door crosses to the chair without the fall told twice',
@@ -6910,10 +6923,10 @@ const cases: readonly ProseCase[] = [
     name: 'the struck factor who paid a crew promised its pay owes only what the paying left',
     play: () => from('ending_struck_from_the_roll', { flags: ['books_forged', 'promised_wages', 'wages_paid'] }),
     scene: 'ending_struck_from_the_roll',
-    without: ["Your word to the crew on their pay was a struck factor's word"],
+    without: ["Your word to the crew on their pay was a struck factor's word", "is a struck factor's debt"],
     with: [
       'counted out by name, and no stroke of green ink can take those back.',
-      "Whatever the crew were still owed on your word is a struck factor's debt, and nobody pays a mark of it.",
+      'nobody pays a mark on it beyond what they had from your hand.',
     ],
   },
   {
@@ -6921,11 +6934,11 @@ const cases: readonly ProseCase[] = [
     play: () => from('ending_honest_ledger', { flags: ['thane_trimmed', 'sold_secret', 'krass_has_copy'] }),
     scene: 'ending_honest_ledger',
     without: ['Whatever you kept out of his sight', 'he does not go looking for it'],
-    with: ["though he heard their figures tonight from the advocate's prints and wrote them down."],
+    with: ["though the advocate's prints gave him their figures tonight and he wrote them down."],
   },
   {
     name: 'Tamsin goes down the stair on a hearing day when no shift pours',
-    play: () => from('ch4_tamsin', { party: ['tamsin_rook'] }, choose('Tell her to go to Corwin')),
+    play: () => from('ch4_tamsin', { party: ['tamsin_rook'] }, choose('Tell her to go down to her brother')),
     scene: 'ch4_tamsin_leave',
     without: ['lamps are lit for the night shift'],
     with: ["where the sump's lamps burn at every hour and the furnaces stand cold today."],
@@ -7112,6 +7125,134 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_night_wren',
     without: [],
     with: ['Captain: a stowaway, out of hold two. Her name is Wren', 'Lock her up if you must, but let her keep it.'],
+  },
+  // Whole games, round 6: chapter 4 and the endings
+  {
+    name: 'Tamsin on the lock stair, her brother never found, is sent down to him rather than to where he is known to be',
+    play: () => from('ch4_tamsin', { party: ['tamsin_rook'] }),
+    scene: 'ch4_tamsin',
+    without: ['Tell her to go to Corwin'],
+    with: ['Tell her to go down to her brother', '"Go down to your brother.'],
+  },
+  {
+    name: 'Tamsin staying for the hearing with her brother never found does not say he will keep',
+    play: () =>
+      from(
+        'ch4_tamsin',
+        { background: 'envoy', party: ['tamsin_rook'], seed: 1 },
+        choose('Tell her what you have done, all of it'),
+        roll('success'),
+      ),
+    scene: 'ch4_tamsin_stay',
+    without: ['Corwin will keep till morning'],
+    with: ['"Corwin has waited on this rock six years. He can wait one more night."'],
+  },
+  {
+    name: 'the honest ledger sends Tamsin down to her brother before her pay goes to him, found or not before',
+    play: () => from('ending_honest_ledger', { flags: ['tamsin_stays'] }),
+    scene: 'ending_honest_ledger',
+    without: ["Tamsin sails back to Halver as the Quarter Day's medic."],
+    with: [
+      "Tamsin spends the morning after the finding down in the sump with her brother, and then sails back to Halver",
+      'Half her pay goes down the Reach to Corwin every quarter.',
+    ],
+  },
+  {
+    name: 'the struck factor\'s word on pay, given and never paid, is told as unpaid',
+    play: () => from('ending_struck_from_the_roll', { flags: ['books_forged', 'promised_wages'] }),
+    scene: 'ending_struck_from_the_roll',
+    without: ["still owed on your word is a struck factor's debt"],
+    with: ["Your word on the crew's pay goes off the roll with your name, and nobody pays a mark on it."],
+  },
+  {
+    name: 'the struck factor who paid in the mess a crew promised its pay is not told it owes them',
+    play: () =>
+      from(
+        'ch4_crew',
+        { flags: ['books_forged', 'forgery_flawed', 'promised_wages', 'captain_done', 'books_done', 'rested_eve'] },
+        choose('Pay them from the reserve purse'),
+        choose('Walk up to the hearing hall'),
+        choose('Go in and take your seat at the table'),
+        choose('Let the auditor rule'),
+      ),
+    scene: 'ending_struck_from_the_roll',
+    without: ["Whatever the crew were still owed on your word is a struck factor's debt"],
+    with: [
+      'counted out by name, and no stroke of green ink can take those back.',
+      "Your word on the crew's pay goes off the roll with your name, and nobody pays a mark on it beyond what they had",
+    ],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['tamsin_stays', 'lied_to_tamsin', 'told_tamsin_truth'],
+    ['asks what became of the writ'],
+    'the writ you told her at Halver would set him free: you told her on the lock stair what it was worth',
+  ),
+  ending(
+    'ending_fair_price',
+    ['foreclosed', 'tamsin_stays', 'lied_to_tamsin', 'told_tamsin_truth'],
+    ['asking what became of the writ'],
+    'would set Corwin free; she had what it was worth from you on the lock stair.',
+  ),
+  {
+    name: 'the foreclosure at the hearing, the water kept quiet, does not say half the room knows it',
+    play: () => from('ch4_audit_foreclose', { flags: ['foreclosed', 'knows_sump_poisoned', 'hid_sump'] }),
+    scene: 'ch4_audit_foreclose',
+    without: ['half the room'],
+    with: ['You know what is in the cisterns those people go home to.'],
+  },
+  {
+    name: 'the foreclosure at the hearing after the shift bell says the benches know what is in their water',
+    play: () => from('ch4_audit_foreclose', { flags: ['foreclosed', 'knows_sump_poisoned', 'told_colony'] }),
+    scene: 'ch4_audit_foreclose',
+    without: ['half the room'],
+    with: ['So, since you spoke at the shift bell, does every soul on those benches.'],
+  },
+  ending(
+    'ending_fair_price',
+    ['books_forged', 'hid_sump', 'heard_steward_warning'],
+    ['nobody asks her either'],
+    'Thane noted what she said of the lower taps, and nobody asks her the rest.',
+  ),
+  {
+    name: 'waking on the hearing day tells the mess and the captain\'s cabin once, not on every return to the evening',
+    play: () => from('ch3_restructure_check', { flags: ['krass_ally', 'restructured'] }, roll('success'), finish),
+    scene: 'ch4_start',
+    without: [],
+    with: ['the mess hatch has not been quiet all day, and the captain has kept to her cabin with the door shut.'],
+  },
+  {
+    name: 'the evening met again after the captain threw the factor out shows no lamp under her door',
+    play: () =>
+      from('ch4_eve', {}, choose("Knock at the captain's door"), choose('Tell her to keep it to herself')),
+    scene: 'ch4_eve',
+    without: ["a lamp burns under the captain's door", 'The mess hatch has not been quiet all day'],
+    with: ['The hearing sits at the second bell.'],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['thane_trimmed', 'thane_saw_everything'],
+    ['The terms do not need the folios', 'He had read them for himself'],
+    'The pages you kept back from him do not come into the terms, and he signs without asking for them. He had read',
+  ),
+  {
+    name: 'the forged books passed against Krass\'s prints say the auditor wrote down where they differ',
+    play: () =>
+      from(
+        'ch4_forgery_check',
+        { background: 'envoy', flags: ['books_forged', 'krass_has_copy', 'krass_enemy'] },
+        roll('success'),
+      ),
+    scene: 'ch4_forgery_check',
+    without: [],
+    with: ["and writes down every place where Krass's figures and yours are not the same."],
+  },
+  {
+    name: 'Tamsin, her bag unpacked in the infirmary, comes up to the hall door fight without dropping it',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy', 'tamsin_stays'], party: ['tamsin_rook'] }),
+    scene: 'ch4_hall_fight',
+    without: ['drops her bag'],
+    with: ['Tamsin pushes her sleeves back and comes up the last step beside you.'],
   },
 ];
 
