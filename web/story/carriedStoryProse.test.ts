@@ -4780,8 +4780,9 @@ const cases: readonly ProseCase[] = [
       'Late that night there are two Krass armsmen in your guest cell',
       'and you and the ledger are in it with them',
       'this late at night',
+      "Krass's men have come to your guest cell for the ledger",
     ],
-    with: ["Krass's men have come to your guest cell for the ledger", 'You have the ledger under your arm'],
+    with: ["Two of Krass's armsmen are in your guest cell for the ledger", 'You get the ledger under your arm'],
   },
   {
     name: 'Tamsin, who fights at the factor\'s side in the guest cell, is placed there',
@@ -5250,8 +5251,9 @@ const cases: readonly ProseCase[] = [
     without: [
       'Late that night there are two Krass armsmen in your guest cell',
       'Two Krass armsmen in grey canvas and breastplates hold it now',
+      "Krass's men have come to your guest cell for the ledger",
     ],
-    with: ["Krass's men have come to your guest cell for the ledger, and they mean to have it: two armsmen"],
+    with: ["Two of Krass's armsmen are in your guest cell for the ledger, and they mean to have it"],
   },
   {
     name: 'the shift cheers a Corwin the factor has met without his being introduced again or sent for',
@@ -5287,10 +5289,10 @@ const cases: readonly ProseCase[] = [
     name: 'Tamsin\'s turning away is told with her brother\'s eyes, not dropped into his speech',
     play: () => from('ch3_foundry_corwin', { flags: ['met_tamsin', 'tamsin_turned_away'] }),
     scene: 'ch3_foundry_corwin',
-    without: ['At a berth board in Halver Tamsin asked you', 'to come to him'],
+    without: ['At a berth board in Halver Tamsin asked you', 'to come to him', 'she did not sail with you. "House,'],
     with: [
-      'none of her patience. At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you. ' +
-        '"House," he says',
+      'none of her patience. At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you; ' +
+        'here, it seems, is what she wanted there. "House," he says',
     ],
   },
   {
@@ -5794,8 +5796,8 @@ const cases: readonly ProseCase[] = [
     scene: 'ch3_foundry_corwin',
     without: ['to come to him'],
     with: [
-      'At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you. You told her your writ ' +
-        'would free him; she knew better, and said so.',
+      'At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you; here, it seems, is what ' +
+        'she wanted there. You told her your writ would free him; she knew better, and said so.',
     ],
   },
   {
@@ -5833,7 +5835,7 @@ const cases: readonly ProseCase[] = [
     with: ['a name that is not yours but that of the young man who speaks for them on the pour, Corwin Rook'],
   },
   {
-    name: 'Rook on the foreclosure form is Tamsin\'s brother to a factor who met him as hers',
+    name: 'Rook on the foreclosure form has Tamsin\'s eyes to a factor who met them both',
     play: () =>
       from(
         'ch3_collect',
@@ -5841,8 +5843,8 @@ const cases: readonly ProseCase[] = [
         choose('Foreclose: call in every bond'),
       ),
     scene: 'ch3_foreclose',
-    without: ['the young man with the cough'],
-    with: ["One line of it is Corwin Rook, Tamsin's brother, who speaks for the pour shift."],
+    without: ['the young man with the cough', "Tamsin's brother"],
+    with: ["One line of it is Corwin Rook, who has Tamsin's eyes and who speaks for the pour shift."],
   },
   {
     name: 'the key-lift risks what he will know of the factor, not a table the water is later put to him at',
@@ -6721,8 +6723,8 @@ const cases: readonly ProseCase[] = [
     name: 'the ledger carried back to the guest cell is under the factor\'s arm when the armsmen come, not on the bed',
     play: () => from('ch3_restructure_check', { flags: ['krass_enemy'], seed: 1 }, roll('success')),
     scene: 'ch3_agents_fight',
-    without: ['the ledger lies on the bed'],
-    with: ['You have the ledger under your arm before either of them can lay a hand on it.'],
+    without: ['the ledger lies on the bed', 'You have the ledger under your arm'],
+    with: ['You get the ledger under your arm before either of them can lay a hand on it.'],
   },
   {
     name: 'the factor who runs from the armsmen throws the ledger down, having held it',
@@ -6779,8 +6781,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_foundry_workers', { flags: ['saw_foundry'] }, choose('Tell them the House will deal fairly')),
     scene: 'ch3_hub',
-    without: ['and they watch the rail'],
-    with: ['"We\'ll see, House" is all the floor will say to it; they watch the rail to see what it is worth.'],
+    without: ['and they watch the rail', 'is all the floor will say to it'],
+    with: ['Word of your promise of fair dealing has gone round the floor, and all the floor says to it is "We\'ll see, House."'],
   },
   {
     name: 'Tamsin looking for her brother on the foundry floor waits on the factor, and says why',
@@ -7043,6 +7045,41 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_boarders',
     without: ["drive was built to haul quench-salt"],
     with: ['The Quarter Day is a quench-salt hauler'],
+  },
+  // Whole games, round 6: chapter 3
+  {
+    name: 'the floor has word of a promise of fair dealing made only to the crew at sea',
+    play: () => from('ch3_hub', { flags: ['promised_fair', 'saw_foundry'] }),
+    scene: 'ch3_hub',
+    without: ['The pour crew have heard you talk of fair dealing', 'they watch the rail'],
+    with: ['Word of your promise of fair dealing has gone round the floor, and all the floor says to it is "We\'ll see, House."'],
+  },
+  {
+    name: 'the armsmen who lifted the mattress fight in the cell they are already in',
+    play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
+    scene: 'ch3_agents_fight',
+    without: ['have come to your guest cell', 'You have the ledger under your arm'],
+    with: ["Two of Krass's armsmen are in your guest cell for the ledger", 'You get the ledger under your arm'],
+  },
+  {
+    name: 'Corwin met by a factor who turned Tamsin away unheard is only guessed at as her brother',
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['met_tamsin', 'tamsin_turned_away'] },
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
+      ),
+    scene: 'ch3_foundry_corwin',
+    without: ['she did not sail with you.'],
+    with: ['she did not sail with you; here, it seems, is what she wanted there.'],
+  },
+  {
+    name: 'the foreclosure names Corwin by Tamsin\'s eyes, not as a brother the factor may never have heard of',
+    play: () => from('ch3_foreclose', { flags: ['saw_corwin', 'met_corwin', 'met_tamsin', 'tamsin_turned_away'] }),
+    scene: 'ch3_foreclose',
+    without: ["Tamsin's brother"],
+    with: ["One line of it is Corwin Rook, who has Tamsin's eyes and who speaks for the pour shift."],
   },
 ];
 
