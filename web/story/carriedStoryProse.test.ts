@@ -2422,8 +2422,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_study', { flags: ['met_governor', 'rested_here'] }, choose('Lift the key from his coat at his table')),
     scene: 'ch3_study_pocket',
-    without: ['at supper this time'],
-    with: ['this time you take the chair at his right hand'],
+    without: ['at supper this time', 'this time you take the chair'],
+    with: ['You take a chair at it again, at his right hand this time'],
   },
   {
     name: 'the hands paid by name are not heard arguing about pay',
@@ -3184,8 +3184,8 @@ const cases: readonly ProseCase[] = [
         choose('Lift the key from his coat at his table'),
       ),
     scene: 'ch3_study_pocket',
-    without: ['You get yourself asked to supper again', 'since the first supper'],
-    with: ['Whatever has passed between you since your first meal at his table, Harrow is a host'],
+    without: ['You get yourself asked to supper again', 'since the first supper', 'since your first meal at his table'],
+    with: ['Whatever has passed between you since you first sat there, Harrow is a host'],
   },
   {
     name: 'Wren on the ship says how she goes down to the sump if the factor never does',
@@ -5804,8 +5804,8 @@ const cases: readonly ProseCase[] = [
     name: 'the safe is where a paper of Krass\'s would be, for a factor who knows the debt but saw no glance',
     play: () => from('ch3_hub', { flags: ['met_governor', 'saw_krass_debt'] }, choose("Find a way into the governor's study")),
     scene: 'ch3_study',
-    without: ['Whatever Krass holds over this rock, it is behind that iron door.'],
-    with: ['You know what the book pays Krass every quarter; if Harrow ever signed him anything for it, it will be'],
+    without: ['Whatever Krass holds over this rock, it is behind that iron door.', 'what the book pays Krass'],
+    with: ['You know Krass is paid out of what the colony earns; if Harrow ever signed him anything for it, it will be'],
   },
   {
     name: 'the ledger opened before the governor is met lies in the guest cell, not at his table',
@@ -6770,11 +6770,8 @@ const cases: readonly ProseCase[] = [
     name: 'the steward told the auditor will want her is seen on the gallery waiting for him to send',
     play: () => from('ch3_steward_press', {}, choose('Tell her the auditor will want to hear her')),
     scene: 'ch3_hub',
-    without: ['waiting for the auditor to send for her'],
-    with: [
-      '"Then I will be where he can find me," was all she said',
-      'she passes along the gallery with her lamp, waiting for him to send for her.',
-    ],
+    without: ['waiting for the auditor to send for her', 'was all she said', 'waiting for him to send for her'],
+    with: ['Quarle passes along the gallery with her lamp, where the auditor can find her when he sends.'],
   },
   {
     name: 'the pour shift told the House will deal fairly is seen to have heard it',
@@ -7080,6 +7077,41 @@ const cases: readonly ProseCase[] = [
     scene: 'ch3_foreclose',
     without: ["Tamsin's brother"],
     with: ["One line of it is Corwin Rook, who has Tamsin's eyes and who speaks for the pour shift."],
+  },
+  {
+    name: 'the study names Krass paid out of the colony to a factor who only heard Harrow say so',
+    play: () =>
+      from(
+        'ch3_governor_lien',
+        { flags: ['met_governor'] },
+        choose('Say nothing, and mark where his eyes went'),
+        choose("Find a way into the governor's study"),
+      ),
+    scene: 'ch3_study',
+    without: ['what the book pays Krass every quarter'],
+    with: ['You know Krass is paid out of what the colony earns'],
+  },
+  {
+    name: 'the key lifted at Harrow\'s table the same night is a decanter more, not a second dinner',
+    play: () =>
+      from('ch3_study', { flags: ['met_governor', 'rested_here'] }, choose('Lift the key from his coat at his table')),
+    scene: 'ch3_study_pocket',
+    without: ['wait for the last dish', 'before the first dish comes in'],
+    with: ["Harrow's table is never cleared for long.", 'wait for the decanter to go round'],
+  },
+  {
+    name: 'Quarle waiting on the auditor is a state of the gallery, not her answer told again',
+    play: () =>
+      from(
+        'ch3_steward_press',
+        {},
+        choose('Tell her the auditor will want to hear her'),
+        choose('Walk the foundry floor'),
+        choose('Let him walk you back up'),
+      ),
+    scene: 'ch3_hub',
+    without: ['"Then I will be where he can find me," was all she said'],
+    with: ['where the auditor can find her when he sends.'],
   },
 ];
 
