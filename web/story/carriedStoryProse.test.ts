@@ -2431,8 +2431,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_study', { flags: ['met_governor', 'rested_here'] }, choose('Lift the key from his coat at his table')),
     scene: 'ch3_study_pocket',
-    without: ['at supper this time'],
-    with: ['this time you take the chair at his right hand'],
+    without: ['at supper this time', 'this time you take the chair'],
+    with: ['You take a chair at it again, at his right hand this time'],
   },
   {
     name: 'the hands paid by name are not heard arguing about pay',
@@ -3193,8 +3193,8 @@ const cases: readonly ProseCase[] = [
         choose('Lift the key from his coat at his table'),
       ),
     scene: 'ch3_study_pocket',
-    without: ['You get yourself asked to supper again', 'since the first supper'],
-    with: ['Whatever has passed between you since your first meal at his table, Harrow is a host'],
+    without: ['You get yourself asked to supper again', 'since the first supper', 'since your first meal at his table'],
+    with: ['Whatever has passed between you since you first sat there, Harrow is a host'],
   },
   {
     name: 'Wren on the ship says how she goes down to the sump if the factor never does',
@@ -4794,8 +4794,9 @@ const cases: readonly ProseCase[] = [
       'Late that night there are two Krass armsmen in your guest cell',
       'and you and the ledger are in it with them',
       'this late at night',
+      "Krass's men have come to your guest cell for the ledger",
     ],
-    with: ["Krass's men have come to your guest cell for the ledger", 'You have the ledger under your arm'],
+    with: ["Two of Krass's armsmen are in your guest cell for the ledger", 'You get the ledger under your arm'],
   },
   {
     name: 'Tamsin, who fights at the factor\'s side in the guest cell, is placed there',
@@ -5264,8 +5265,9 @@ const cases: readonly ProseCase[] = [
     without: [
       'Late that night there are two Krass armsmen in your guest cell',
       'Two Krass armsmen in grey canvas and breastplates hold it now',
+      "Krass's men have come to your guest cell for the ledger",
     ],
-    with: ["Krass's men have come to your guest cell for the ledger, and they mean to have it: two armsmen"],
+    with: ["Two of Krass's armsmen are in your guest cell for the ledger, and they mean to have it"],
   },
   {
     name: 'the shift cheers a Corwin the factor has met without his being introduced again or sent for',
@@ -5301,10 +5303,10 @@ const cases: readonly ProseCase[] = [
     name: 'Tamsin\'s turning away is told with her brother\'s eyes, not dropped into his speech',
     play: () => from('ch3_foundry_corwin', { flags: ['met_tamsin', 'tamsin_turned_away'] }),
     scene: 'ch3_foundry_corwin',
-    without: ['At a berth board in Halver Tamsin asked you', 'to come to him'],
+    without: ['At a berth board in Halver Tamsin asked you', 'to come to him', 'she did not sail with you. "House,'],
     with: [
-      'none of her patience. At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you. ' +
-        '"House," he says',
+      'none of her patience. At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you; ' +
+        'here, it seems, is what she wanted there. "House," he says',
     ],
   },
   {
@@ -5808,16 +5810,16 @@ const cases: readonly ProseCase[] = [
     scene: 'ch3_foundry_corwin',
     without: ['to come to him'],
     with: [
-      'At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you. You told her your writ ' +
-        'would free him; she knew better, and said so.',
+      'At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you; here, it seems, is what ' +
+        'she wanted there. You told her your writ would free him; she knew better, and said so.',
     ],
   },
   {
     name: 'the safe is where a paper of Krass\'s would be, for a factor who knows the debt but saw no glance',
     play: () => from('ch3_hub', { flags: ['met_governor', 'saw_krass_debt'] }, choose("Find a way into the governor's study")),
     scene: 'ch3_study',
-    without: ['Whatever Krass holds over this rock, it is behind that iron door.'],
-    with: ['You know what the book pays Krass every quarter; if Harrow ever signed him anything for it, it will be'],
+    without: ['Whatever Krass holds over this rock, it is behind that iron door.', 'what the book pays Krass'],
+    with: ['You know Krass is paid out of what the colony earns; if Harrow ever signed him anything for it, it will be'],
   },
   {
     name: 'the ledger opened before the governor is met lies in the guest cell, not at his table',
@@ -5847,7 +5849,7 @@ const cases: readonly ProseCase[] = [
     with: ['a name that is not yours but that of the young man who speaks for them on the pour, Corwin Rook'],
   },
   {
-    name: 'Rook on the foreclosure form is Tamsin\'s brother to a factor who met him as hers',
+    name: 'Rook on the foreclosure form has Tamsin\'s eyes to a factor who met them both',
     play: () =>
       from(
         'ch3_collect',
@@ -5855,8 +5857,8 @@ const cases: readonly ProseCase[] = [
         choose('Foreclose: call in every bond'),
       ),
     scene: 'ch3_foreclose',
-    without: ['the young man with the cough'],
-    with: ["One line of it is Corwin Rook, Tamsin's brother, who speaks for the pour shift."],
+    without: ['the young man with the cough', "Tamsin's brother"],
+    with: ["One line of it is Corwin Rook, who has Tamsin's eyes and who speaks for the pour shift."],
   },
   {
     name: 'the key-lift risks what he will know of the factor, not a table the water is later put to him at',
@@ -6743,8 +6745,8 @@ const cases: readonly ProseCase[] = [
     name: 'the ledger carried back to the guest cell is under the factor\'s arm when the armsmen come, not on the bed',
     play: () => from('ch3_restructure_check', { flags: ['krass_enemy'], seed: 1 }, roll('success')),
     scene: 'ch3_agents_fight',
-    without: ['the ledger lies on the bed'],
-    with: ['You have the ledger under your arm before either of them can lay a hand on it.'],
+    without: ['the ledger lies on the bed', 'You have the ledger under your arm'],
+    with: ['You get the ledger under your arm before either of them can lay a hand on it.'],
   },
   {
     name: 'the factor who runs from the armsmen throws the ledger down, having held it',
@@ -6790,19 +6792,16 @@ const cases: readonly ProseCase[] = [
     name: 'the steward told the auditor will want her is seen on the gallery waiting for him to send',
     play: () => from('ch3_steward_press', {}, choose('Tell her the auditor will want to hear her')),
     scene: 'ch3_hub',
-    without: ['waiting for the auditor to send for her'],
-    with: [
-      '"Then I will be where he can find me," was all she said',
-      'she passes along the gallery with her lamp, waiting for him to send for her.',
-    ],
+    without: ['waiting for the auditor to send for her', 'was all she said', 'waiting for him to send for her'],
+    with: ['Quarle passes along the gallery with her lamp, where the auditor can find her when he sends.'],
   },
   {
     name: 'the pour shift told the House will deal fairly is seen to have heard it',
     play: () =>
       from('ch3_foundry_workers', { flags: ['saw_foundry'] }, choose('Tell them the House will deal fairly')),
     scene: 'ch3_hub',
-    without: ['and they watch the rail'],
-    with: ['"We\'ll see, House" is all the floor will say to it; they watch the rail to see what it is worth.'],
+    without: ['and they watch the rail', 'is all the floor will say to it'],
+    with: ['Word of your promise of fair dealing has gone round the floor, and all the floor says to it is "We\'ll see, House."'],
   },
   {
     name: 'Tamsin looking for her brother on the foundry floor waits on the factor, and says why',
@@ -7253,6 +7252,76 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_hall_fight',
     without: ['drops her bag'],
     with: ['Tamsin pushes her sleeves back and comes up the last step beside you.'],
+  },
+  // Whole games, round 6: chapter 3
+  {
+    name: 'the floor has word of a promise of fair dealing made only to the crew at sea',
+    play: () => from('ch3_hub', { flags: ['promised_fair', 'saw_foundry'] }),
+    scene: 'ch3_hub',
+    without: ['The pour crew have heard you talk of fair dealing', 'they watch the rail'],
+    with: ['Word of your promise of fair dealing has gone round the floor, and all the floor says to it is "We\'ll see, House."'],
+  },
+  {
+    name: 'the armsmen who lifted the mattress fight in the cell they are already in',
+    play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
+    scene: 'ch3_agents_fight',
+    without: ['have come to your guest cell', 'You have the ledger under your arm'],
+    with: ["Two of Krass's armsmen are in your guest cell for the ledger", 'You get the ledger under your arm'],
+  },
+  {
+    name: 'Corwin met by a factor who turned Tamsin away unheard is only guessed at as her brother',
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['met_tamsin', 'tamsin_turned_away'] },
+        choose('Talk to the pour shift'),
+        choose('Ask for Rook'),
+      ),
+    scene: 'ch3_foundry_corwin',
+    without: ['she did not sail with you.'],
+    with: ['she did not sail with you; here, it seems, is what she wanted there.'],
+  },
+  {
+    name: 'the foreclosure names Corwin by Tamsin\'s eyes, not as a brother the factor may never have heard of',
+    play: () => from('ch3_foreclose', { flags: ['saw_corwin', 'met_corwin', 'met_tamsin', 'tamsin_turned_away'] }),
+    scene: 'ch3_foreclose',
+    without: ["Tamsin's brother"],
+    with: ["One line of it is Corwin Rook, who has Tamsin's eyes and who speaks for the pour shift."],
+  },
+  {
+    name: 'the study names Krass paid out of the colony to a factor who only heard Harrow say so',
+    play: () =>
+      from(
+        'ch3_governor_lien',
+        { flags: ['met_governor'] },
+        choose('Say nothing, and mark where his eyes went'),
+        choose("Find a way into the governor's study"),
+      ),
+    scene: 'ch3_study',
+    without: ['what the book pays Krass every quarter'],
+    with: ['You know Krass is paid out of what the colony earns'],
+  },
+  {
+    name: 'the key lifted at Harrow\'s table the same night is a decanter more, not a second dinner',
+    play: () =>
+      from('ch3_study', { flags: ['met_governor', 'rested_here'] }, choose('Lift the key from his coat at his table')),
+    scene: 'ch3_study_pocket',
+    without: ['wait for the last dish', 'before the first dish comes in'],
+    with: ["Harrow's table is never cleared for long.", 'wait for the decanter to go round'],
+  },
+  {
+    name: 'Quarle waiting on the auditor is a state of the gallery, not her answer told again',
+    play: () =>
+      from(
+        'ch3_steward_press',
+        {},
+        choose('Tell her the auditor will want to hear her'),
+        choose('Walk the foundry floor'),
+        choose('Let him walk you back up'),
+      ),
+    scene: 'ch3_hub',
+    without: ['"Then I will be where he can find me," was all she said'],
+    with: ['where the auditor can find her when he sends.'],
   },
 ];
 
