@@ -875,8 +875,8 @@ const cases: readonly ProseCase[] = [
     name: 'the strikers do not refuse to work a hold whose drums are over the side',
     play: () => from('ch2_strike', { flags: ['cargo_done', 'cargo_lost'] }),
     scene: 'ch2_strike',
-    without: ["we're not working hold three"],
-    with: ["we've been working hold three"],
+    without: ["we're not working hold three", "we've been working hold three"],
+    with: ["every one of us has had our hands in it since Halver, at a deck hand's rate."],
   },
   {
     name: 'the navigator names the price the purse is measured against',
@@ -1602,10 +1602,11 @@ const cases: readonly ProseCase[] = [
       'whatever the hands still want of you',
       'every winch on the cargo deck is turning',
       "Gil will not have Skerrow see the Quarter Day's hands sitting idle.",
+      'sitting idle',
     ],
     with: [
       'soon every winch there is turning',
-      "he will not have Skerrow see the Quarter Day's hands sitting idle.",
+      'a lock at dawn is work they signed on for.',
       'You sleep what is left of the night.',
     ],
   },
@@ -3832,8 +3833,11 @@ const cases: readonly ProseCase[] = [
         choose('Spend the day over the books with the auditor'),
       ),
     scene: 'ch2_thane',
-    without: ['Thane has put his papers away until Skerrow, and at meals he talks about the weather.'],
-    with: ['Skerrow for the books, then, as you say, and today for the weather'],
+    without: [
+      'Thane has put his papers away until Skerrow, and at meals he talks about the weather.',
+      'Skerrow for the books, then, as you say, and today for the weather',
+    ],
+    with: ['Put the papers away, and tell me about the weather'],
   },
   {
     name: 'a bribed auditor reminded of his fee on the last day keeps his case shut when the cutter comes',
@@ -4347,8 +4351,8 @@ const cases: readonly ProseCase[] = [
     name: 'the ship rigged for the lock says why the winches turn, without a hedge over what the hands want',
     play: () => from('ch2_krass_arrives', { flags: ['navigator_warned'] }, choose('Run the shoal passage Ilse marked')),
     scene: 'ch2_arrival',
-    without: ['whatever the hands still want of you', "Gil will not have Skerrow see the Quarter Day's hands sitting idle."],
-    with: ["he will not have Skerrow see the Quarter Day's hands sitting idle."],
+    without: ['whatever the hands still want of you', 'sitting idle'],
+    with: ['rigging the hatches for the lock: whatever the hands have had to say about hold three on the way over'],
   },
   {
     name: 'Wren taken to the captain is seen locked up by Brask back on deck',
@@ -5720,10 +5724,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch2_ship', { flags: ['thane_bribed'] }, choose('Spend the day over the books with the auditor')),
     scene: 'ch2_thane',
-    without: ['"I think we have an arrangement, Auditor."'],
-    with: [
-      'Skerrow for the books, then, as you say, and today for the weather: I never knew the Reach had so much of it."',
-    ],
+    without: ['"I think we have an arrangement, Auditor."', 'as you say'],
+    with: ['Put the papers away, and tell me about the weather: I never knew the Reach had so much of it."'],
   },
   {
     name: 'a crew paid at Halver stops the winches over the quench-salt, and says so',
@@ -6365,7 +6367,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch1_shakedown', {}, foughtTo('win')),
     scene: 'ch1_shakedown',
     without: ['nobody in front of you but the crates', 'where somebody let go', 'anyone the fight left lying'],
-    with: ['You do not stay to see who comes back.'],
+    with: ['you do not stay to see who comes back.'],
   },
   {
     name: 'the surrender on the dock holds however many thugs are still standing',
@@ -6532,7 +6534,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
     scene: 'ch1_robbed',
     without: ['the bosun', 'the whole ship knows'],
-    with: ['Hands from the Quarter Day help you up the gangway, and at the top one of them hands you a wet rag'],
+    with: ['Hands from the Quarter Day help you up the gangway, and anyone the fight put down beside you, and at the top'],
   },
   {
     name: 'the day slept through is told in the ship as the one sleep that mends, not sleep that mends little',
@@ -7322,6 +7324,87 @@ const cases: readonly ProseCase[] = [
     scene: 'ch3_hub',
     without: ['"Then I will be where he can find me," was all she said'],
     with: ['where the auditor can find her when he sends.'],
+  },
+  // Whole games, round 7: chapters 1 and 2
+  {
+    name: 'a strike broken days before the station is not said to leave the hands sitting idle at the lock',
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['strike_done', 'broke_strike'] },
+        choose('Answer the hail'),
+        choose('Sell him a copy of the Skerrow accounts'),
+      ),
+    scene: 'ch2_arrival',
+    without: ['sitting idle'],
+    with: ['a lock at dawn is work they signed on for.', 'Nobody on deck says a word more than the work needs.'],
+  },
+  {
+    name: 'the arrangement put to Thane answers his question and answer, and the label gives the day to the weather',
+    play: () => from('ch2_thane', { flags: ['thane_bribed'] }),
+    scene: 'ch2_thane',
+    without: ['as you say'],
+    with: [
+      'Remind him of your arrangement, and give the day to the weather',
+      'The questions will keep until Skerrow, where the law asks them, and so will the answers.',
+    ],
+  },
+  {
+    name: 'a dock fight won owns whoever went down beside the factor',
+    play: () => from('ch1_shakedown', { party: ['tamsin_rook'] }, foughtTo('win')),
+    scene: 'ch1_shakedown',
+    without: ['You do not stay'],
+    with: ['Whoever went down beside you, you get back on their feet and up the gangway with you'],
+  },
+  {
+    name: 'a dock fight fled hauls along whoever went down beside the factor',
+    play: () => from('ch1_shakedown', { party: ['tamsin_rook'] }, foughtTo('flee')),
+    scene: 'ch1_shakedown',
+    without: ['under your arm, and make it.'],
+    with: ['hauling along whoever went down beside you, and make it.'],
+  },
+  {
+    name: 'the boarders beaten off, whoever went down at the lock is helped aft',
+    play: () => from('ch2_boarders', { party: ['tamsin_rook'] }, foughtTo('win')),
+    scene: 'ch2_boarders',
+    without: [],
+    with: ['whoever went down beside you at the lock has been helped aft to the infirmary.'],
+  },
+  {
+    name: 'fleeing the boarders, the factor dogs the hatch on whoever could not follow',
+    play: () => from('ch2_boarders', { party: ['tamsin_rook'] }, foughtTo('flee')),
+    scene: 'ch2_boarders',
+    without: ['dog the hatch, and below'],
+    with: ['dog the hatch on whoever could not follow you'],
+  },
+  {
+    name: 'once the boarders have gone, whoever the fight left lying is carried aft',
+    play: () => from('ch2_boarders', { party: ['tamsin_rook'] }, foughtTo('flee')),
+    scene: 'ch2_boarded',
+    without: [],
+    with: ['Whoever the fight at the lock left lying is carried aft to the infirmary, you with them if you need it.'],
+  },
+  {
+    name: 'the strikers, after hold three was battened down, speak of the salt they have handled, not of working it',
+    play: () => from('ch2_strike', { flags: ['cargo_done', 'heard_sump_rumour'] }),
+    scene: 'ch2_strike',
+    without: ["we've been working hold three"],
+    with: ["every one of us has had our hands in it since Halver, at a deck hand's rate."],
+  },
+  {
+    name: 'the factor waiting for the captain greets her at the door the label brings her to',
+    play: () => fromTheStart('envoy', 1),
+    scene: 'ch1_start',
+    without: [],
+    with: ['Wait for the captain to come up, and stand when she comes in', '"Come in, Captain. It\'s your table."'],
+  },
+  {
+    name: 'Ilse, already promised a share at Halver, is warned of a word over and above it',
+    play: () =>
+      from('ch2_navigator', { flags: ['navigator_promised'] }, choose('Ask her what the pencil line is for')),
+    scene: 'ch2_navigator_ask',
+    without: ['on a share of the collection just to hear it'],
+    with: ['on a share of the collection, over and above the share she has of you already, just to hear it.'],
   },
 ];
 
