@@ -3020,8 +3020,8 @@ const cases: readonly ProseCase[] = [
     name: 'the foreclosure in the book is the printed form, signed, not entered in the factor\'s hand',
     play: () => from('ch4_eve', { flags: ['foreclosed'] }, choose('Go over the books one last time')),
     scene: 'ch4_books',
-    without: ['entered at the back in your own hand'],
-    with: ['The foreclosure form is back in its binding'],
+    without: ['entered at the back in your own hand', "with the foreman's thumbprints on it"],
+    with: ["The House's copy of the foreclosure is stitched in at the back of the book"],
   },
   {
     name: 'the last three years are read in the clerk\'s hand, not the governor\'s',
@@ -3629,8 +3629,9 @@ const cases: readonly ProseCase[] = [
       'The water plant Harrow stopped',
       "Skerrow's water plant, which Harrow stopped to pay Krass's interest",
       "The water plant that once cleaned the sump's cisterns was stopped to pay Krass's interest, and it is never",
+      'one line of it is the water plant',
     ],
-    "The House's next survey of Skerrow crosses your desk in the spring, and one line of it is the water plant",
+    "The House's next survey of Skerrow crosses your desk in the spring, and one line of it is given to a water plant",
   ),
   ending(
     'ending_fair_price',
@@ -3666,8 +3667,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_last_dividend',
     ['promised_wages', 'wages_paid'],
-    ['the crew are paid what you promised them', 'every mark you promised the crew'],
-    "the House signs off the crew's pay, which you gave them your word on",
+    ['the crew are paid what you promised them', 'every mark you promised the crew', "signs off the crew's pay"],
+    'the House stands behind your word to the crew on their pay without a murmur, and passes every mark you paid them',
   ),
   ending('ending_last_dividend', ['captain_confessed'], [], "Captain Brask's manifests go before the lane court"),
   {
@@ -4856,7 +4857,7 @@ const cases: readonly ProseCase[] = [
     'ending_fair_price',
     ['books_forged', 'governor_denied'],
     ['which Harrow stopped to pay'],
-    "stopped to pay Krass's interest, which is why Harrow's certificate was a year out of date",
+    "stopped, the surveyor writes, to pay Krass's interest, which is why Harrow's certificate was a year out of date",
   ),
   ending(
     'ending_fair_price',
@@ -6081,7 +6082,7 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_forgery_check',
     without: ['if there is any weight on the word, you do not hear it'],
     with: [
-      "He watched you turn those pages for Krass's camera on the bridge, and in the prints your capital works are",
+      "He watched you turn those pages for Krass's camera on the bridge, before ever your pen went near the second",
       'he looks once at the advocate by the wall, whose principal takes every bond and furnace on the rock if the',
       '"The books balance," he says, "on the factor\'s word, which I have noted."',
     ],
@@ -6095,8 +6096,8 @@ const cases: readonly ProseCase[] = [
         roll('success'),
       ),
     scene: 'ch4_forgery_check',
-    without: ["capital works are still Krass's interest"],
-    with: ['He asks the advocate for his prints and reads them against the book, quarter by quarter, and writes down'],
+    without: ["capital works are still Krass's interest", 'every place where'],
+    with: ['He asks the advocate for his prints and lays them beside the book, quarter by quarter, and asks on what day'],
   },
   {
     name: 'forged books passed after a botched cut have the gap noticed and let pass',
@@ -6638,10 +6639,14 @@ const cases: readonly ProseCase[] = [
         choose('Let the auditor rule'),
       ),
     scene: 'ending_honest_ledger',
-    without: ['about the factor who told the mess the truth on the last night, and that it was the first'],
+    without: [
+      'about the factor who told the mess the truth on the last night, and that it was the first',
+      'whatever you had promised them before',
+      'when a promise would have cost nothing',
+    ],
     with: [
-      'On the last night you told the mess the House might not pay them, whatever you had promised them before, and',
-      'about the factor who said "I don\'t know" when a promise would have cost nothing.',
+      'On the last night you told the mess the House might not pay them, for all the word you had given them before,',
+      'about the factor who said "I don\'t know" to a mess full of hands on the night before the hearing, when a',
     ],
   },
   {
@@ -6662,8 +6667,8 @@ const cases: readonly ProseCase[] = [
     name: 'the burnt book tells the water plant as word from the rock',
     play: () => from('ch4_hall', { flags: ['burnt_ledger'] }, choose('Go in and take your seat at the table')),
     scene: 'ending_burnt_book',
-    without: ['must find for itself the money to restart the water plant'],
-    with: ['word comes up the Reach that the first thing it spends its own money on is the water plant'],
+    without: ['must find for itself the money to restart the water plant', 'own money on is the water plant'],
+    with: ['word comes up the Reach that the first thing it spends its own money on is a water plant: it had one once'],
   },
   {
     name: 'the struck factor hears what became of a rock Krass took and a colony told of its water',
@@ -6671,7 +6676,7 @@ const cases: readonly ProseCase[] = [
     scene: 'ending_struck_from_the_roll',
     without: ['once stood on the bond-board'],
     with: [
-      'Krass has the rock now, the talk goes, every bond and furnace of it, and the water plant his interest stopped',
+      "Krass has the rock now, the talk goes, every bond and furnace of it, and the plant that once cleaned the sump's",
       "a factor once stood on Skerrow's bond-board and read out what was in the water.",
     ],
   },
@@ -7236,11 +7241,11 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     ['thane_trimmed', 'thane_saw_everything'],
-    ['The terms do not need the folios', 'He had read them for himself'],
-    'The pages you kept back from him do not come into the terms, and he signs without asking for them. He had read',
+    ['The terms do not need the folios', 'He had read them for himself', 'he signs without asking for them'],
+    'The pages you kept back from him do not come into the terms. He had read',
   ),
   {
-    name: 'the forged books passed against Krass\'s prints say the auditor wrote down where they differ',
+    name: 'the forged books passed against Krass\'s prints say the auditor asked when they were taken',
     play: () =>
       from(
         'ch4_forgery_check',
@@ -7249,7 +7254,7 @@ const cases: readonly ProseCase[] = [
       ),
     scene: 'ch4_forgery_check',
     without: [],
-    with: ["and writes down every place where Krass's figures and yours are not the same."],
+    with: ['and lays them beside the book, quarter by quarter, and asks on what day each of them was taken.'],
   },
   {
     name: 'Tamsin, her bag unpacked in the infirmary, comes up to the hall door fight without dropping it',
@@ -7460,6 +7465,132 @@ const cases: readonly ProseCase[] = [
     scene: 'ch3_restructure_check',
     without: ['Governor Pell Harrow himself, with his glass'],
     with: ['Governor Pell Harrow himself, who has governed Skerrow for the House these nineteen years, with his glass'],
+  },
+  // Whole games, round 7: chapter 4 and the endings
+  {
+    name: 'the forged books passed against prints taken in the guest cell after the cooking find no figures that differ',
+    play: () =>
+      from(
+        'ch3_agents_fight',
+        { background: 'envoy', flags: ['books_forged', 'krass_enemy', 'hall_fight_done'] },
+        foughtTo('surrender'),
+        finish,
+        choose('Walk up to the hearing hall'),
+        choose('Go in and take your seat at the table'),
+        choose('Let the auditor rule'),
+        roll('success'),
+      ),
+    scene: 'ch4_forgery_check',
+    without: ["every place where Krass's figures and yours are not the same"],
+    with: ['He asks the advocate for his prints and lays them beside the book, quarter by quarter, and asks on what day'],
+  },
+  {
+    name: 'the honest ledger tells the truth told in the mess after a promise without calling the promise unmade',
+    play: () => from('ending_honest_ledger', { flags: ['promised_wages', 'told_crew_truth'] }),
+    scene: 'ending_honest_ledger',
+    without: ['when a promise would have cost nothing'],
+    with: [
+      'Your word to the crew on their pay is kept to the last mark',
+      'for all the word you had given them before, and when it does',
+      'when a comfortable answer would have cost nothing.',
+    ],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['told_crew_truth'],
+    ['when a promise would have cost nothing', 'for all the word'],
+    'the House might not pay them, and when it does, Gil tells every crew he sails with after that about the factor',
+  ),
+  {
+    name: 'the foreclosure in the book on the last night is the House\'s copy, not the form the foreman read out',
+    play: () => from('ch4_eve', { flags: ['foreclosed'] }, choose('Go over the books one last time')),
+    scene: 'ch4_books',
+    without: ['thumbprints', 'back in its binding'],
+    with: ['the twin of the form the foreman read out at the bond-board, with your signature at its foot.'],
+  },
+  {
+    name: 'the honest ledger does not say the auditor never asked for the pages he heard read to Krass on the bridge',
+    play: () => from('ending_honest_ledger', { flags: ['thane_trimmed', 'used_leverage', 'krass_wary'] }),
+    scene: 'ending_honest_ledger',
+    without: ['without asking for them'],
+    with: [
+      'He heard you read Krass the foundry advances on the bridge, and before he signs he writes under his notes',
+      "nobody at Halver counts its pages, though Thane's finding says what you read to Krass on the bridge.",
+    ],
+  },
+  ending(
+    'ending_fair_price',
+    ['books_forged', 'thane_trimmed', 'used_leverage'],
+    [],
+    'a finding that balances has no need of them, or what he heard you read to Krass on the bridge.',
+  ),
+  ending(
+    'ending_fair_price',
+    [],
+    ['one line of it is the water plant', 'whoever still drinks from the cisterns goes on shaking'],
+    'still drinks from the cisterns has a shaking in the hands that the surveyor puts down to the water, and goes on',
+  ),
+  ending(
+    'ending_struck_from_the_roll',
+    ['burnt_ledger'],
+    ['is the water plant its governor stopped'],
+        "a water plant for the sump's cisterns, which had one once, until the governor stopped it to pay Krass's interest.",
+  ),
+  ending(
+    'ending_struck_from_the_roll',
+    ['restructured'],
+    ['the water plant his interest stopped'],
+    "the plant that once cleaned the sump's drinking water, which the governor stopped to pay Krass's interest,",
+  ),
+  ending(
+    'ending_burnt_book',
+    [],
+    ['is the water plant that once cleaned its cisterns'],
+    'a water plant: it had one once to clean its cisterns, the word goes, until Harrow stopped it',
+  ),
+  ending(
+    'ending_fair_price',
+    ['tamsin_leaves', 'foreclosed'],
+    ['Tamsin stays with Corwin'],
+    "Tamsin stays in the sump she grew up in until the bonds are sold, her brother's among them, and then follows his",
+  ),
+  ending(
+    'ending_burnt_book',
+    ['tamsin_leaves'],
+    ['with Corwin'],
+    'Tamsin stays in the sump with her brother and the sick',
+  ),
+  ending(
+    'ending_struck_from_the_roll',
+    ['tamsin_leaves'],
+    ['with Corwin'],
+    'Tamsin stayed on the rock with her brother',
+  ),
+  ending(
+    'ending_last_dividend',
+    ['promised_wages', 'wages_paid'],
+    ["signs off the crew's pay"],
+    'and passes every mark you paid them out of hand on the voyage.',
+  ),
+  ending(
+    'ending_clean_hands',
+    [],
+    ['a fever'],
+    "the charter struck, the colony sold, a riot, a shaking sickness in the sump's water, numbers.",
+  ),
+  {
+    name: 'Steward Quarle at the hearing does not take the end of the bench Tamsin sits at',
+    play: () => from('ch4_hall', { flags: ['heard_steward_warning'] }),
+    scene: 'ch4_hall',
+    without: ['Steward Quarle sits at the end of the front bench'],
+    with: ['Steward Quarle sits on the front bench in her black coat, at the end nearest the governor;'],
+  },
+  {
+    name: 'the hall door fight lost brings the factor round before the walk to the table, and puts the case there',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }, foughtTo('lose')),
+    scene: 'ch4_hall_fight',
+    without: [],
+        with: ['You come round against the door-post with your ears singing, in time to see an armsman carry your case to'],
   },
 ];
 
