@@ -3609,15 +3609,15 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     [],
-    ['They are waiting to see the water', "the colony's water plant, stopped to pay a creditor."],
-    "the colony's water plant, stopped a year ago to pay a creditor while the quench pits drained",
+    ['They are waiting to see the water', "the colony's water plant, stopped to pay a creditor.", 'out of his own reading'],
+    "out of what the sump has told him: the colony's water plant is to be started again",
   ),
   ending('ending_honest_ledger', [], ['finds nothing to claim'], 'collects his interest and waits for a forfeit'),
   ending(
     'ending_honest_ledger',
     ['tamsin_leaves', 'corwin_saved'],
-    ["Corwin's cough eases", 'with Brother Aske and'],
-    'Corwin Rook mends; at the first wage-board',
+    ["Corwin's cough eases", 'with Brother Aske and', 'Corwin Rook mends'],
+    'At the first wage-board Corwin Rook drives a hard bargain',
   ),
   ending('ending_honest_ledger', ['captain_confessed'], [], 'Captain Brask loses the House\'s commission'),
   ending(
@@ -6080,10 +6080,10 @@ const cases: readonly ProseCase[] = [
         roll('success'),
       ),
     scene: 'ch4_forgery_check',
-    without: ['if there is any weight on the word, you do not hear it'],
+    without: ['if there is any weight on the word, you do not hear it', 'he looks once at the advocate by the wall'],
     with: [
       "He watched you turn those pages for Krass's camera on the bridge, before ever your pen went near the second",
-      'he looks once at the advocate by the wall, whose principal takes every bond and furnace on the rock if the',
+      'He cannot make one of your answers come apart, and at last he copies your total to his own sheet.',
       '"The books balance," he says, "on the factor\'s word, which I have noted."',
     ],
   },
@@ -6643,9 +6643,10 @@ const cases: readonly ProseCase[] = [
       'about the factor who told the mess the truth on the last night, and that it was the first',
       'whatever you had promised them before',
       'when a promise would have cost nothing',
+      'for all the word you had given them before',
     ],
     with: [
-      'On the last night you told the mess the House might not pay them, for all the word you had given them before,',
+      'On the last night you told the mess the House might not pay them, though you had given them your word. It does',
       'about the factor who said "I don\'t know" to a mess full of hands on the night before the hearing, when a',
     ],
   },
@@ -7488,10 +7489,10 @@ const cases: readonly ProseCase[] = [
     name: 'the honest ledger tells the truth told in the mess after a promise without calling the promise unmade',
     play: () => from('ending_honest_ledger', { flags: ['promised_wages', 'told_crew_truth'] }),
     scene: 'ending_honest_ledger',
-    without: ['when a promise would have cost nothing'],
+    without: ['when a promise would have cost nothing', 'for all the word you had given them before'],
     with: [
       'Your word to the crew on their pay is kept to the last mark',
-      'for all the word you had given them before, and when it does',
+      'though you had given them your word. It does pay, and Gil',
       'when a comfortable answer would have cost nothing.',
     ],
   },
@@ -7499,7 +7500,7 @@ const cases: readonly ProseCase[] = [
     'ending_honest_ledger',
     ['told_crew_truth'],
     ['when a promise would have cost nothing', 'for all the word'],
-    'the House might not pay them, and when it does, Gil tells every crew he sails with after that about the factor',
+    'the House might not pay them. It does pay, and Gil tells every crew he sails with after that about the factor',
   ),
   {
     name: 'the foreclosure in the book on the last night is the House\'s copy, not the form the foreman read out',
@@ -7563,8 +7564,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_struck_from_the_roll',
     ['tamsin_leaves'],
-    ['with Corwin'],
-    'Tamsin stayed on the rock with her brother',
+    ['with Corwin', 'on the rock with her brother'],
+    'Tamsin stayed on the rock; you hear she is still there, in the sump she grew up in',
   ),
   ending(
     'ending_last_dividend',
@@ -7591,7 +7592,80 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_hall_fight',
     without: [],
         with: ['You come round against the door-post with your ears singing, in time to see an armsman carry your case to'],
+  },  // Whole games, round 8: chapter 4 and the endings
+  {
+    name: 'the honest ledger has the water plant from the benches, not from books the auditor may never have read',
+    play: () => from('ending_honest_ledger', { flags: ['foreclosed', 'thane_bribed'] }),
+    scene: 'ending_honest_ledger',
+    without: ['out of his own reading of the books', 'stopped a year ago to pay a creditor'],
+    with: [
+      'A woman in a sump scarf says the water plant has stood cold a year while the quench pits drain into the cisterns',
+      "out of what the sump has told him: the colony's water plant is to be started again",
+    ],
   },
+  {
+    name: 'the forged books on the last night do not name Krass to a factor who may never have learned whose the advances are',
+    play: () => from('ch4_eve', { flags: ['books_forged'] }, choose('Go over the books one last time')),
+    scene: 'ch4_books',
+    without: ['Krass columns'],
+    with: ['Your capital works sit in the second year like a new floor laid over a hole.'],
+  },
+  {
+    name: 'Tamsin sent down the lock stair is journaled going to the sump, where her brother may not yet be found',
+    play: () => from('ch4_tamsin', { party: ['tamsin_rook'] }, choose('Tell her to go down to her brother')),
+    scene: 'ch4_tamsin_leave',
+    without: ['down the lock stair to her brother'],
+    with: ['Tamsin went down the lock stair to the sump with her bag on her shoulder.'],
+  },
+  ending(
+    'ending_struck_from_the_roll',
+    ['tamsin_leaves', 'corwin_saved'],
+    ['on the rock with her brother'],
+    'Tamsin stayed on the rock; you hear she is still there, in the sump she grew up in, and has stopped saying',
+  ),
+  {
+    name: "Brask's manifests tell the water plant stopped a year ago, in her own words",
+    play: () => from('ch4_captain', { flags: ['captain_done'] }, choose('Ask her to tell it to the auditor')),
+    scene: 'ch4_captain_truth',
+    without: ['in three years', 'filter charcoal or a pump seal'],
+    with: ['The last filter charcoal I carried for it went ashore a year ago'],
+  },
+  {
+    name: 'the armsmen at the hall door shut the way back without barring the hall',
+    play: () => from('ch4_hall_fight', { flags: ['krass_enemy'] }),
+    scene: 'ch4_hall_fight',
+    without: ['drops the bar'],
+    with: ['the latecomers crowding the stair close in at your back.'],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['promised_wages', 'told_crew_truth'],
+    ['for all the word', 'and when it does'],
+    'the House might not pay them, though you had given them your word. It does pay, and Gil tells every crew',
+  ),
+  {
+    name: 'forged books that pass the hearing pass on answers that hold, not on the advocate by the wall',
+    play: () =>
+      from(
+        'ch4_forgery_check',
+        { background: 'envoy', flags: ['books_forged', 'sold_secret', 'krass_has_copy', 'thane_saw_everything'] },
+        roll('success'),
+      ),
+    scene: 'ch4_forgery_check',
+    without: ["your capital works are still Krass's interest", 'looks once at the advocate'],
+    with: [
+      'he asks why the prints call your capital works foundry advances.',
+      "a misposting by the governor's clerk that you had him put right after the prints were taken",
+      'He writes each answer down word for word, and each squares with the page it answers.',
+      'He cannot make one of your answers come apart, and at last he copies your total to his own sheet.',
+    ],
+  },
+  ending(
+    'ending_honest_ledger',
+    ['corwin_saved'],
+    ['Corwin Rook mends'],
+    'At the first wage-board Corwin Rook drives a hard bargain with the House, which is to say with you.',
+  ),
 ];
 
 describe('the carried story reads true to the state it is read in', () => {
