@@ -2358,8 +2358,9 @@ const cases: readonly ProseCase[] = [
       'the lamps turned up: Harrow',
       'the governor, Pell Harrow, at one end of the table',
       'a big soft man in a good coat',
+      'who has governed Skerrow for the House',
     ],
-    with: ['At one end sits Governor Pell Harrow himself, who has governed Skerrow for the House'],
+    with: ['At one end sits the governor, Pell Harrow, with his glass'],
   },
   {
     name: 'Harrow\'s confession leaves out the water-plant money the factor has seen in the book',
@@ -2385,8 +2386,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_collect', { flags: ['promised_fair', 'saw_foundry'] }, choose('Foreclose: call in every bond')),
     scene: 'ch3_foreclose',
-    without: ['fair dealing on this voyage'],
-    with: ['You have given your word on fair dealing, and whoever had it'],
+    without: ['fair dealing on this voyage', 'whoever had it'],
+    with: ["You have given your word on fair dealing in the House's name since you left Halver"],
   },
   {
     name: 'the clerk opens the safe with a key of his own, the governor\'s being on his fob chain',
@@ -2410,8 +2411,8 @@ const cases: readonly ProseCase[] = [
         choose('Foreclose: call in every bond'),
       ),
     scene: 'ch3_foreclose',
-    without: ['now you find out what you meant by it', 'people are holding you to it'],
-    with: ['will weigh whatever you sign here against that word'],
+    without: ['now you find out what you meant by it', 'people are holding you to it', 'will weigh whatever you sign'],
+    with: ["You have given your word on fair dealing in the House's name since you left Halver"],
   },
   {
     name: 'coming back to the sump, Wren\'s arrival is behind her and she is not at the door while asleep at the cot',
@@ -4775,8 +4776,9 @@ const cases: readonly ProseCase[] = [
       'every face turns up to it',
       'comes up to you between his doses',
       'the jug of water by your bed',
+      'since you heard about its water',
     ],
-    with: ['You have drunk nothing on this rock since you heard about its water. Below, the pour has stopped'],
+    with: ['You drink nothing on this rock. Below, the pour has stopped'],
   },
   {
     name: 'the cisterns seen again after the filter beds are a glance, not the first sight again',
@@ -4803,7 +4805,7 @@ const cases: readonly ProseCase[] = [
       "Krass's men have come to your guest cell for the ledger",
       "Two of Krass's armsmen are in your guest cell",
     ],
-    with: ["Krass's two armsmen are in your guest cell for the ledger", 'You get the ledger under your arm'],
+    with: ["Krass's two armsmen are in your guest cell for the ledger", 'You snatch the ledger up and have it under your arm'],
   },
   {
     name: 'Tamsin, who fights at the factor\'s side in the guest cell, is placed there',
@@ -5304,17 +5306,22 @@ const cases: readonly ProseCase[] = [
     name: 'the governor who dined the factor is not described again at the restructure table',
     play: () => from('ch3_restructure_check', { flags: ['met_governor'] }),
     scene: 'ch3_restructure_check',
-    without: ['gone shiny at the cuffs'],
-    with: ['these nineteen years, with his glass; at the other'],
+    without: ['gone shiny at the cuffs', 'these nineteen years'],
+    with: ['At one end sits the governor, Pell Harrow, with his glass; at the other'],
   },
   {
     name: 'Tamsin\'s turning away is told with her brother\'s eyes, not dropped into his speech',
     play: () => from('ch3_foundry_corwin', { flags: ['met_tamsin', 'tamsin_turned_away'] }),
     scene: 'ch3_foundry_corwin',
-    without: ['At a berth board in Halver Tamsin asked you', 'to come to him', 'she did not sail with you. "House,'],
+    without: [
+      'At a berth board in Halver Tamsin asked you',
+      'to come to him',
+      'she did not sail with you. "House,',
+      'it seems',
+    ],
     with: [
-      'none of her patience. At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you; ' +
-        'here, it seems, is what she wanted there. "House," he says',
+      'none of her patience. At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you; if ' +
+        'his eyes and his name are anything to go by, here is what she wanted there. "House," he says',
     ],
   },
   {
@@ -5814,10 +5821,11 @@ const cases: readonly ProseCase[] = [
     name: 'a Tamsin who did not believe the writ would free her brother is remembered as knowing better',
     play: () => from('ch3_foundry_corwin', { flags: ['met_tamsin', 'tamsin_turned_away', 'lied_to_tamsin'] }),
     scene: 'ch3_foundry_corwin',
-    without: ['to come to him'],
+    without: ['to come to him', 'it seems'],
     with: [
-      'At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you; here, it seems, is what ' +
-        'she wanted there. You told her your writ would free him; she knew better, and said so.',
+      'At Halver Tamsin asked you for a berth to Skerrow, and she did not sail with you; if his eyes and his name ' +
+        'are anything to go by, here is what she wanted there. You told her your writ would free him; she knew ' +
+        'better, and said so.',
     ],
   },
   {
@@ -6756,8 +6764,8 @@ const cases: readonly ProseCase[] = [
     name: 'the ledger carried back to the guest cell is under the factor\'s arm when the armsmen come, not on the bed',
     play: () => from('ch3_restructure_check', { flags: ['krass_enemy'], seed: 1 }, roll('success')),
     scene: 'ch3_agents_fight',
-    without: ['the ledger lies on the bed', 'You have the ledger under your arm'],
-    with: ['You get the ledger under your arm before either of them can lay a hand on it.'],
+    without: ['the ledger lies on the bed', 'You have the ledger under your arm', 'You get the ledger under'],
+    with: ['You snatch the ledger up and have it under your arm before either of them can lay a hand on it.'],
   },
   {
     name: 'the factor who runs from the armsmen throws the ledger down, having held it',
@@ -6812,7 +6820,7 @@ const cases: readonly ProseCase[] = [
       from('ch3_foundry_workers', { flags: ['saw_foundry'] }, choose('Tell them the House will deal fairly')),
     scene: 'ch3_hub',
     without: ['and they watch the rail', 'is all the floor will say to it'],
-    with: ['Word of your promise of fair dealing has gone round the floor, and all the floor says to it is "We\'ll see, House."'],
+    with: ['The floor has heard your word on fair dealing, and is waiting to see it.'],
   },
   {
     name: 'Tamsin looking for her brother on the foundry floor waits on the factor, and says why',
@@ -6831,8 +6839,8 @@ const cases: readonly ProseCase[] = [
         choose('Go down into the sump'),
       ),
     scene: 'ch3_sump',
-    without: ['she tells each of them where he is', 'every other face asks her after her brother'],
-    with: ['She asks every other face after her brother.'],
+    without: ['she tells each of them where he is', 'every other face asks her after her brother', 'to tell them'],
+    with: ["She stops at every other hammock with her brother's name."],
   },
   {
     name: 'Tamsin hearing her brother\'s name at the furnace means to go to him',
@@ -6873,8 +6881,8 @@ const cases: readonly ProseCase[] = [
         choose('Go down into the sump'),
       ),
     scene: 'ch3_sump',
-    without: ['she tells each of them where he is', 'she has a word for each of them'],
-    with: ['She asks every other face after her brother, and tells each of them in turn where he is, and how he looks.'],
+    without: ['she tells each of them where he is', 'she has a word for each of them', 'asks every other face'],
+    with: ["She stops at every other hammock with her brother's name, to tell them where he is now and how he looks."],
   },
   {
     name: 'letting Tamsin take Corwin off the shift gives the word on his bond the later texts remember',
@@ -6887,15 +6895,15 @@ const cases: readonly ProseCase[] = [
     name: 'the forged books roof the sump for a factor who never heard of its sick-room',
     play: () => from('ch3_falsify_check', {}),
     scene: 'ch3_falsify_check',
-    without: ['sump sick-room'],
-    with: ['new roofing down in the sump ring, where nobody from the gallery will ever go to look for it.'],
+    without: ['sump sick-room', 'where nobody from the gallery', 'hammocks'],
+    with: ['new roofing down in the sump ring. The lamp burns down twice'],
   },
   {
     name: 'a factor who found the gallery alone keeps off the water without a jug in an unseen cell',
     play: () => from('ch3_dock', { flags: ['heard_sump_rumour'] }, choose('Send her off; find your own way')),
     scene: 'ch3_hub',
-    without: ['the jug of water by your bed'],
-    with: ['You have drunk nothing on this rock since you heard about its water.'],
+    without: ['the jug of water by your bed', 'since you heard about its water'],
+    with: ['You drink nothing on this rock.'],
   },
   {
     name: 'the factor beaten down after the burning is left no water to refuse unless warned of it',
@@ -7270,14 +7278,14 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_hub', { flags: ['promised_fair', 'saw_foundry'] }),
     scene: 'ch3_hub',
     without: ['The pour crew have heard you talk of fair dealing', 'they watch the rail'],
-    with: ['Word of your promise of fair dealing has gone round the floor, and all the floor says to it is "We\'ll see, House."'],
+    with: ['The floor has heard your word on fair dealing, and is waiting to see it.'],
   },
   {
     name: 'the armsmen who lifted the mattress fight in the cell they are already in',
     play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
     scene: 'ch3_agents_fight',
     without: ['have come to your guest cell', 'You have the ledger under your arm', "Two of Krass's armsmen are in"],
-    with: ["Krass's two armsmen are in your guest cell for the ledger", 'You get the ledger under your arm'],
+    with: ["Krass's two armsmen are in your guest cell for the ledger", 'You snatch the ledger up and have it under your arm'],
   },
   {
     name: 'Corwin met by a factor who turned Tamsin away unheard is only guessed at as her brother',
@@ -7289,8 +7297,8 @@ const cases: readonly ProseCase[] = [
         choose('Ask for Rook'),
       ),
     scene: 'ch3_foundry_corwin',
-    without: ['she did not sail with you.'],
-    with: ['she did not sail with you; here, it seems, is what she wanted there.'],
+    without: ['she did not sail with you.', 'it seems'],
+    with: ['she did not sail with you; if his eyes and his name are anything to go by, here is what she wanted there.'],
   },
   {
     name: 'the foreclosure names Corwin by Tamsin\'s eyes, not as a brother the factor may never have heard of',
@@ -7443,8 +7451,8 @@ const cases: readonly ProseCase[] = [
         choose('Go down into the sump'),
       ),
     scene: 'ch3_sump',
-    without: ['Tamsin is down here with you', 'every other face asks her after her brother'],
-    with: ['Tamsin has followed you down with her bag on her shoulder', 'She asks every other face after her brother.'],
+    without: ['Tamsin is down here with you', 'every other face asks her after her brother', 'asks every other face'],
+    with: ['Tamsin has followed you down with her bag on her shoulder', "She stops at every other hammock with her brother's name."],
   },
   {
     name: 'the armsmen who shut the door and lifted the mattress are not described again in the fight',
@@ -7458,14 +7466,14 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_agents_fight', {}, foughtTo('flee')),
     scene: 'ch3_agents_lose',
     without: ["Krass's men go about it like clerks", 'When they are done'],
-    with: ["Krass's business is done the way a clerk would do it", 'whoever had to help whom'],
+    with: ["Krass's business is done the way a clerk would do it"],
   },
   {
     name: 'the restructure drafted with the shift says who the governor is to a factor who never dined with him',
     play: () => from('ch3_restructure', { flags: ['corwin_helped'] }, choose('Draft them with Corwin and the shift')),
     scene: 'ch3_restructure_check',
-    without: ['Governor Pell Harrow himself, with his glass'],
-    with: ['Governor Pell Harrow himself, who has governed Skerrow for the House these nineteen years, with his glass'],
+    without: ['Governor Pell Harrow himself', 'these nineteen years'],
+    with: ['At one end sits the governor, Pell Harrow, with his glass'],
   },
   // Whole games, round 7: chapter 4 and the endings
   {
@@ -7666,6 +7674,75 @@ const cases: readonly ProseCase[] = [
     ['Corwin Rook mends'],
     'At the first wage-board Corwin Rook drives a hard bargain with the House, which is to say with you.',
   ),
+  // Whole games, round 8: chapter 3
+  {
+    name: 'the factor snatches up the ledger the armsman has just found under the mattress',
+    play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
+    scene: 'ch3_agents_fight',
+    without: ['You get the ledger under your arm'],
+    with: ['You snatch the ledger up and have it under your arm before either of them can lay a hand on it.'],
+  },
+  {
+    name: 'Tamsin, who has found her brother, tells the sump where he is without asking after him',
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'sump_access', 'quiet_done', 'met_corwin', 'corwin_saved'], party: ['tamsin_rook'] },
+        choose('Go down into the sump'),
+      ),
+    scene: 'ch3_sump',
+    without: ['asks every other face after her brother'],
+    with: ["with her brother's name, to tell them where he is now and how he looks."],
+  },
+  {
+    name: 'a word on fair dealing given only to the crew at sea is not weighed by whoever had it',
+    play: () =>
+      from('ch3_collect', { flags: ['promised_fair', 'promised_wages'] }, choose('Foreclose: call in every bond')),
+    scene: 'ch3_foreclose',
+    without: ['whoever had it of you'],
+    with: ["this form goes out in the House's name too."],
+  },
+  {
+    name: 'the governor the factor has already faced is only named at the restructure table',
+    play: () => from('ch3_restructure_check', { flags: ['met_governor', 'governor_confessed'] }),
+    scene: 'ch3_restructure_check',
+    without: ['who has governed Skerrow for the House'],
+    with: ['At one end sits the governor, Pell Harrow, with his glass; at the other'],
+  },
+  ...(
+    [
+      ['win', 'ch3_agents_fight', 'whoever had to carry whom', 'the armsmen are gone, and they have taken nothing.'],
+      ['lose', 'ch3_agents_lose', 'whoever had to help whom', "the tripod is folded, and Krass's armsmen are gone."],
+    ] as const
+  ).map(([result, scene, hedge, plain]) => ({
+    name: `the armsmen gone after a ${result} at the guest cell are not said to have carried anyone`,
+    play: () => from('ch3_agents_fight', {}, foughtTo(result)),
+    scene,
+    without: [hedge],
+    with: [plain],
+  })),
+  {
+    name: 'the cooked roofing in the sump is not said to be out of sight of a factor who went down there',
+    play: () => from('ch3_falsify_check', { flags: ['saw_sump'] }),
+    scene: 'ch3_falsify_check',
+    without: ['where nobody from the gallery will ever go'],
+    with: ['new roofing down in the sump ring, where you have seen for yourself the hammocks slung between the pipes.'],
+  },
+  {
+    name: "the line for Krass in the restructure does not follow a water plant's line that was never added",
+    play: () => from('ch3_collect', { flags: ['got_lien'] }, choose('Restructure the arrears')),
+    scene: 'ch3_restructure',
+    without: ['And a line for Krass'],
+    with: ['You will need all of them in one room. There is a line for Krass as well, which you leave blank.'],
+  },
+  {
+    name: 'the promise of fair dealing on the gallery is one short clause, shown on every return to it',
+    play: () =>
+      from('ch3_dock', { flags: ['saw_foundry', 'promised_fair'] }, choose('Send her off; find your own way')),
+    scene: 'ch3_hub',
+    without: ['Word of your promise of fair dealing has gone round the floor', "We'll see, House"],
+    with: ['The floor has heard your word on fair dealing, and is waiting to see it.'],
+  },
 ];
 
 describe('the carried story reads true to the state it is read in', () => {
