@@ -3723,8 +3723,9 @@ const cases: readonly ProseCase[] = [
       'is rebuilt out of his money',
       'the water plant is set running again',
       "cisterns is set running again out of his money, to the plan you worked out in the cisterns, and the sump drinks",
+      "is set running again, to the plan you worked out in the cisterns: Thane's finding names it, stopped a year before",
     ],
-    "is set running again, to the plan you worked out in the cisterns: Thane's finding names it, stopped a year before",
+    "cisterns running again, to the plan you worked out in the cisterns. The sump drinks clean water by midsummer.",
   ),
   {
     ...won('ch1_shakedown', [], 'The second man goes down', 'nobody on the dock is standing between you and the gangway'),
@@ -6108,8 +6109,12 @@ const cases: readonly ProseCase[] = [
         roll('success'),
       ),
     scene: 'ch4_forgery_check',
-    without: ["capital works are still Krass's interest", 'every place where'],
-    with: ['He asks the advocate for his prints and lays them beside the book, quarter by quarter, and asks on what day'],
+    without: [
+      "capital works are still Krass's interest",
+      'every place where',
+      'He asks the advocate for his prints and lays them beside the book, quarter by quarter, and asks on what day',
+    ],
+    with: ['He asks the advocate for his prints and lays them beside the book, quarter by quarter.'],
   },
   {
     name: 'forged books passed after a botched cut have the gap noticed and let pass',
@@ -6633,10 +6638,11 @@ const cases: readonly ProseCase[] = [
       'were paid, at least. You saw to that much.',
       "Your word to the crew on their pay was a struck factor's",
       "is a struck factor's debt",
+      'nobody pays a mark on it beyond what they had from your hand.',
     ],
     with: [
       'The crew of the Quarter Day had wages from your hand once this voyage, counted out by name',
-      'nobody pays a mark on it beyond what they had from your hand.',
+      "Your word on the crew's pay goes off the roll with your name.",
     ],
   },
   {
@@ -6663,11 +6669,14 @@ const cases: readonly ProseCase[] = [
     ],
   },
   {
-    name: 'the last dividend tells the water plant as the finding names it, to a factor who never learned of it',
+    name: 'the last dividend tells the water plant set running again, to a factor who never learned of it',
     play: () => from('ending_last_dividend', {}),
     scene: 'ending_last_dividend',
-    without: ["the water plant that should have been cleaning the sump's cisterns is set running again out of his"],
-    with: ["Thane's finding names it, stopped a year before to pay Krass's interest while the quench pits drained"],
+    without: [
+      "the water plant that should have been cleaning the sump's cisterns is set running again out of his",
+      "Thane's finding names it, stopped a year before to pay Krass's interest while the quench pits drained",
+    ],
+    with: ["the colony sets the water plant that should have been cleaning the sump's cisterns running again."],
   },
   {
     name: 'the foreclosure the auditor signs tells the water plant as the House\'s survey tells it',
@@ -6945,18 +6954,26 @@ const cases: readonly ProseCase[] = [
     name: 'the struck factor who paid a crew promised its pay owes only what the paying left',
     play: () => from('ending_struck_from_the_roll', { flags: ['books_forged', 'promised_wages', 'wages_paid'] }),
     scene: 'ending_struck_from_the_roll',
-    without: ["Your word to the crew on their pay was a struck factor's word", "is a struck factor's debt"],
+    without: [
+      "Your word to the crew on their pay was a struck factor's word",
+      "is a struck factor's debt",
+      'nobody pays a mark on it beyond what they had from your hand.',
+    ],
     with: [
       'counted out by name, and no stroke of green ink can take those back.',
-      'nobody pays a mark on it beyond what they had from your hand.',
+      "Your word on the crew's pay goes off the roll with your name.",
     ],
   },
   {
     name: 'the honest ledger signed over a cut book says the auditor heard the cut figures from Krass\'s prints',
     play: () => from('ending_honest_ledger', { flags: ['thane_trimmed', 'sold_secret', 'krass_has_copy'] }),
     scene: 'ending_honest_ledger',
-    without: ['Whatever you kept out of his sight', 'he does not go looking for it'],
-    with: ["though the advocate's prints gave him their figures tonight and he wrote them down."],
+    without: [
+      'Whatever you kept out of his sight',
+      'he does not go looking for it',
+      "though the advocate's prints gave him their figures tonight and he wrote them down.",
+    ],
+    with: ["though the advocate's prints gave him their figures tonight, and he enters in his finding that your book"],
   },
   {
     name: 'Tamsin goes down the stair on a hearing day when no shift pours',
@@ -7180,11 +7197,14 @@ const cases: readonly ProseCase[] = [
     ],
   },
   {
-    name: 'the struck factor\'s word on pay, given and never paid, is told as unpaid',
+    name: 'the struck factor\'s word on pay, given and never paid, goes off the roll with the factor\'s name',
     play: () => from('ending_struck_from_the_roll', { flags: ['books_forged', 'promised_wages'] }),
     scene: 'ending_struck_from_the_roll',
-    without: ["still owed on your word is a struck factor's debt"],
-    with: ["Your word on the crew's pay goes off the roll with your name, and nobody pays a mark on it."],
+    without: [
+      "still owed on your word is a struck factor's debt",
+      "Your word on the crew's pay goes off the roll with your name, and nobody pays a mark on it.",
+    ],
+    with: ["Your word on the crew's pay goes off the roll with your name."],
   },
   {
     name: 'the struck factor who paid in the mess a crew promised its pay is not told it owes them',
@@ -7198,10 +7218,13 @@ const cases: readonly ProseCase[] = [
         choose('Let the auditor rule'),
       ),
     scene: 'ending_struck_from_the_roll',
-    without: ["Whatever the crew were still owed on your word is a struck factor's debt"],
+    without: [
+      "Whatever the crew were still owed on your word is a struck factor's debt",
+      "Your word on the crew's pay goes off the roll with your name, and nobody pays a mark on it beyond what they had",
+    ],
     with: [
       'counted out by name, and no stroke of green ink can take those back.',
-      "Your word on the crew's pay goes off the roll with your name, and nobody pays a mark on it beyond what they had",
+      "Your word on the crew's pay goes off the roll with your name.",
     ],
   },
   ending(
@@ -7258,7 +7281,7 @@ const cases: readonly ProseCase[] = [
     'The pages you kept back from him do not come into the terms. He had read',
   ),
   {
-    name: 'the forged books passed against Krass\'s prints say the auditor asked when they were taken',
+    name: 'the forged books passed against Krass\'s prints say the auditor laid them beside the book',
     play: () =>
       from(
         'ch4_forgery_check',
@@ -7266,8 +7289,8 @@ const cases: readonly ProseCase[] = [
         roll('success'),
       ),
     scene: 'ch4_forgery_check',
-    without: [],
-    with: ['and lays them beside the book, quarter by quarter, and asks on what day each of them was taken.'],
+    without: ['and lays them beside the book, quarter by quarter, and asks on what day each of them was taken.'],
+    with: ['and lays them beside the book, quarter by quarter. To every question you have an answer ready'],
   },
   {
     name: 'Tamsin, her bag unpacked in the infirmary, comes up to the hall door fight without dropping it',
@@ -7494,8 +7517,11 @@ const cases: readonly ProseCase[] = [
         roll('success'),
       ),
     scene: 'ch4_forgery_check',
-    without: ["every place where Krass's figures and yours are not the same"],
-    with: ['He asks the advocate for his prints and lays them beside the book, quarter by quarter, and asks on what day'],
+    without: [
+      "every place where Krass's figures and yours are not the same",
+      'He asks the advocate for his prints and lays them beside the book, quarter by quarter, and asks on what day',
+    ],
+    with: ['He asks the advocate for his prints and lays them beside the book, quarter by quarter.'],
   },
   {
     name: 'the honest ledger tells the truth told in the mess after a promise without calling the promise unmade',
@@ -7522,20 +7548,21 @@ const cases: readonly ProseCase[] = [
     with: ['the twin of the form the foreman read out at the bond-board, with your signature at its foot.'],
   },
   {
-    name: 'the honest ledger does not say the auditor never asked for the pages he heard read to Krass on the bridge',
+    name: 'the honest ledger does not say the auditor never asked for the pages kept back from him',
     play: () => from('ending_honest_ledger', { flags: ['thane_trimmed', 'used_leverage', 'krass_wary'] }),
     scene: 'ending_honest_ledger',
-    without: ['without asking for them'],
-    with: [
+    without: [
+      'without asking for them',
       'He heard you read Krass the foundry advances on the bridge, and before he signs he writes under his notes',
       "nobody at Halver counts its pages, though Thane's finding says what you read to Krass on the bridge.",
     ],
+    with: ['The pages you kept back from him do not come into the terms.', 'and nobody at Halver counts its pages.'],
   },
   ending(
     'ending_fair_price',
     ['books_forged', 'thane_trimmed', 'used_leverage'],
-    [],
-    'a finding that balances has no need of them, or what he heard you read to Krass on the bridge.',
+    ['a finding that balances has no need of them, or what he heard you read to Krass on the bridge.'],
+    'The folios kept out of what you laid before him do not come into it: a finding that balances has no need of them.',
   ),
   ending(
     'ending_fair_price',
@@ -7582,8 +7609,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_last_dividend',
     ['promised_wages', 'wages_paid'],
-    ["signs off the crew's pay"],
-    'and passes every mark you paid them out of hand on the voyage.',
+    ["signs off the crew's pay", 'and passes every mark you paid them out of hand on the voyage.'],
+    'the House stands behind your word to the crew on their pay without a murmur, and passes every mark you paid them out of hand.',
   ),
   ending(
     'ending_clean_hands',
@@ -7664,10 +7691,14 @@ const cases: readonly ProseCase[] = [
         roll('success'),
       ),
     scene: 'ch4_forgery_check',
-    without: ["your capital works are still Krass's interest", 'looks once at the advocate'],
+    without: [
+      "your capital works are still Krass's interest",
+      'looks once at the advocate',
+      "a misposting by the governor's clerk that you had him put right after the prints were taken",
+    ],
     with: [
       'he asks why the prints call your capital works foundry advances.',
-      "a misposting by the governor's clerk that you had him put right after the prints were taken",
+      "a misposting in the colony's books that you put right yourself after the prints were taken",
       'He writes each answer down word for word, and each squares with the page it answers.',
       'He cannot make one of your answers come apart, and at last he copies your total to his own sheet.',
     ],
@@ -7879,6 +7910,93 @@ const cases: readonly ProseCase[] = [
     scene: 'ch1_tamsin_story',
     without: ['The House doesn\'t budget for a medic."'],
     with: ["The House doesn't budget for a medic, but the infirmary is yours to keep."],
+  },
+  // Whole games, round 9: chapter 4 and the endings
+  {
+    name: 'the honest ledger after the water was held over Harrow says nothing of a reading to Krass on the bridge',
+    play: () => from('ending_honest_ledger', { flags: ['thane_trimmed', 'used_leverage', 'governor_confessed'] }),
+    scene: 'ending_honest_ledger',
+    without: ['on the bridge'],
+    with: ['The pages you kept back from him do not come into the terms.', 'and nobody at Halver counts its pages.'],
+  },
+  {
+    name: 'a fair price after the water was held over Harrow says nothing of a reading to Krass on the bridge',
+    play: () => from('ending_fair_price', { flags: ['books_forged', 'thane_trimmed', 'used_leverage'] }),
+    scene: 'ending_fair_price',
+    without: ['on the bridge'],
+    with: ['a finding that balances has no need of them.'],
+  },
+  {
+    name: 'the last dividend after the water was held over Harrow names no runoff to Thane and no evidence from Harrow',
+    play: () =>
+      from('ending_last_dividend', {
+        flags: ['used_leverage', 'governor_confessed', 'sump_decided', 'knows_sump_poisoned'],
+      }),
+    scene: 'ending_last_dividend',
+    without: ["Thane's finding names it", 'Harrow gives evidence against Krass'],
+    with: [
+      "the colony sets the water plant that should have been cleaning the sump's cisterns running again.",
+      "Harrow leaves the governor's house with a reprimand and a thirst.",
+    ],
+  },
+  {
+    name: 'the last dividend names the runoff in the finding when the steward was sent to the auditor',
+    play: () => from('ending_last_dividend', { flags: ['heard_steward_warning'] }),
+    scene: 'ending_last_dividend',
+    without: ["stopped a year before to pay Krass's interest"],
+    with: ["Thane's finding names it on Steward Quarle's word: stopped a year before to save its running money"],
+  },
+  {
+    name: 'the last dividend after the shift bell tells the sump knew why its plant stood cold',
+    play: () => from('ending_last_dividend', { flags: ['told_colony', 'sump_decided'] }),
+    scene: 'ending_last_dividend',
+    without: ["Thane's finding names it"],
+    with: ['Nobody in the sump needs telling why it had stood cold; they heard it from you at the shift bell.'],
+  },
+  {
+    name: 'the honest ledger owns in the finding and the asking after what Krass\'s prints showed of a cut book',
+    play: () => from('ending_honest_ledger', { flags: ['thane_trimmed', 'krass_has_copy'] }),
+    scene: 'ending_honest_ledger',
+    without: ['and he wrote them down', 'and nobody at Halver counts its pages.'],
+    with: [
+      'and he enters in his finding that your book did not have them.',
+      'whether it means to promote you or to watch you.',
+      "nobody at Halver counts its pages: Thane's finding has counted them already.",
+    ],
+  },
+  {
+    name: 'the struck factor who paid the crew in the mess is not told of a mark still owed on the word',
+    play: () =>
+      from(
+        'ch4_crew',
+        { flags: ['books_forged', 'forgery_flawed', 'promised_wages', 'captain_done', 'books_done', 'rested_eve'] },
+        choose('Pay them from the reserve purse'),
+        choose('Walk up to the hearing hall'),
+        choose('Go in and take your seat at the table'),
+        choose('Let the auditor rule'),
+      ),
+    scene: 'ending_struck_from_the_roll',
+    without: ['nobody pays a mark on it', 'beyond what they had from your hand'],
+    with: ["Your word on the crew's pay goes off the roll with your name."],
+  },
+  {
+    name: 'the last dividend passes the pay counted out in the mess without calling it paid on the voyage',
+    play: () => from('ending_last_dividend', { flags: ['promised_wages', 'wages_paid'] }),
+    scene: 'ending_last_dividend',
+    without: ['on the voyage'],
+    with: ['and passes every mark you paid them out of hand.'],
+  },
+  {
+    name: 'forged books passed against prints name no clerk the factor never met and ask no day the prints were taken',
+    play: () =>
+      from(
+        'ch4_forgery_check',
+        { background: 'envoy', flags: ['books_forged', 'sold_secret', 'krass_has_copy', 'captain_confessed'] },
+        roll('success'),
+      ),
+    scene: 'ch4_forgery_check',
+    without: ["governor's clerk", 'on what day'],
+    with: ["a misposting in the colony's books that you put right yourself after the prints were taken"],
   },
 ];
 
