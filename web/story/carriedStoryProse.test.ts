@@ -7817,6 +7817,90 @@ const cases: readonly ProseCase[] = [
     without: ['Whatever the fight has done'],
     with: ['You have been fighting your own crew.'],
   },
+  // Whole games, round 9: chapter 3
+  {
+    name: 'Wren, at the factor\'s elbow in the sump, is not also asleep at the foot of Brae\'s cot',
+    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden', 'saved_brae'] }),
+    scene: 'ch3_sump',
+    without: ['while Wren sleeps curled at its foot'],
+    with: ['Wren is at your elbow', "by Brae's cot, sitting up with her. The fever has let her go"],
+  },
+  {
+    name: 'the girl from hold two is not told by name as news to a factor who gave her name to Brask',
+    play: () =>
+      from('ch3_sump', { flags: ['saw_sump', 'wren_reported'] }, choose("Look in at Brother Aske's sick-room")),
+    scene: 'ch3_sump_brother',
+    without: ['whom Aske calls Wren'],
+    with: ['When Aske asks Wren for the water jug she brings it to him, and she will not look at you.'],
+  },
+  {
+    name: 'the factor reaches the ledger under the lifted mattress before the armsman does',
+    play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
+    scene: 'ch3_agents_parley',
+    without: [],
+    with: ['and lifts the mattress, and your hand is on the ledger a breath before his.'],
+  },
+  {
+    name: 'the ledger carried back from a foreclosure is held, not snatched up, when the armsmen fight for it',
+    play: () => from('ch3_riot', { flags: ['foreclosed', 'krass_enemy'] }, foughtTo('win')),
+    scene: 'ch3_agents_fight',
+    without: ['You snatch the ledger up'],
+    with: ['You hold the ledger to your chest, and they will have to take it from you.'],
+  },
+  {
+    name: 'the lock on the water question speaks of nothing heard to a factor who has heard nothing',
+    play: () => from('ch3_governor', {}),
+    scene: 'ch3_governor',
+    without: ['Whatever you have heard said'],
+    with: ['You have nothing about the water on this rock to lay before him'],
+  },
+  {
+    name: 'Tamsin is not sent round the hammocks with news of a brother lying in the sick-room',
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'sump_access', 'quiet_done', 'met_corwin', 'corwin_saved'], party: ['tamsin_rook'] },
+        choose('Go down into the sump'),
+      ),
+    scene: 'ch3_sump',
+    without: ['every other hammock', 'where he is now and how he looks'],
+    with: ['and the sump remembers her from when she was a girl.'],
+  },
+  {
+    name: 'the factor who lifts Harrow\'s key is back at his table without having left it for the night',
+    play: () => from('ch3_study_pocket', { seed: 1 }, roll('success')),
+    scene: 'ch3_study_pocket',
+    without: ['leave early', 'back for the second decanter'],
+    with: ['You excuse yourself for a moment', 'are back in your chair before the second decanter has gone round'],
+  },
+  {
+    name: 'going over the confession, the water-plant money is weighed, not told again as left out',
+    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned', 'governor_confessed', 'saw_second_discrepancy'] }),
+    scene: 'ch3_truth',
+    without: ['He left out the eight thousand marks'],
+    with: ['and whether the eight thousand marks he kept back for that plant go with it.'],
+  },
+  {
+    name: 'Harrow held to the water offers no wine, without a comparison with his last glass',
+    play: () => from('ch3_truth_leverage', { flags: ['met_governor'] }),
+    scene: 'ch3_truth_leverage',
+    without: ['For once he has not offered you'],
+    with: ['He does not offer you wine.'],
+  },
+  {
+    name: 'the name chanted at the burning is told to a factor who never heard it by someone who knows him',
+    play: () => from('ch3_burn', {}, choose('Feed it to the furnace in front of the shift')),
+    scene: 'ch3_burn_do',
+    without: ['but that of the young man who speaks for them'],
+    with: ['"He speaks for us on the pour," a woman shouts in your ear, in case the House has never heard of him.'],
+  },
+  {
+    name: 'the foreclosure after the colony was told is read out to a hall whose pour has stopped, at no shift change',
+    play: () => from('ch3_foreclose', { flags: ['told_colony'] }, choose('Sign the foreclosure')),
+    scene: 'ch3_foreclose_do',
+    without: ['at the shift change'],
+    with: ['The form goes down to the bond-board, and the foreman reads it out to the hall, number by number'],
+  },
 ];
 
 describe('the carried story reads true to the state it is read in', () => {
