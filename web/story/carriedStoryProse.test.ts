@@ -1813,8 +1813,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_sump', { flags: ['saw_sump', 'wren_reported'] }, choose("Look in at Brother Aske's sick-room")),
     scene: 'ch3_sump_brother',
-    without: ['sits Wren', '"Wren. She went all the way to Halver', 'Aske calls her Wren', 'found her own way down'],
-    with: ['the girl from hold two, whom Aske calls Wren'],
+    without: ['sits Wren', '"Wren. She went all the way to Halver', 'Aske calls her Wren', 'found her own way down', 'whom Aske calls Wren'],
+    with: ['the girl from hold two, Brae\'s sister', 'When Aske asks Wren for the water jug she brings it to him'],
   },
   {
     name: 'the poisoned cisterns are not laid to a usurer the governor never confessed to',
@@ -2344,11 +2344,11 @@ const cases: readonly ProseCase[] = [
     with: ['Sit up with her yourself, and give the day to it'],
   },
   {
-    name: 'Brother Aske is named at Brae\'s cot, with Wren beside it when she came home',
+    name: 'Brother Aske is named at Brae\'s cot, and Wren, at the factor\'s elbow when she came home, is not also at it',
     play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden', 'saved_brae'] }),
     scene: 'ch3_sump',
-    without: ['you can see him on his stool'],
-    with: ["you can see Brother Aske on his stool by Brae's cot", 'while Wren sleeps curled at its foot'],
+    without: ['you can see him on his stool', 'Wren sleeps curled at its foot'],
+    with: ["you can see Brother Aske on his stool by Brae's cot, sitting up with her. The", 'Wren is at your elbow'],
   },
   {
     name: 'the governor at the restructure table is introduced to a factor who never called on him',
@@ -2378,8 +2378,8 @@ const cases: readonly ProseCase[] = [
     name: 'going over the confession, the factor remembers the water-plant money Harrow left out',
     play: () => from('ch3_truth', { flags: ['knows_sump_poisoned', 'governor_confessed', 'saw_second_discrepancy'] }),
     scene: 'ch3_truth',
-    without: [],
-    with: ['He left out the eight thousand marks the House paid him for that plant'],
+    without: ['He left out the eight thousand marks'],
+    with: ['whether the eight thousand marks he kept back for that plant go with it.'],
   },
   {
     name: 'a promise of fair dealing made to the shift is not called one made on the voyage',
@@ -2415,11 +2415,11 @@ const cases: readonly ProseCase[] = [
     with: ["You have given your word on fair dealing in the House's name since you left Halver"],
   },
   {
-    name: 'coming back to the sump, Wren\'s arrival is behind her and she is not at the door while asleep at the cot',
+    name: 'coming back to the sump, Wren\'s arrival is behind her and she is at the factor\'s elbow, not asleep at the cot',
     play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden', 'saved_brae'] }),
     scene: 'ch3_sump',
-    without: ['she vouches for pass'],
-    with: ['the company coat she vouched for goes where it likes', 'while Wren sleeps curled at its foot'],
+    without: ['she vouches for pass', 'while Wren sleeps curled at its foot'],
+    with: ['the company coat she vouched for goes where it likes'],
   },
   {
     name: 'a governor who has confessed once is not heard confessing all over again under leverage',
@@ -4225,8 +4225,9 @@ const cases: readonly ProseCase[] = [
     without: [
       'somebody runs to tell Corwin Rook, who speaks for the pour shift',
       "the name you hear shouted loudest is Corwin Rook's: he speaks for the pour shift",
+      'but that of the young man who speaks for them',
     ],
-    with: ['the shift takes up a name that is not yours but that of the young man who speaks for them on the pour, Corwin'],
+    with: ['the shift takes up a name that is not yours, Corwin Rook, Corwin Rook, as if he had done it himself.'],
   },
   {
     name: 'a crew whose strike was broken by a speech is not said to carry the marks of it',
@@ -4808,8 +4809,9 @@ const cases: readonly ProseCase[] = [
       'this late at night',
       "Krass's men have come to your guest cell for the ledger",
       "Two of Krass's armsmen are in your guest cell",
+      'You snatch the ledger up',
     ],
-    with: ["Krass's two armsmen are in your guest cell for the ledger", 'You snatch the ledger up and have it under your arm'],
+    with: ["Krass's two armsmen are in your guest cell for the ledger", 'You hold the ledger to your chest, and they will have to take it from you.'],
   },
   {
     name: 'Tamsin, who fights at the factor\'s side in the guest cell, is placed there',
@@ -5284,12 +5286,12 @@ const cases: readonly ProseCase[] = [
     with: ["Krass's two armsmen are in your guest cell for the ledger, and they mean to have it"],
   },
   {
-    name: 'the shift cheers a Corwin the factor has met without his being introduced again or sent for',
+    name: 'the shift cheers a Corwin the factor has met without the narration introducing him again or sending for him',
     play: () =>
       from('ch3_burn', { flags: ['met_corwin', 'saw_corwin'] }, choose('Feed it to the furnace in front of the shift')),
     scene: 'ch3_burn_do',
     without: ['he speaks for the pour shift', 'somebody runs to fetch him', 'the young man with the cough'],
-    with: ['who speaks for them on the pour, Corwin Rook, Corwin Rook, as if he had done it himself.'],
+    with: ['a name that is not yours, Corwin Rook, Corwin Rook, as if he had done it himself.'],
   },
   {
     name: 'the name cheered at the burning reaches a Corwin on a cot in the sump, and his sister beside the factor',
@@ -5447,7 +5449,7 @@ const cases: readonly ProseCase[] = [
     scene: 'ch3_governor',
     without: ['You know too little about the water yet', 'Nobody on Skerrow has told you anything about the water yet'],
     with: [
-      'Whatever you have heard said about the water on this rock, you have nothing to lay before him',
+      'You have nothing about the water on this rock to lay before him',
       "A stowaway's word about her sister's shakes would not hold him.",
     ],
   },
@@ -5865,7 +5867,7 @@ const cases: readonly ProseCase[] = [
     play: () => from('ch3_burn', {}, choose('Feed it to the furnace in front of the shift')),
     scene: 'ch3_burn_do',
     without: ['but one of their own, Corwin Rook'],
-    with: ['a name that is not yours but that of the young man who speaks for them on the pour, Corwin Rook'],
+    with: ['Corwin Rook, Corwin Rook', '"He speaks for us on the pour," a woman shouts in your ear'],
   },
   {
     name: 'Rook on the foreclosure form has Tamsin\'s eyes to a factor who met them both',
@@ -6774,11 +6776,11 @@ const cases: readonly ProseCase[] = [
   },
   // Whole games, round 4: chapter 3
   {
-    name: 'the ledger carried back to the guest cell is under the factor\'s arm when the armsmen come, not on the bed',
+    name: 'the ledger carried back to the guest cell is held by the factor when the armsmen come, not on the bed',
     play: () => from('ch3_restructure_check', { flags: ['krass_enemy'], seed: 1 }, roll('success')),
     scene: 'ch3_agents_fight',
-    without: ['the ledger lies on the bed', 'You have the ledger under your arm', 'You get the ledger under'],
-    with: ['You snatch the ledger up and have it under your arm before either of them can lay a hand on it.'],
+    without: ['the ledger lies on the bed', 'You have the ledger under your arm', 'You get the ledger under', 'You snatch the ledger up'],
+    with: ['You hold the ledger to your chest, and they will have to take it from you.'],
   },
   {
     name: 'the factor who runs from the armsmen throws the ledger down, having held it',
@@ -6844,7 +6846,7 @@ const cases: readonly ProseCase[] = [
     with: ['She does not go in among them alone'],
   },
   {
-    name: 'Tamsin in the sump that remembers her is asked after her brother',
+    name: 'Tamsin is remembered in the sump, with no errand for her brother the text cannot place',
     play: () =>
       from(
         'ch3_hub',
@@ -6853,7 +6855,7 @@ const cases: readonly ProseCase[] = [
       ),
     scene: 'ch3_sump',
     without: ['she tells each of them where he is', 'every other face asks her after her brother', 'to tell them'],
-    with: ["She stops at every other hammock with her brother's name."],
+    with: ['and the sump remembers her from when she was a girl.'],
   },
   {
     name: 'Tamsin hearing her brother\'s name at the furnace means to go to him',
@@ -6886,7 +6888,7 @@ const cases: readonly ProseCase[] = [
   },
   // Whole games, round 5: chapter 3
   {
-    name: 'Tamsin tells the sump where her brother is once she has found him',
+    name: 'Tamsin who has found her brother is remembered in the sump without an errand among the hammocks',
     play: () =>
       from(
         'ch3_hub',
@@ -6894,8 +6896,8 @@ const cases: readonly ProseCase[] = [
         choose('Go down into the sump'),
       ),
     scene: 'ch3_sump',
-    without: ['she tells each of them where he is', 'she has a word for each of them', 'asks every other face'],
-    with: ["She stops at every other hammock with her brother's name, to tell them where he is now and how he looks."],
+    without: ['she tells each of them where he is', 'she has a word for each of them', 'asks every other face', 'to tell them where he is now'],
+    with: ['and the sump remembers her from when she was a girl.'],
   },
   {
     name: 'letting Tamsin take Corwin off the shift gives the word on his bond the later texts remember',
@@ -7311,8 +7313,8 @@ const cases: readonly ProseCase[] = [
     name: 'the armsmen who lifted the mattress fight in the cell they are already in',
     play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
     scene: 'ch3_agents_fight',
-    without: ['have come to your guest cell', 'You have the ledger under your arm', "Two of Krass's armsmen are in"],
-    with: ["Krass's two armsmen are in your guest cell for the ledger", 'You snatch the ledger up and have it under your arm'],
+    without: ['have come to your guest cell', 'You have the ledger under your arm', "Two of Krass's armsmen are in", 'You snatch'],
+    with: ["Krass's two armsmen are in your guest cell for the ledger", 'You hold the ledger to your chest, and they will have to take it from you.'],
   },
   {
     name: 'Corwin met by a factor who turned Tamsin away unheard is only guessed at as her brother',
@@ -7458,7 +7460,7 @@ const cases: readonly ProseCase[] = [
     scene: 'ch3_governor',
     without: ['Nobody on Skerrow has told you anything about the water yet'],
     with: [
-      'Whatever you have heard said about the water on this rock, you have nothing to lay before him',
+      'You have nothing about the water on this rock to lay before him',
       'you have not seen for yourself what runs into the cisterns',
     ],
   },
@@ -7470,7 +7472,7 @@ const cases: readonly ProseCase[] = [
     with: ['whatever the fight has cost'],
   })),
   {
-    name: "Tamsin follows the factor down Wren's drain and asks the sump after her brother herself",
+    name: "Tamsin follows the factor down Wren's drain, and the sump remembers her",
     play: () =>
       from(
         'ch3_hub',
@@ -7479,7 +7481,7 @@ const cases: readonly ProseCase[] = [
       ),
     scene: 'ch3_sump',
     without: ['Tamsin is down here with you', 'every other face asks her after her brother', 'asks every other face'],
-    with: ['Tamsin has followed you down with her bag on her shoulder', "She stops at every other hammock with her brother's name."],
+    with: ['Tamsin has followed you down with her bag on her shoulder'],
   },
   {
     name: 'the armsmen who shut the door and lifted the mattress are not described again in the fight',
@@ -7711,14 +7713,14 @@ const cases: readonly ProseCase[] = [
   ),
   // Whole games, round 8: chapter 3
   {
-    name: 'the factor snatches up the ledger the armsman has just found under the mattress',
+    name: 'the factor holds the ledger the armsman has just found under the mattress',
     play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
     scene: 'ch3_agents_fight',
-    without: ['You get the ledger under your arm'],
-    with: ['You snatch the ledger up and have it under your arm before either of them can lay a hand on it.'],
+    without: ['You get the ledger under your arm', 'You snatch the ledger up'],
+    with: ['You hold the ledger to your chest, and they will have to take it from you.'],
   },
   {
-    name: 'Tamsin, who has found her brother, tells the sump where he is without asking after him',
+    name: 'Tamsin, whose brother lies in the sick-room a few yards off, is not sent round the hammocks to tell where he is',
     play: () =>
       from(
         'ch3_hub',
@@ -7726,8 +7728,8 @@ const cases: readonly ProseCase[] = [
         choose('Go down into the sump'),
       ),
     scene: 'ch3_sump',
-    without: ['asks every other face after her brother'],
-    with: ["with her brother's name, to tell them where he is now and how he looks."],
+    without: ['asks every other face after her brother', 'She stops at every other hammock'],
+    with: ['and the sump remembers her from when she was a girl.'],
   },
   {
     name: 'a word on fair dealing given only to the crew at sea is not weighed by whoever had it',
@@ -7997,6 +7999,90 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_forgery_check',
     without: ["governor's clerk", 'on what day'],
     with: ["a misposting in the colony's books that you put right yourself after the prints were taken"],
+  },
+  // Whole games, round 9: chapter 3
+  {
+    name: 'Wren, at the factor\'s elbow in the sump, is not also asleep at the foot of Brae\'s cot',
+    play: () => from('ch3_sump', { flags: ['saw_sump', 'wren_hidden', 'saved_brae'] }),
+    scene: 'ch3_sump',
+    without: ['while Wren sleeps curled at its foot'],
+    with: ['Wren is at your elbow', "by Brae's cot, sitting up with her. The fever has let her go"],
+  },
+  {
+    name: 'the girl from hold two is not told by name as news to a factor who gave her name to Brask',
+    play: () =>
+      from('ch3_sump', { flags: ['saw_sump', 'wren_reported'] }, choose("Look in at Brother Aske's sick-room")),
+    scene: 'ch3_sump_brother',
+    without: ['whom Aske calls Wren'],
+    with: ['When Aske asks Wren for the water jug she brings it to him, and she will not look at you.'],
+  },
+  {
+    name: 'the factor reaches the ledger under the lifted mattress before the armsman does',
+    play: () => from('ch3_agents_parley', { seed: 4 }, roll('failure')),
+    scene: 'ch3_agents_parley',
+    without: [],
+    with: ['and lifts the mattress, and your hand is on the ledger a breath before his.'],
+  },
+  {
+    name: 'the ledger carried back from a foreclosure is held, not snatched up, when the armsmen fight for it',
+    play: () => from('ch3_riot', { flags: ['foreclosed', 'krass_enemy'] }, foughtTo('win')),
+    scene: 'ch3_agents_fight',
+    without: ['You snatch the ledger up'],
+    with: ['You hold the ledger to your chest, and they will have to take it from you.'],
+  },
+  {
+    name: 'the lock on the water question speaks of nothing heard to a factor who has heard nothing',
+    play: () => from('ch3_governor', {}),
+    scene: 'ch3_governor',
+    without: ['Whatever you have heard said'],
+    with: ['You have nothing about the water on this rock to lay before him'],
+  },
+  {
+    name: 'Tamsin is not sent round the hammocks with news of a brother lying in the sick-room',
+    play: () =>
+      from(
+        'ch3_hub',
+        { flags: ['met_governor', 'sump_access', 'quiet_done', 'met_corwin', 'corwin_saved'], party: ['tamsin_rook'] },
+        choose('Go down into the sump'),
+      ),
+    scene: 'ch3_sump',
+    without: ['every other hammock', 'where he is now and how he looks'],
+    with: ['and the sump remembers her from when she was a girl.'],
+  },
+  {
+    name: 'the factor who lifts Harrow\'s key is back at his table without having left it for the night',
+    play: () => from('ch3_study_pocket', { seed: 1 }, roll('success')),
+    scene: 'ch3_study_pocket',
+    without: ['leave early', 'back for the second decanter'],
+    with: ['You excuse yourself for a moment', 'are back in your chair before the second decanter has gone round'],
+  },
+  {
+    name: 'going over the confession, the water-plant money is weighed, not told again as left out',
+    play: () => from('ch3_truth', { flags: ['knows_sump_poisoned', 'governor_confessed', 'saw_second_discrepancy'] }),
+    scene: 'ch3_truth',
+    without: ['He left out the eight thousand marks'],
+    with: ['and whether the eight thousand marks he kept back for that plant go with it.'],
+  },
+  {
+    name: 'Harrow held to the water offers no wine, without a comparison with his last glass',
+    play: () => from('ch3_truth_leverage', { flags: ['met_governor'] }),
+    scene: 'ch3_truth_leverage',
+    without: ['For once he has not offered you'],
+    with: ['He does not offer you wine.'],
+  },
+  {
+    name: 'the name chanted at the burning is told to a factor who never heard it by someone who knows him',
+    play: () => from('ch3_burn', {}, choose('Feed it to the furnace in front of the shift')),
+    scene: 'ch3_burn_do',
+    without: ['but that of the young man who speaks for them'],
+    with: ['"He speaks for us on the pour," a woman shouts in your ear, in case the House has never heard of him.'],
+  },
+  {
+    name: 'the foreclosure after the colony was told is read out to a hall whose pour has stopped, at no shift change',
+    play: () => from('ch3_foreclose', { flags: ['told_colony'] }, choose('Sign the foreclosure')),
+    scene: 'ch3_foreclose_do',
+    without: ['at the shift change'],
+    with: ['The form goes down to the bond-board, and the foreman reads it out to the hall, number by number'],
   },
 ];
 
