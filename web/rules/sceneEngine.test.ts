@@ -268,9 +268,10 @@ describe('fights', () => {
     expect(result.state.combat).toMatchObject({ sceneId: 'brawl' });
   });
 
-  it('takes at once the outcome of a fight decided before the player acts', () => {
+  it('takes at once the outcome of a fight decided before the player acts, after telling its scene', () => {
     const result = accepted(act(fights, deepFreeze(testState(fights)), choose(1)));
     expect(result.events).toEqual([
+      events.narrationEvent('ghost_fight', 'Shadows move.'),
       { type: 'combat-started', enemies: [] },
       { type: 'round-started', round: 1 },
       { type: 'combat-ended', result: 'win' },

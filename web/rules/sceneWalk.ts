@@ -50,12 +50,15 @@ const branchTarget = (state: GameState, scene: BranchScene): string =>
 
 /**
  * Starts the fight. One decided before the player's first turn is over already, so its outcome is
- * taken at once, narrated under the fight's scene with the state the fight left.
+ * taken at once, narrated under the fight's scene with the state the fight left. No fight screen
+ * will show such a fight's own text, so it is narrated first: otherwise the player would be struck
+ * down by enemies the story never introduced.
  */
 const fightStep = (story: Story, state: GameState, scene: CombatScene): SceneStep => {
   const fight = startCombat(story, state, scene);
-  const started = stateChange(fight.state, fight.events);
-  if (fight.result === null) return stepTo(started, undefined);
+  if (fight.result === null) return stepTo(stateChange(fight.state, fight.events), undefined);
+  const opening = narrationEvent(scene.id, renderText(story, state, scene.text));
+  const started = stateChange(fight.state, [opening, ...fight.events]);
   const outcome = combatOutcomeOrLoss(scene, fight.result);
   return stepTo(
     thenChange(started, (current) => narrateThenApply(story, current, scene.id, outcome)),
