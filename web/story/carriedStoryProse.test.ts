@@ -702,8 +702,13 @@ const cases: readonly ProseCase[] = [
     name: 'the bosun does not tell a purse that paid Orsa forty marks as if nothing were left in it',
     play: () => fromTheStart('envoy', 1, ...quietlyToOrsa),
     scene: 'ch1_departure',
-    without: ['what it holds now', 'opened ashore', 'word has gone round about the reserve purse'],
-    with: ['word has gone round that marks have gone out of the reserve purse ashore, and that their wages were in it'],
+    without: [
+      'what it holds now',
+      'opened ashore',
+      'word has gone round about the reserve purse',
+      'marks have gone out of the reserve purse ashore',
+    ],
+    with: ['they know the reserve purse has come back aboard short, and that their wages were in it'],
   },
   {
     name: 'the wages are a figure the purse left after Orsa plainly cannot pay',
@@ -760,8 +765,12 @@ const cases: readonly ProseCase[] = [
     name: 'the bosun who meets a factor robbed on the dock knows their wages were in the purse',
     play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
     scene: 'ch1_departure',
-    without: ['opened ashore', 'word has gone round about the reserve purse'],
-    with: ['word has gone round that marks have gone out of the reserve purse ashore, and that their wages were in it'],
+    without: [
+      'opened ashore',
+      'word has gone round about the reserve purse',
+      'marks have gone out of the reserve purse ashore',
+    ],
+    with: ['they know the reserve purse has come back aboard short, and that their wages were in it'],
   },
   {
     name: 'a medic signed on is not left out of the hands who help the robbed factor aboard',
@@ -781,8 +790,8 @@ const cases: readonly ProseCase[] = [
     name: 'asking the navigator outright says what a refusal to warm will cost',
     play: () => from('ch2_navigator', { flags: ['navigator_done'] }, choose('Ask her what the pencil line is for')),
     scene: 'ch2_navigator_ask',
-    without: [],
-    with: ['it will cost your word on a share of the collection'],
+    without: ['it will cost your word on a share of the collection'],
+    with: ['just hearing it will cost you your word on a share of the collection'],
   },
   {
     name: 'a navigator both retained and promised a share haggles over the shoals once',
@@ -7449,8 +7458,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch2_navigator', { flags: ['navigator_promised'] }, choose('Ask her what the pencil line is for')),
     scene: 'ch2_navigator_ask',
-    without: ['on a share of the collection just to hear it'],
-    with: ['on a share of the collection, over and above the share she has of you already, just to hear it.'],
+    without: ['on a share of the collection just to hear it', 'over and above the share she has of you already'],
+    with: ['on a share of the collection, on top of the share you have promised her already.'],
   },
   // Whole games, round 7: chapter 3
   {
@@ -8083,6 +8092,51 @@ const cases: readonly ProseCase[] = [
     scene: 'ch3_foreclose_do',
     without: ['at the shift change'],
     with: ['The form goes down to the bond-board, and the foreman reads it out to the hall, number by number'],
+  },
+  // Whole games, round 10: chapters 1 and 2
+  {
+    name: 'Ilse warns plainly what hearing the line will cost a factor who promised her a share already',
+    play: () =>
+      from('ch2_navigator', { flags: ['navigator_promised'] }, choose('Ask her what the pencil line is for')),
+    scene: 'ch2_navigator_ask',
+    without: ['just to hear it'],
+    with: ['if she does not, just hearing it will cost you your word on a share of the collection, on top of'],
+  },
+  {
+    name: 'the bosun looks over a factor robbed on the dock before he asks for the wages',
+    play: () => from('ch1_shakedown', {}, foughtTo('lose')),
+    scene: 'ch1_departure',
+    without: ['marks have gone out of the reserve purse ashore'],
+    with: [
+      'He looks you over once, the way he looks over anything that comes aboard, and touches his',
+      'the reserve purse has come back aboard short',
+    ],
+  },
+  {
+    name: 'the drums the captain counts down at the start go into hold three, as the writ-room feels them later',
+    play: () => fromTheStart('envoy', 1),
+    scene: 'ch1_start',
+    without: ['down into the hold off a manifest'],
+    with: ['counting drums of quench-salt down into hold three off a manifest'],
+  },
+  {
+    name: 'leaving Orsa over the tea is said to her, not done in silence',
+    play: () => from('ch1_orsa', {}),
+    scene: 'ch1_orsa',
+    without: [],
+    with: ['"Thank you for the tea, Orsa. I\'ll take my chances on the docks."'],
+  },
+  {
+    name: 'Wren sleeps behind the sea-chest on the last night, where she is found wedged at Skerrow',
+    play: () =>
+      from(
+        'ch2_krass_arrives',
+        { flags: ['navigator_warned', 'wren_hidden'] },
+        choose('Run the shoal passage Ilse marked'),
+      ),
+    scene: 'ch2_arrival',
+    without: ['curled up on your sea-chest'],
+    with: ['Wren sleeps at last, curled up on the deck behind your sea-chest'],
   },
 ];
 
