@@ -1714,8 +1714,9 @@ const cases: readonly ProseCase[] = [
       'have had your word, and they will be counting what it was worth',
       'counted out into their hands under your eye',
       'your word on their pay as well',
+      'Gil has it by heart',
     ],
-    with: ['They have had your word on their pay, for whatever of it is still owing, and Gil has it by heart.'],
+    with: ['They have had your word on their pay, for whatever of it is still owing, and Gil means to hold you to it.'],
   },
   {
     name: 'Corwin has the eyes of the medic at the berth board, not of a sister she never spoke of',
@@ -2395,8 +2396,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_collect', { flags: ['promised_fair', 'saw_foundry'] }, choose('Foreclose: call in every bond')),
     scene: 'ch3_foreclose',
-    without: ['fair dealing on this voyage', 'whoever had it'],
-    with: ["You have given your word on fair dealing in the House's name since you left Halver"],
+    without: ['fair dealing on this voyage', 'whoever had it', 'since you left Halver'],
+    with: ["You have given your word on fair dealing in the House's name, and this form goes out in its name too."],
   },
   {
     name: 'the clerk opens the safe with a key of his own, the governor\'s being on his fob chain',
@@ -2420,8 +2421,13 @@ const cases: readonly ProseCase[] = [
         choose('Foreclose: call in every bond'),
       ),
     scene: 'ch3_foreclose',
-    without: ['now you find out what you meant by it', 'people are holding you to it', 'will weigh whatever you sign'],
-    with: ["You have given your word on fair dealing in the House's name since you left Halver"],
+    without: [
+      'now you find out what you meant by it',
+      'people are holding you to it',
+      'will weigh whatever you sign',
+      'since you left Halver',
+    ],
+    with: ["You have given your word on fair dealing in the House's name, and this form goes out in its name too."],
   },
   {
     name: 'coming back to the sump, Wren\'s arrival is behind her and she is at the factor\'s elbow, not asleep at the cot',
@@ -4618,8 +4624,8 @@ const cases: readonly ProseCase[] = [
   ),
   crewAtTheLedger(
     ['promised_wages'],
-    ['back wages', 'as well', ' since'],
-    'They have had your word on their pay, and Gil has it by heart.',
+    ['back wages', 'as well', ' since', 'by heart'],
+    'They have had your word on their pay, and Gil means to hold you to it.',
   ),
   crewAtTheLedger(
     ['promised_nothing'],
@@ -4633,8 +4639,8 @@ const cases: readonly ProseCase[] = [
   ),
   crewAtTheLedger(
     ['promised_nothing', 'promised_wages'],
-    ['back wages'],
-    'At Halver you promised them nothing. They have had your word on their pay since, and Gil has it by heart.',
+    ['back wages', 'by heart'],
+    'At Halver you promised them nothing. They have had your word on their pay since, and Gil means to hold you to it.',
   ),
   crewAtTheLedger(
     ['promised_nothing', 'wages_paid'],
@@ -4643,8 +4649,8 @@ const cases: readonly ProseCase[] = [
   ),
   crewAtTheLedger(
     ['promised_wages', 'broke_strike'],
-    [],
-    'Gil has it by heart. On the Long Reach you broke their strike, and nobody aboard has forgotten it.',
+    ['by heart'],
+    'Gil means to hold you to it. On the Long Reach you broke their strike, and nobody aboard has forgotten it.',
   ),
   gilInTheMess(
     ['wages_paid', 'strike_done'],
@@ -4975,8 +4981,12 @@ const cases: readonly ProseCase[] = [
     name: 'the key on the governor\'s fob was seen at the pouring every first supper has',
     play: () => from('ch3_study', { flags: ['met_governor'] }),
     scene: 'ch3_study',
-    without: ['when he reached for the decanter', 'you saw it swing when he leaned across his table'],
-    with: ['Harrow carries its key on a fob chain inside his coat.'],
+    without: [
+      'when he reached for the decanter',
+      'you saw it swing when he leaned across his table',
+      'Harrow carries its key',
+    ],
+    with: ["Its key, you would wager, is the one you saw swing on Harrow's fob chain at supper."],
   },
   {
     name: 'the lock on turning Krass\'s paper lists nothing of what the factor holds toward it',
@@ -7002,8 +7012,8 @@ const cases: readonly ProseCase[] = [
   },
   crewAtTheLedger(
     ['promised_nothing', 'wages_paid', 'promised_wages'],
-    ['as well'],
-    'They have had your word on their pay since, for whatever of it is still owing, and Gil has it by heart.',
+    ['as well', 'by heart'],
+    'They have had your word on their pay since, for whatever of it is still owing, and Gil means to hold you to it.',
   ),
   gilInTheMess(
     ['promised_nothing', 'wages_paid', 'promised_wages'],
@@ -7745,8 +7755,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_collect', { flags: ['promised_fair', 'promised_wages'] }, choose('Foreclose: call in every bond')),
     scene: 'ch3_foreclose',
-    without: ['whoever had it of you'],
-    with: ["this form goes out in the House's name too."],
+    without: ['whoever had it of you', "in the House's name too"],
+    with: ['this form goes out in its name too.'],
   },
   {
     name: 'the governor the factor has already faced is only named at the restructure table',
@@ -8083,8 +8093,8 @@ const cases: readonly ProseCase[] = [
     name: 'the name chanted at the burning is told to a factor who never heard it by someone who knows him',
     play: () => from('ch3_burn', {}, choose('Feed it to the furnace in front of the shift')),
     scene: 'ch3_burn_do',
-    without: ['but that of the young man who speaks for them'],
-    with: ['"He speaks for us on the pour," a woman shouts in your ear, in case the House has never heard of him.'],
+    without: ['but that of the young man who speaks for them', 'in case the House has never heard of him'],
+    with: ['"He speaks for us on the pour," a woman shouts in your ear, proud of him.'],
   },
   {
     name: 'the foreclosure after the colony was told is read out to a hall whose pour has stopped, at no shift change',
@@ -8137,6 +8147,59 @@ const cases: readonly ProseCase[] = [
     scene: 'ch2_arrival',
     without: ['curled up on your sea-chest'],
     with: ['Wren sleeps at last, curled up on the deck behind your sea-chest'],
+  },
+  // Whole games, round 10: chapter 3
+  {
+    name: 'a word of fair dealing given on the foundry floor that day is not told as given since Halver',
+    play: () =>
+      from(
+        'ch3_foundry',
+        { flags: ['met_governor'] },
+        choose('Talk to the pour shift'),
+        choose('Tell them the House will deal fairly'),
+        choose('Open the ledger and settle the account'),
+        choose('Foreclose: call in every bond'),
+      ),
+    scene: 'ch3_foreclose',
+    without: ['since you left Halver'],
+    with: ["You have given your word on fair dealing in the House's name, and this form goes out in its name too."],
+  },
+  crewAtTheLedger(
+    ['promised_wages', 'promised_fair'],
+    ['Gil has it by heart'],
+    'They have had your word on their pay, and Gil means to hold you to it.',
+  ),
+  {
+    name: 'the key of the study safe is first seen on the governor\'s fob chain as he pours at supper',
+    play: () => from('ch3_hub', {}, choose('Call on Governor Harrow')),
+    scene: 'ch3_governor',
+    without: [],
+    with: ['a fob chain swings out of his coat with a small iron key on it among the seals.'],
+  },
+  {
+    name: 'the shift chanting Rook at the burning tells a factor who carries his bond no news of him',
+    play: () =>
+      from(
+        'ch3_burn',
+        { flags: ['met_corwin', 'saw_corwin', 'corwin_helped', 'promised_spare'] },
+        choose('Feed it to the furnace in front of the shift'),
+      ),
+    scene: 'ch3_burn_do',
+    without: ['in case the House has never heard of him'],
+    with: ['a woman shouts in your ear, proud of him.'],
+  },
+  {
+    name: 'Corwin, whose bond the factor gave a word on, waits at the restructure to see it kept, not to be lied to',
+    play: () =>
+      from(
+        'ch3_collect',
+        { flags: ['met_corwin', 'saw_corwin', 'corwin_helped', 'promised_spare'] },
+        choose('Restructure the arrears'),
+        choose('Draft them with Corwin and the shift'),
+      ),
+    scene: 'ch3_restructure_check',
+    without: ['waiting to be lied to'],
+    with: ['with his arms folded, waiting to see what your word on his bond is worth.'],
   },
 ];
 
