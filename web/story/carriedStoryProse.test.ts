@@ -2949,15 +2949,16 @@ const cases: readonly ProseCase[] = [
   },
   {
     name: 'a rest after sleeping the clock round is a doze, not the ache going out of the shoulders',
-    play: () => from('ch4_eve', {}, choose('Doze an hour in your bunk before the hearing')),
+    play: () => from('ch4_eve', {}, choose('Sit an hour alone in your cabin before the hearing')),
     scene: 'ch4_eve',
     without: [
       'Sleep a watch',
       'the ache has gone out of your shoulders',
       'The hour you dozed in your bunk',
       'You have had your hour in the bunk with your boots on',
+      'You are rested from your hour in the bunk',
     ],
-    with: ['You are rested from your hour in the bunk.'],
+    with: ['The hearing sits at the second bell.'],
   },
   {
     name: 'Tamsin on the lock stair has been back to the brother she found, while the factor slept',
@@ -3021,8 +3022,8 @@ const cases: readonly ProseCase[] = [
     name: 'a crew paid once hear their factor asked what a word weighs, not told wages are owed',
     play: () => from('ch4_eve', { flags: ['promised_wages', 'wages_paid'] }, choose('Go down to the crew in the mess')),
     scene: 'ch4_crew',
-    without: ["You've promised us wages", "You've given us your word on pay before now", 'your word on pay as well'],
-    with: ["You've paid us once this voyage, every name on the list", "You've given us your word on pay, for whatever's"],
+    without: ["You've promised us wages", "You've given us your word on pay", 'your word on pay as well'],
+    with: ["You've paid us once this voyage, every name on the list", "You've promised us our pay, for whatever's"],
   },
   {
     name: 'the speech in the mess promises what holds even with the book in the furnace',
@@ -3475,8 +3476,9 @@ const cases: readonly ProseCase[] = [
       'Before the second bell there is',
       'has taken the edge off the day',
       'quiet tonight',
+      'You are rested from your hour in the bunk',
     ],
-    with: ['You are rested from your hour in the bunk. The hearing sits at the second bell.'],
+    with: ['The hearing sits at the second bell.'],
   },
   {
     name: 'the advocate at a burnt-book hearing is named as Krass\'s, with what his lien would have taken',
@@ -3567,8 +3569,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     ['promised_wages', 'wages_paid'],
-    ['paid in full, late', 'worth the wait', 'Gil says your word held', 'Gil counts it twice'],
-    'Your word to the crew on their pay is kept to the last mark, and Gil makes sure every hand knows whose word',
+    ['paid in full, late', 'worth the wait', 'Gil says your word held', 'Gil counts it twice', 'Your word to the crew'],
+    'Your promise to the crew on their pay is kept to the last mark.',
   ),
   ending('ending_honest_ledger', ['navigator_promised'], [], 'Ilse Morrow draws her share of the collection'),
   ending(
@@ -4572,8 +4574,8 @@ const cases: readonly ProseCase[] = [
         choose('Go in and take your seat at the table'),
       ),
     scene: 'ch4_mutiny',
-    without: ['Harrow has the answer', 'from notes of his own', 'the ways you have done so'],
-    with: ['Thane answers it himself', 'reads out, from his own notes, how you have done so: the ledger in the furnace.'],
+    without: ['Harrow has the answer', 'from notes of his own', 'how you have done so'],
+    with: ['Thane answers it himself', 'reads out, from his own notes, what the House holds against you: the ledger in the'],
   },
   {
     name: 'a governor held to his silence does not speak at the hearing to read the House\'s instruction',
@@ -4659,8 +4661,8 @@ const cases: readonly ProseCase[] = [
   ),
   gilInTheMess(
     ['promised_nothing', 'promised_wages'],
-    ['before now'],
-    'Some of us believed you." He taps the table. "You\'ve given us your word on pay since.',
+    ['before now', 'given us your word on pay'],
+    'Some of us believed you." He taps the table. "You\'ve promised us our pay since.',
   ),
   gilInTheMess(
     ['promised_nothing', 'wages_paid'],
@@ -4682,8 +4684,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     ['promised_wages', 'broke_strike'],
-    ['Gil says your word held'],
-    'nobody who was made to turn the winches on the Long Reach thanks you for it.',
+    ['Gil says your word held', 'thanks you for it'],
+    'the hands you made turn the winches on the Long Reach take it as owed to them, not given.',
   ),
   {
     name: 'the sleep that lets the day go is told first when the gallery is seen again',
@@ -5043,8 +5045,8 @@ const cases: readonly ProseCase[] = [
         choose('Let the auditor rule'),
       ),
     scene: 'ending_honest_ledger',
-    without: ['The crew have every mark', 'Gil counts it twice in front of you'],
-    with: ['Your word to the crew on their pay is kept to the last mark'],
+    without: ['The crew have every mark', 'Gil counts it twice in front of you', 'Your word to the crew'],
+    with: ['Your promise to the crew on their pay is kept to the last mark'],
   },
   ending(
     'ending_fair_price',
@@ -5181,13 +5183,17 @@ const cases: readonly ProseCase[] = [
       from(
         'ch4_eve',
         {},
-        choose('Doze an hour in your bunk before the hearing'),
+        choose('Sit an hour alone in your cabin before the hearing'),
         choose("Knock at the captain's door"),
         choose('Tell her to keep it to herself'),
       ),
     scene: 'ch4_eve',
-    without: ['You have had your hour in the bunk with your boots on', 'There is still time before the second bell'],
-    with: ['You are rested from your hour in the bunk. The hearing sits at the second bell.'],
+    without: [
+      'You have had your hour in the bunk with your boots on',
+      'There is still time before the second bell',
+      'You are rested from your hour in the bunk',
+    ],
+    with: ['The hearing sits at the second bell.'],
   },
   {
     name: 'the journal of the truth told in the mess says only what was told there',
@@ -6156,9 +6162,9 @@ const cases: readonly ProseCase[] = [
         choose('Go in and take your seat at the table'),
       ),
     scene: 'ch4_mutiny',
-    without: ['only the last of them'],
+    without: ['only the last of them', 'how you have done so'],
     with: [
-      "how you have done so: the ledger in the furnace; the House's figures, sold to Krass for a clear lane on the",
+      "what the House holds against you: the ledger in the furnace; the House's figures, sold to Krass for a clear",
       'Long Reach; the shift bell, where you told the colony what runs into its cisterns. The instruction',
     ],
   },
@@ -6683,9 +6689,10 @@ const cases: readonly ProseCase[] = [
       'whatever you had promised them before',
       'when a promise would have cost nothing',
       'for all the word you had given them before',
+      'though you had given them your word',
     ],
     with: [
-      'On the last night you told the mess the House might not pay them, though you had given them your word. It does',
+      'On the last night you told the mess the House might not pay them. It does',
       'about the factor who said "I don\'t know" to a mess full of hands on the night before the hearing, when a',
     ],
   },
@@ -7017,8 +7024,8 @@ const cases: readonly ProseCase[] = [
   ),
   gilInTheMess(
     ['promised_nothing', 'wages_paid', 'promised_wages'],
-    ['as well'],
-    '"You\'ve given us your word on pay since, for whatever\'s still owing. We\'d like to know what',
+    ['as well', 'given us your word on pay'],
+    '"You\'ve promised us our pay since, for whatever\'s still owing. We\'d like to know what',
   ),
   {
     name: 'a crew promised its pay stands in the hall for the ship\'s next charter, whatever is owed them',
@@ -7059,8 +7066,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch4_audit_foreclose', { flags: ['foreclosed', 'thane_trimmed'] }, choose('Let the foreclosure stand')),
     scene: 'ending_fair_price',
-    without: [],
-    with: ['The folios kept out of what you laid before him do not come into it: a finding that balances has no need'],
+    without: ['The folios kept out of what you laid before him'],
+    with: ['He asks nothing about the pages you kept back from him: a finding that balances has no need'],
   },
   // Whole games, round 5: chapters 1 and 2
   {
@@ -7548,10 +7555,14 @@ const cases: readonly ProseCase[] = [
     name: 'the honest ledger tells the truth told in the mess after a promise without calling the promise unmade',
     play: () => from('ending_honest_ledger', { flags: ['promised_wages', 'told_crew_truth'] }),
     scene: 'ending_honest_ledger',
-    without: ['when a promise would have cost nothing', 'for all the word you had given them before'],
+    without: [
+      'when a promise would have cost nothing',
+      'for all the word you had given them before',
+      'though you had given them your word',
+    ],
     with: [
-      'Your word to the crew on their pay is kept to the last mark',
-      'though you had given them your word. It does pay, and Gil',
+      'Your promise to the crew on their pay is kept to the last mark',
+      'might not pay them. It does pay, and Gil',
       'when a comfortable answer would have cost nothing.',
     ],
   },
@@ -7582,8 +7593,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_fair_price',
     ['books_forged', 'thane_trimmed', 'used_leverage'],
-    ['a finding that balances has no need of them, or what he heard you read to Krass on the bridge.'],
-    'The folios kept out of what you laid before him do not come into it: a finding that balances has no need of them.',
+    ['a finding that balances has no need of them, or what he heard you read to Krass on the bridge.', 'The folios kept'],
+    'He asks nothing about the pages you kept back from him: a finding that balances has no need of them.',
   ),
   ending(
     'ending_fair_price',
@@ -7612,8 +7623,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_fair_price',
     ['tamsin_leaves', 'foreclosed'],
-    ['Tamsin stays with Corwin'],
-    "Tamsin stays in the sump she grew up in until the bonds are sold, her brother's among them, and then follows his",
+    ['Tamsin stays with Corwin', 'the sump she grew up in'],
+    "Tamsin stays down in the sump, where she said somebody was needed, until the bonds are sold, her brother's among",
   ),
   ending(
     'ending_burnt_book',
@@ -7624,8 +7635,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_struck_from_the_roll',
     ['tamsin_leaves'],
-    ['with Corwin', 'on the rock with her brother'],
-    'Tamsin stayed on the rock; you hear she is still there, in the sump she grew up in',
+    ['with Corwin', 'on the rock with her brother', 'the sump she grew up in'],
+    'Tamsin stayed on the rock; you hear she is still down in the sump, where she said somebody was needed',
   ),
   ending(
     'ending_last_dividend',
@@ -7680,8 +7691,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_struck_from_the_roll',
     ['tamsin_leaves', 'corwin_saved'],
-    ['on the rock with her brother'],
-    'Tamsin stayed on the rock; you hear she is still there, in the sump she grew up in, and has stopped saying',
+    ['on the rock with her brother', 'the sump she grew up in'],
+    'you hear she is still down in the sump, where she said somebody was needed, and has stopped saying',
   ),
   {
     name: "Brask's manifests tell the water plant stopped a year ago, in her own words",
@@ -7700,8 +7711,8 @@ const cases: readonly ProseCase[] = [
   ending(
     'ending_honest_ledger',
     ['promised_wages', 'told_crew_truth'],
-    ['for all the word', 'and when it does'],
-    'the House might not pay them, though you had given them your word. It does pay, and Gil tells every crew',
+    ['for all the word', 'and when it does', 'though you had given them your word'],
+    'the House might not pay them. It does pay, and Gil tells every crew',
   ),
   {
     name: 'forged books that pass the hearing pass on answers that hold, not on the advocate by the wall',
@@ -8200,6 +8211,90 @@ const cases: readonly ProseCase[] = [
     scene: 'ch3_restructure_check',
     without: ['waiting to be lied to'],
     with: ['with his arms folded, waiting to see what your word on his bond is worth.'],
+  },
+  // Whole games, round 10: chapter 4 and the endings
+  {
+    name: 'a fair price after a short fair copy at sea tells plainly what the auditor makes of the pages kept back',
+    play: () => from('ending_fair_price', { flags: ['thane_trimmed'] }),
+    scene: 'ending_fair_price',
+    without: ['The folios kept out of what you laid before him'],
+    with: ['He asks nothing about the pages you kept back from him: a finding that balances has no need of them.'],
+  },
+  {
+    name: 'a Tamsin sent down the stair stays in the sump she chose, not one the game never said she grew up in',
+    play: () => from('ending_fair_price', { flags: ['tamsin_leaves'] }),
+    scene: 'ending_fair_price',
+    without: ['grew up'],
+    with: ['Tamsin stays down in the sump, where she said somebody was needed; she never writes.'],
+  },
+  {
+    name: 'the House\'s instruction counts hold three against the factor whether the drums were jettisoned or lost',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger', 'cargo_lost'], reputation: { house_vantholt: -1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: ['gone out of the lock at sea', 'how you have done so'],
+    with: ["what the House holds against you: the ledger in the furnace; the House's cargo in hold three, lost at sea"],
+  },
+  {
+    name: 'a Tamsin who left keeps the sump\'s sick without a lay brother or sick-room the game may never have shown',
+    play: () => from('ending_honest_ledger', { flags: ['tamsin_leaves'] }),
+    scene: 'ending_honest_ledger',
+    without: ['Aske', "the sump's sick-room"],
+    with: ['Tamsin stays down in the sump to nurse its sick, and writes monthly, mostly about supplies.'],
+  },
+  {
+    name: 'a Tamsin who left writes of the sump\'s sick without a girlhood there the game may never have told',
+    play: () => from('ending_last_dividend', { flags: ['tamsin_leaves'] }),
+    scene: 'ending_last_dividend',
+    without: ['since she was a girl', 'the sick-room'],
+    with: ['Tamsin writes from the sump that she has more empty cots than sick to put in them'],
+  },
+  {
+    name: 'Gil in the mess calls the crew\'s pay promised, true of a spoken word and a signed paper alike',
+    play: () =>
+      from(
+        'ch4_eve',
+        { flags: ['strike_done', 'promised_fair', 'promised_wages'] },
+        choose('Go down to the crew in the mess'),
+      ),
+    scene: 'ch4_crew',
+    without: ['given us your word on pay'],
+    with: ['"You\'ve promised us our pay. We\'d like to know what a factor\'s promise weighs with the House in the dock."'],
+  },
+  {
+    name: 'the honest ledger over cut pages has the auditor find the terms add up, not the figures true',
+    play: () => from('ending_honest_ledger', { flags: ['thane_trimmed', 'restructured_poorly'] }),
+    scene: 'ending_honest_ledger',
+    without: ['the figures under them are true'],
+    with: ['but they add up, he remarks, which he finds rarer'],
+  },
+  {
+    name: 'the honest ledger tells the crew\'s promised pay once, and the strike-breaking without gainsaying Gil',
+    play: () => from('ending_honest_ledger', { flags: ['promised_wages', 'broke_strike', 'told_crew_truth'] }),
+    scene: 'ending_honest_ledger',
+    without: ['thanks you for it', 'though you had given them your word', 'whose word it was'],
+    with: [
+      'Your promise to the crew on their pay is kept to the last mark, and the hands you made turn the winches on the',
+      'On the last night you told the mess the House might not pay them. It does pay, and Gil tells every crew',
+    ],
+  },
+  {
+    name: 'an hour alone before the hearing is no second sleep, and the evening hub does not tell it again later',
+    play: () =>
+      from(
+        'ch4_eve',
+        {},
+        choose('Sit an hour alone in your cabin before the hearing'),
+        choose('Go down to the crew in the mess'),
+        choose('Tell them the truth: the House may not pay'),
+      ),
+    scene: 'ch4_eve',
+    without: ['Doze', 'You are rested from your hour in the bunk'],
+    with: ['The hearing sits at the second bell.'],
   },
 ];
 
