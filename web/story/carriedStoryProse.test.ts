@@ -8296,6 +8296,13 @@ const cases: readonly ProseCase[] = [
     without: ['Doze', 'You are rested from your hour in the bunk'],
     with: ['The hearing sits at the second bell.'],
   },
+  {
+    name: 'the hour alone before the hearing is answered by a line of it, told as a state that holds on later returns',
+    play: () => from('ch4_eve', {}, choose('Sit an hour alone in your cabin before the hearing')),
+    scene: 'ch4_eve',
+    without: [],
+    with: ['You have sat an hour alone with your case, and your hands are steadier for it.'],
+  },
 ];
 
 describe('the carried story reads true to the state it is read in', () => {
