@@ -5362,7 +5362,7 @@ const cases: readonly ProseCase[] = [
     without: ['you have no idea what else he has not forgotten', "one reader's to another"],
     with: [
       'He has not forgotten who read his appeals, and the nod is no deeper for it. Every page of the book under ' +
-        'your arm has been through his hands.',
+        "your arm has been through the auditor's hands.",
     ],
   },
   {
@@ -8302,6 +8302,13 @@ const cases: readonly ProseCase[] = [
     scene: 'ch4_eve',
     without: [],
     with: ['You have sat an hour alone with your case, and your hands are steadier for it.'],
+  },
+  {
+    name: 'the hands every page went through at the lock are named the auditor\'s, after a screen that spoke of Krass',
+    play: () => from('ch3_dock', { flags: ['thane_saw_everything', 'krass_has_copy'] }),
+    scene: 'ch3_dock',
+    without: ['has been through his hands'],
+    with: ["Every page of the book under your arm has been through the auditor's hands."],
   },
 ];
 
