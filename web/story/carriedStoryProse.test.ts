@@ -1823,8 +1823,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_sump', { flags: ['saw_sump', 'wren_reported'] }, choose("Look in at Brother Aske's sick-room")),
     scene: 'ch3_sump_brother',
-    without: ['sits Wren', '"Wren. She went all the way to Halver', 'Aske calls her Wren', 'found her own way down', 'whom Aske calls Wren'],
-    with: ['the girl from hold two, Brae\'s sister', 'When Aske asks Wren for the water jug she brings it to him'],
+    without: ['sits Wren', '"Wren. She went all the way to Halver', 'Aske calls her Wren', 'found her own way down', 'whom Aske calls Wren', "the girl from hold two, Brae's sister"],
+    with: ["Brae's sister, Aske says", 'When Aske asks Wren for the water jug she brings it to him'],
   },
   {
     name: 'the poisoned cisterns are not laid to a usurer the governor never confessed to',
@@ -6860,8 +6860,8 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_foundry_workers', { flags: ['saw_foundry'] }, choose('Tell them the House will deal fairly')),
     scene: 'ch3_hub',
-    without: ['and they watch the rail', 'is all the floor will say to it'],
-    with: ['The floor has heard your word on fair dealing, and is waiting to see it.'],
+    without: ['and they watch the rail', 'is all the floor will say to it', 'The floor has heard your word'],
+    with: ['Word of your promise of fair dealing is all over the floor, and the floor is waiting to see it kept.'],
   },
   {
     name: 'Tamsin looking for her brother on the foundry floor waits on the factor, and says why',
@@ -7332,8 +7332,8 @@ const cases: readonly ProseCase[] = [
     name: 'the floor has word of a promise of fair dealing made only to the crew at sea',
     play: () => from('ch3_hub', { flags: ['promised_fair', 'saw_foundry'] }),
     scene: 'ch3_hub',
-    without: ['The pour crew have heard you talk of fair dealing', 'they watch the rail'],
-    with: ['The floor has heard your word on fair dealing, and is waiting to see it.'],
+    without: ['The pour crew have heard you talk of fair dealing', 'they watch the rail', 'The floor has heard your word'],
+    with: ['Word of your promise of fair dealing is all over the floor, and the floor is waiting to see it kept.'],
   },
   {
     name: 'the armsmen who lifted the mattress fight in the cell they are already in',
@@ -7807,8 +7807,12 @@ const cases: readonly ProseCase[] = [
     play: () =>
       from('ch3_dock', { flags: ['saw_foundry', 'promised_fair'] }, choose('Send her off; find your own way')),
     scene: 'ch3_hub',
-    without: ['Word of your promise of fair dealing has gone round the floor', "We'll see, House"],
-    with: ['The floor has heard your word on fair dealing, and is waiting to see it.'],
+    without: [
+      'Word of your promise of fair dealing has gone round the floor',
+      "We'll see, House",
+      'The floor has heard your word',
+    ],
+    with: ['Word of your promise of fair dealing is all over the floor, and the floor is waiting to see it kept.'],
   },
   // Whole games, round 8: chapters 1 and 2
   {
@@ -8309,6 +8313,31 @@ const cases: readonly ProseCase[] = [
     scene: 'ch3_dock',
     without: ['has been through his hands'],
     with: ["Every page of the book under your arm has been through the auditor's hands."],
+  },
+  // Whole games, round 11: chapter 3
+  {
+    name: 'the girl from hold two in the sick-room is told as seen, to a factor who may only have called the watch',
+    play: () =>
+      from('ch3_sump', { flags: ['saw_sump', 'wren_reported'] }, choose("Look in at Brother Aske's sick-room")),
+    scene: 'ch3_sump_brother',
+    without: ['she went all the way to Halver for'],
+    with: [
+      "In the corner sits the stowaway from hold two with her tin in her fist, nearly empty now: Brae's sister, Aske",
+    ],
+  },
+  {
+    name: 'a fair-dealing promise made only to the crew at sea reaches the gallery as news, not as a word to the floor',
+    play: () => from('ch3_hub', { flags: ['promised_fair', 'promised_wages', 'saw_foundry'] }),
+    scene: 'ch3_hub',
+    without: ['The floor has heard your word'],
+    with: ['Word of your promise of fair dealing is all over the floor, and the floor is waiting to see it kept.'],
+  },
+  {
+    name: 'armsmen who copied the ledger at sea copy it again in the guest cell, not as if for the first time',
+    play: () => from('ch3_agents_fight', { flags: ['krass_enemy', 'krass_has_copy'] }, foughtTo('lose')),
+    scene: 'ch3_agents_lose',
+    without: ["into Krass's pocket one flash at a time, and"],
+    with: ["one flash at a time, all over again for the sake of tonight's figures, and nobody on the gallery"],
   },
 ];
 
