@@ -8330,14 +8330,14 @@ const cases: readonly ProseCase[] = [
     without: ['in silence', 'sleep like a settled account'],
     with: [
       'Gil sings the lines off in a cracked tenor and the hands answer',
-      'You go below and sleep well enough, with your word to the hands to keep at Skerrow.',
+      "You go below and sleep well enough, with your word on the hands' pay still to keep.",
     ],
   },
   {
     name: 'hands paid on the deck cast off on a settled account',
     play: () => from('ch1_wages', {}, choose('Pay them from the reserve purse'), choose('Pay her retainer from your own pocket')),
     scene: 'ch1_launch',
-    without: ['your word to the hands'],
+    without: ["your word on the hands' pay"],
     with: ['You go below and sleep like a settled account.'],
   },
   {
