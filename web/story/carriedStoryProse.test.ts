@@ -707,8 +707,9 @@ const cases: readonly ProseCase[] = [
       'opened ashore',
       'word has gone round about the reserve purse',
       'marks have gone out of the reserve purse ashore',
+      'come back aboard short',
     ],
-    with: ['they know the reserve purse has come back aboard short, and that their wages were in it'],
+    with: ['they know the reserve purse no longer holds their wages.'],
   },
   {
     name: 'the wages are a figure the purse left after Orsa plainly cannot pay',
@@ -769,8 +770,9 @@ const cases: readonly ProseCase[] = [
       'opened ashore',
       'word has gone round about the reserve purse',
       'marks have gone out of the reserve purse ashore',
+      'come back aboard short',
     ],
-    with: ['they know the reserve purse has come back aboard short, and that their wages were in it'],
+    with: ['they know the reserve purse no longer holds their wages.'],
   },
   {
     name: 'a medic signed on is not left out of the hands who help the robbed factor aboard',
@@ -1108,8 +1110,9 @@ const cases: readonly ProseCase[] = [
       'at any speed',
       "The cutter's boats are alongside",
       'to catch ships like her',
+      'They are alongside',
     ],
-    with: ["They are alongside, and their grapnels hold fast along the Quarter Day's flank."],
+    with: ["Krass's boats are alongside, and their grapnels hold fast along the Quarter Day's flank."],
   },
   {
     name: 'boarders the factor fled from do not thank the factor',
@@ -4335,8 +4338,9 @@ const cases: readonly ProseCase[] = [
       'at any speed',
       "The cutter's boats are alongside",
       'to catch ships like her',
+      "the cutter's boats are built to run down haulers",
     ],
-    with: ["the cutter's boats are built to run down haulers"],
+    with: ["Krass's boats are alongside"],
   },
   {
     name: "the captain warns that the cutter's boats will not be outrun before anyone cracks on",
@@ -6634,11 +6638,11 @@ const cases: readonly ProseCase[] = [
     with: ['"Full drive, Captain, all the same. If his boats catch us'],
   },
   {
-    name: 'the ship that cracks on is caught by boats built to catch her',
+    name: 'the ship that cracks on is boarded from boats alongside, in words as true after a hail',
     play: () => from('ch2_krass_arrives', {}, choose('Crack on and refuse to stop')),
     scene: 'ch2_boarders',
-    without: ["The cutter's boats are alongside", 'whatever way she makes'],
-    with: ["the cutter's boats are built to run down haulers: whatever speed she makes, they make more. They are alongside"],
+    without: ["The cutter's boats are alongside", 'whatever way she makes', 'whatever speed she makes'],
+    with: ["Krass's boats are alongside"],
   },
   {
     name: 'the water-plant money the auditor finds was voted for its running, as the ledger and the captain later tell it',
@@ -7127,11 +7131,11 @@ const cases: readonly ProseCase[] = [
     with: ['You ask her straight, there at the last lamp.'],
   },
   {
-    name: 'the boats that catch the cracking-on ship are told plainly as faster than the hauler',
+    name: 'the boats alongside the cracking-on ship are not raced against the hauler\'s drive',
     play: () => from('ch2_krass_arrives', {}, choose('Crack on and refuse to stop')),
     scene: 'ch2_boarders',
-    without: ["drive was built to haul quench-salt"],
-    with: ['The Quarter Day is a quench-salt hauler'],
+    without: ["drive was built to haul quench-salt", 'The Quarter Day is a quench-salt hauler'],
+    with: ["Krass's boats are alongside"],
   },
   // Whole games, round 6: chapters 1 and 2
   {
@@ -7869,8 +7873,8 @@ const cases: readonly ProseCase[] = [
     name: 'the hands promised their wages go to their stations at the bosun\'s nod, ready to sing the lines off',
     play: () => from('ch1_wages', {}, choose('Promise full wages when Skerrow pays')),
     scene: 'ch1_navigator',
-    without: ['not all of them quickly', 'The hands hear your word out'],
-    with: ['The hands take your word on their pay in silence, look to Gil, and go to their stations at his nod.'],
+    without: ['not all of them quickly', 'The hands hear your word out', 'in silence'],
+    with: ['The hands take your word on their pay, look to Gil, and go to their stations at his nod.'],
   },
   {
     name: 'the stowaway the watch was called to is told found, and what she is, where the ship first shows her',
@@ -8131,10 +8135,10 @@ const cases: readonly ProseCase[] = [
     name: 'the bosun looks over a factor robbed on the dock before he asks for the wages',
     play: () => from('ch1_shakedown', {}, foughtTo('lose')),
     scene: 'ch1_departure',
-    without: ['marks have gone out of the reserve purse ashore'],
+    without: ['marks have gone out of the reserve purse ashore', 'come back aboard short'],
     with: [
       'He looks you over once, the way he looks over anything that comes aboard, and touches his',
-      'the reserve purse has come back aboard short',
+      'the reserve purse no longer holds their wages',
     ],
   },
   {
@@ -8338,6 +8342,39 @@ const cases: readonly ProseCase[] = [
     scene: 'ch3_agents_lose',
     without: ["into Krass's pocket one flash at a time, and"],
     with: ["one flash at a time, all over again for the sake of tonight's figures, and nobody on the gallery"],
+  },
+  // Whole games, round 11: chapters 1 and 2
+  {
+    name: 'boarders after a failed toll are alongside without a chase the ship never ran',
+    play: () => from('ch2_krass_hail', { seed: 5 }, choose('Offer a toll for passage'), roll('failure')),
+    scene: 'ch2_boarders',
+    without: ['run down haulers', 'whatever speed she makes', 'they make more'],
+    with: ["Krass's boats are alongside, and their grapnels hold fast along the Quarter Day's flank."],
+  },
+  {
+    name: 'hands who take the promise of their pay cast off answering the bosun\'s song, and the account is not settled',
+    play: () =>
+      from('ch1_wages', {}, choose('Promise full wages when Skerrow pays'), choose('Pay her retainer from your own pocket')),
+    scene: 'ch1_launch',
+    without: ['in silence', 'sleep like a settled account'],
+    with: [
+      'Gil sings the lines off in a cracked tenor and the hands answer',
+      "You go below and sleep well enough, with your word on the hands' pay still to keep.",
+    ],
+  },
+  {
+    name: 'hands paid on the deck cast off on a settled account',
+    play: () => from('ch1_wages', {}, choose('Pay them from the reserve purse'), choose('Pay her retainer from your own pocket')),
+    scene: 'ch1_launch',
+    without: ["your word on the hands' pay"],
+    with: ['You go below and sleep like a settled account.'],
+  },
+  {
+    name: 'the bosun does not call a purse emptied on the dock one come back short',
+    play: () => from('ch1_shakedown', {}, foughtTo('surrender')),
+    scene: 'ch1_departure',
+    without: ['come back aboard short'],
+    with: ['And they know the reserve purse no longer holds their wages.'],
   },
 ];
 
