@@ -3674,8 +3674,9 @@ const cases: readonly ProseCase[] = [
       'The crew are paid what you promised them',
       "comes out of the House's pocket in the end",
       'is charged to the House',
+      'is written into the Skerrow loss',
     ],
-    "The crew's pay, which you gave them your word on, is written into the Skerrow loss with the rest",
+    "The crew's pay, which you gave them your word on, goes into the Skerrow loss with the rest",
   ),
   ending('ending_burnt_book', ['captain_confessed'], [], "Captain Brask's manifests are filed"),
   ending('ending_struck_from_the_roll', ['captain_confessed'], [], 'Captain Brask, you hear, lost the Quarter Day'),
@@ -4578,8 +4579,8 @@ const cases: readonly ProseCase[] = [
         choose('Go in and take your seat at the table'),
       ),
     scene: 'ch4_mutiny',
-    without: ['Harrow has the answer', 'from notes of his own', 'how you have done so'],
-    with: ['Thane answers it himself', 'reads out, from his own notes, what the House holds against you: the ledger in the'],
+    without: ['Harrow has the answer', 'from notes of his own', 'how you have done so', 'what the House holds against you'],
+    with: ['Thane answers it himself', 'it is from his notes that he reads out what brings it into force: the ledger in the'],
   },
   {
     name: 'a governor held to his silence does not speak at the hearing to read the House\'s instruction',
@@ -6166,10 +6167,10 @@ const cases: readonly ProseCase[] = [
         choose('Go in and take your seat at the table'),
       ),
     scene: 'ch4_mutiny',
-    without: ['only the last of them', 'how you have done so'],
+    without: ['only the last of them', 'how you have done so', 'what the House holds against you'],
     with: [
-      "what the House holds against you: the ledger in the furnace; the House's figures, sold to Krass for a clear",
-      'Long Reach; the shift bell, where you told the colony what runs into its cisterns. The instruction',
+      "what brings it into force: the ledger in the furnace; the House's figures, sold to Krass for a clear",
+      "Long Reach; the shift bell, where you told the colony what runs into its cisterns. The House's instruction",
     ],
   },
   {
@@ -6743,10 +6744,10 @@ const cases: readonly ProseCase[] = [
         choose('Go in and take your seat at the table'),
       ),
     scene: 'ending_struck_from_the_roll',
-    without: ['Krass has the rock now'],
+    without: ['Krass has the rock now', "The talk never mentions the sump's children"],
     with: [
       'With no book there are no bonds, the talk goes, and the rock is poor and free',
-      "The talk never mentions the sump's children, who drank from the cisterns while you kept quiet",
+      "The talk never says who knew what was in the sump's cisterns while its children drank from them",
     ],
   },
   {
@@ -7004,8 +7005,9 @@ const cases: readonly ProseCase[] = [
       'Whatever you kept out of his sight',
       'he does not go looking for it',
       "though the advocate's prints gave him their figures tonight and he wrote them down.",
+      "though the advocate's prints gave him their figures tonight, and he enters in his finding that your book",
     ],
-    with: ["though the advocate's prints gave him their figures tonight, and he enters in his finding that your book"],
+    with: ["though Krass holds every one of them in camera-slate prints, turned for his camera on the bridge under Thane's"],
   },
   {
     name: 'Tamsin goes down the stair on a hearing day when no shift pours',
@@ -7997,9 +7999,9 @@ const cases: readonly ProseCase[] = [
     name: 'the honest ledger owns in the finding and the asking after what Krass\'s prints showed of a cut book',
     play: () => from('ending_honest_ledger', { flags: ['thane_trimmed', 'krass_has_copy'] }),
     scene: 'ending_honest_ledger',
-    without: ['and he wrote them down', 'and nobody at Halver counts its pages.'],
+    without: ['and he wrote them down', 'and nobody at Halver counts its pages.', 'your book did not have them'],
     with: [
-      'and he enters in his finding that your book did not have them.',
+      "and Thane enters in his finding that the House's figures went to Krass whole.",
       'whether it means to promote you or to watch you.',
       "nobody at Halver counts its pages: Thane's finding has counted them already.",
     ],
@@ -8244,8 +8246,8 @@ const cases: readonly ProseCase[] = [
         choose('Go in and take your seat at the table'),
       ),
     scene: 'ch4_mutiny',
-    without: ['gone out of the lock at sea', 'how you have done so'],
-    with: ["what the House holds against you: the ledger in the furnace; the House's cargo in hold three, lost at sea"],
+    without: ['gone out of the lock at sea', 'how you have done so', 'what the House holds against you'],
+    with: ["what brings it into force: the ledger in the furnace; the House's cargo in hold three, lost at sea"],
   },
   {
     name: 'a Tamsin who left keeps the sump\'s sick without a lay brother or sick-room the game may never have shown',
@@ -8375,6 +8377,56 @@ const cases: readonly ProseCase[] = [
     scene: 'ch1_departure',
     without: ['come back aboard short'],
     with: ['And they know the reserve purse no longer holds their wages.'],
+  },
+  // Whole games, round 11: chapter 4 and the endings
+  {
+    name: 'the honest ledger over pages kept back owns that the auditor saw them go to Krass, not that they reached him tonight',
+    play: () => from('ending_honest_ledger', { flags: ['thane_trimmed', 'krass_has_copy', 'sold_secret'] }),
+    scene: 'ending_honest_ledger',
+    without: ['gave him their figures tonight', 'your book did not have them'],
+    with: [
+      "Krass holds every one of them in camera-slate prints, turned for his camera on the bridge under Thane's own eyes,",
+      "and Thane enters in his finding that the House's figures went to Krass whole.",
+    ],
+  },
+  {
+    name: 'the struck factor who hid the sump hears of Brae in the talk that was said never to speak of its children',
+    play: () => from('ending_struck_from_the_roll', { flags: ['burnt_ledger', 'hid_sump', 'saved_brae'] }),
+    scene: 'ending_struck_from_the_roll',
+    without: ["The talk never mentions the sump's children", 'you never ask after them'],
+    with: [
+      "The talk never says who knew what was in the sump's cisterns while its children drank from them",
+      'A trader mentions a girl called Brae',
+    ],
+  },
+  {
+    name: 'the burnt book over a crew paid in coin and promised besides does not hold the word over them as unpaid',
+    play: () => from('ending_burnt_book', { flags: ['promised_wages', 'wages_paid'] }),
+    scene: 'ending_burnt_book',
+    without: ['whose word it was', 'grudges every mark of it'],
+    with: [
+      'goes into the Skerrow loss with the rest, with every mark you had already counted out to them, and the House',
+      'grudges each one.',
+    ],
+  },
+  {
+    name: 'the House\'s instruction sealed before the voyage is read apart from the auditor\'s notes of what brought it on',
+    play: () =>
+      from(
+        'ch4_hall',
+        { flags: ['burnt_ledger'], reputation: { house_vantholt: -1 } },
+        choose('Go in and take your seat at the table'),
+      ),
+    scene: 'ch4_mutiny',
+    without: ['He breaks the seal and reads out, from his own notes'],
+    with: ["He breaks the seal and lays the House's paper beside his own notes", "The House's instruction withdraws your writ"],
+  },
+  {
+    name: 'the last look at the books before the hearing catches a liar the way any counter does, not a clerk\'s schooling',
+    play: () => from('ch4_books', {}, choose('Run the Skerrow columns once more')),
+    scene: 'ch4_books_lore',
+    without: ['the way the inner offices teach their clerks'],
+    with: ['which is the oldest way there is to catch a liar in a book.'],
   },
 ];
 
