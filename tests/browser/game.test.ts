@@ -1,7 +1,7 @@
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it, onTestFinished } from 'vitest';
+import { beforeAll, describe, expect, it, onTestFinished } from 'vitest';
 import { promptTitle } from '../../web/terminal/rendering';
-import { beginAsWren, launchBrowser, servePage, type Browser, type ServedPage } from './harness';
+import { beginAsWren, launchBrowser, servedInBrowser } from './harness';
 
 /** Every console error and uncaught error of the page, as they come. */
 function collectErrors(page: Page): string[] {
@@ -14,22 +14,14 @@ function collectErrors(page: Page): string[] {
 }
 
 describe('a game in the browser', () => {
-  let served: ServedPage;
-  let browser: Browser;
+  const site = servedInBrowser();
   let page: Page;
   let errors: string[] = [];
 
   beforeAll(async () => {
-    served = await servePage();
-    browser = await launchBrowser();
-    page = await browser.context.newPage();
+    page = await site.context.newPage();
     errors = collectErrors(page);
-    await page.goto(served.url, { waitUntil: 'load' });
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await served?.close();
+    await page.goto(site.served.url, { waitUntil: 'load' });
   });
 
   const log = () => page.locator('.terminal__log > p').allTextContents();
@@ -54,9 +46,9 @@ describe('a game in the browser', () => {
   });
 
   it('lays the glass over the whole screen, scanlines on two rows in four and darker at the rim, at every size', async () => {
-    const own = await browser.context.newPage();
+    const own = await site.context.newPage();
     onTestFinished(() => own.close());
-    await own.goto(served.url, { waitUntil: 'load' });
+    await own.goto(site.served.url, { waitUntil: 'load' });
     const glass = () =>
       own.locator('canvas.crt__overlay').evaluate((canvas: HTMLCanvasElement) => {
         const context = canvas.getContext('2d');
@@ -101,7 +93,7 @@ describe('a game in the browser', () => {
       };
       Object.assign(globalThis, { liveIntervals: () => live.size });
     });
-    await resting.goto(served.url, { waitUntil: 'load' });
+    await resting.goto(site.served.url, { waitUntil: 'load' });
     // No key is pressed: the typewriter alone brings the menu, a second of its beats at a time.
     const mainMenu = resting.locator('.terminal__input > p.line--prompt').filter({ hasText: 'Main menu:' });
     for (let second = 0; second < 120 && !(await mainMenu.isVisible()); second += 1) await resting.clock.runFor(1000);
@@ -182,16 +174,16 @@ describe('a game in the browser', () => {
   ].join('; ');
 
   it('starts without evaluating code', async () => {
-    const guarded = await browser.context.newPage();
+    const guarded = await site.context.newPage();
     const guardedErrors = collectErrors(guarded);
     await guarded.addInitScript(() => {
       document.addEventListener('securitypolicyviolation', (event) => console.error(`violation: ${event.violatedDirective}`));
     });
-    await guarded.route(served.url, async (route) => {
+    await guarded.route(site.served.url, async (route) => {
       const response = await route.fetch();
       await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': policy } });
     });
-    await guarded.goto(served.url, { waitUntil: 'load' });
+    await guarded.goto(site.served.url, { waitUntil: 'load' });
     await guarded.locator('section.terminal').waitFor();
     await guarded.keyboard.press('Enter');
     await guarded.locator('.terminal__input p.line--prompt').filter({ hasText: 'Main menu:' }).waitFor();
@@ -199,7 +191,7 @@ describe('a game in the browser', () => {
   });
 
   it("runs on the shell's commands when the shell is present", async () => {
-    const shelled = await browser.context.newPage();
+    const shelled = await site.context.newPage();
     const shelledErrors = collectErrors(shelled);
     await shelled.addInitScript(() => {
       const calls: string[] = [];
@@ -213,7 +205,7 @@ describe('a game in the browser', () => {
         },
       });
     });
-    await shelled.goto(served.url, { waitUntil: 'load' });
+    await shelled.goto(site.served.url, { waitUntil: 'load' });
     await shelled.locator('section.terminal').waitFor();
     await shelled.keyboard.press('Enter');
     await shelled.locator('.terminal__log > p', { hasText: 'RUNTIME: TALEWRIGHT V0.1.0-alpha.1' }).waitFor();

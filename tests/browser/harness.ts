@@ -6,6 +6,7 @@ import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium, type BrowserContext, type Page } from 'playwright-core';
 import { build } from 'vite';
+import { afterAll, beforeAll } from 'vitest';
 import { promptTitle } from '../../web/terminal/rendering.ts';
 
 const distDir = fileURLToPath(new URL('../../dist/', import.meta.url));
@@ -118,6 +119,41 @@ export async function launchBrowser(): Promise<Browser> {
     close: async () => {
       await context.close();
       await rm(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+/** The built page as a suite's tests open it: the page served, and the browser to open it in. */
+export interface ServedInBrowser {
+  readonly served: ServedPage;
+  readonly context: BrowserContext;
+}
+
+/**
+ * Serves the built page and starts a browser before the tests of the suite it is called in, and
+ * closes both after them.
+ */
+export function servedInBrowser(): ServedInBrowser {
+  let served: ServedPage | undefined;
+  let browser: Browser | undefined;
+  beforeAll(async () => {
+    served = await servePage();
+    browser = await launchBrowser();
+  });
+  afterAll(async () => {
+    await browser?.close();
+    await served?.close();
+  });
+  const started = <T>(value: T | undefined): T => {
+    if (value === undefined) throw new Error('the page is not served yet: open it in a test or a beforeAll');
+    return value;
+  };
+  return {
+    get served() {
+      return started(served);
+    },
+    get context() {
+      return started(browser).context;
     },
   };
 }

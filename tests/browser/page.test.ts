@@ -1,7 +1,7 @@
 import { readdir, readFile } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchBrowser, servePage, type Browser, type ServedPage } from './harness';
+import { describe, expect, it } from 'vitest';
+import { servedInBrowser } from './harness';
 
 const assetsDir = fileURLToPath(new URL('../../dist/assets/', import.meta.url));
 const storyDir = fileURLToPath(new URL('../../stories/vael-reach/charter-in-arrears/', import.meta.url));
@@ -21,28 +21,17 @@ async function carriedIdLines(): Promise<string[]> {
 }
 
 describe('the start page', () => {
-  let served: ServedPage;
-  let browser: Browser;
-
-  beforeAll(async () => {
-    served = await servePage();
-    browser = await launchBrowser();
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await served?.close();
-  });
+  const site = servedInBrowser();
 
   it('loads with its title and runs its script without errors', async () => {
-    const page = await browser.context.newPage();
+    const page = await site.context.newPage();
     const errors: string[] = [];
     page.on('console', (message) => {
       if (message.type() === 'error') errors.push(message.text());
     });
     page.on('pageerror', (error) => errors.push(error.message));
 
-    const response = await page.goto(served.url, { waitUntil: 'load' });
+    const response = await page.goto(site.served.url, { waitUntil: 'load' });
 
     expect(response?.status()).toBe(200);
     expect(await page.title()).toBe('Talewright');
@@ -53,10 +42,10 @@ describe('the start page', () => {
   });
 
   it('carries the stylesheet with the three VT323 faces, loaded from the page itself', async () => {
-    const page = await browser.context.newPage();
+    const page = await site.context.newPage();
     const requests: string[] = [];
     page.on('request', (request) => requests.push(request.url()));
-    await page.goto(served.url, { waitUntil: 'load' });
+    await page.goto(site.served.url, { waitUntil: 'load' });
 
     const faces = await page.evaluate(async () => {
       const loaded = await document.fonts.load('16px VT323', 'a\u0102\u1ea1');
@@ -69,13 +58,13 @@ describe('the start page', () => {
       'VT323, "VT323 Fallback Unifont", "VT323 Fallback DejaVu", monospace',
     );
     expect(requests.filter((url) => url.endsWith('.woff2'))).toHaveLength(3);
-    expect(requests.filter((url) => !url.startsWith(served.url))).toEqual([]);
+    expect(requests.filter((url) => !url.startsWith(site.served.url))).toEqual([]);
   });
 
   it('asks its server only for files the build holds, and for no icon file', async () => {
     const built = new Set(['/', '/index.html', ...(await readdir(assetsDir)).map((name) => `/assets/${name}`)]);
-    const page = await browser.context.newPage();
-    await page.goto(served.url, { waitUntil: 'load' });
+    const page = await site.context.newPage();
+    await page.goto(site.served.url, { waitUntil: 'load' });
     await page.locator('section.terminal').waitFor();
     // The browser asks for an icon on its own once the page has loaded, outside the page's requests,
     // and for each icon the page names later on. So once it has asked for one named now, it has
@@ -87,8 +76,8 @@ describe('the start page', () => {
       icon.href = href;
       document.head.append(icon);
     }, probe);
-    await served.requestOf(probe);
-    expect(served.requestedPaths().filter((path) => !built.has(path) && path !== probe)).toEqual([]);
+    await site.served.requestOf(probe);
+    expect(site.served.requestedPaths().filter((path) => !built.has(path) && path !== probe)).toEqual([]);
   });
 
   it('carries the story already parsed, without the YAML parser or the YAML texts, and plays it', async () => {
@@ -102,10 +91,10 @@ describe('the start page', () => {
     // The YAML library cannot parse without its schemas, and each of them names its tags so.
     expect(script).not.toContain('tag:yaml.org,2002:');
 
-    const page = await browser.context.newPage();
+    const page = await site.context.newPage();
     const errors: string[] = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(served.url, { waitUntil: 'load' });
+    await page.goto(site.served.url, { waitUntil: 'load' });
     // Any key finishes the typing of the banner at once.
     await page.locator('section.terminal').waitFor();
     await page.keyboard.press('Enter');

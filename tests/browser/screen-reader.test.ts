@@ -1,7 +1,7 @@
 import type { CDPSession, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import { cursorGlyph } from '../../web/terminal/rendering';
-import { launchBrowser, servePage, type Browser, type ServedPage } from './harness';
+import { servedInBrowser } from './harness';
 
 /** What the page's live regions did, as a screen reader is told of it. */
 interface Heard {
@@ -35,18 +35,7 @@ function listen(): void {
 }
 
 describe('the game as a screen reader hears it', () => {
-  let served: ServedPage;
-  let browser: Browser;
-
-  beforeAll(async () => {
-    served = await servePage();
-    browser = await launchBrowser();
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await served?.close();
-  });
+  const site = servedInBrowser();
 
   /** The status region as the accessibility tree gives it to a screen reader. */
   async function statusNodes(session: CDPSession): Promise<{ ignored: boolean; live: unknown }[]> {
@@ -69,14 +58,14 @@ describe('the game as a screen reader hears it', () => {
   }
 
   it('says every menu of chapter 1 once, typed out, in a status that stays in the page, and never the cursor', async () => {
-    const page = await browser.context.newPage();
+    const page = await site.context.newPage();
     // The page runs on the test's clock, so the typing takes the same beats however busy the machine is.
     await page.clock.install({ time: 0 });
     await page.clock.pauseAt(24 * 60 * 60 * 1000);
     await page.addInitScript(listen);
-    const session = await browser.context.newCDPSession(page);
+    const session = await site.context.newCDPSession(page);
     await session.send('Accessibility.enable');
-    await page.goto(served.url, { waitUntil: 'load' });
+    await page.goto(site.served.url, { waitUntil: 'load' });
     await page.locator('section.terminal').waitFor();
     expect(await statusNodes(session)).toEqual([{ ignored: expect.any(Boolean), live: 'polite' }]);
 
